@@ -29,7 +29,8 @@ void Dictionary::Merge(const std::string& file, const std::string& json)
         else if (depth == 1 && parsed.is_string())
             Add(key, {parsed.get<std::string>(), file});
         else if (depth > 0 || (event != Json::parse_event_t::object_start && event != Json::parse_event_t::object_end))
-            throw std::runtime_error(fmt::format("{}/{} is not a flat object of texts, near \"{}\"", language, file, key));
+            throw std::runtime_error(
+                fmt::format("{}/{} is not a flat object of texts, near \"{}\"", language, file, key));
         return true;
     };
     try {
@@ -56,7 +57,8 @@ void Dictionary::CheckAgainst(const Dictionary& original) const
         if (translation == entries.end())
             faults.push_back(fmt::format("{} lacks \"{}\" of {}", language, key, entry.file));
         else if (Placeholders(translation->second.text) != Placeholders(entry.text))
-            faults.push_back(fmt::format("{} has other placeholders in \"{}\" than {}", language, key, original.language));
+            faults.push_back(
+                fmt::format("{} has other placeholders in \"{}\" than {}", language, key, original.language));
     }
     for (const auto& [key, entry] : entries) {
         if (!original.entries.contains(key))

@@ -1,6 +1,8 @@
 #include "Picture.h"
 #include "kit/Baker.h"
 
+#include <vector>
+
 namespace {
 
 namespace fs = std::filesystem;

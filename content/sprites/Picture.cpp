@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -49,7 +50,8 @@ Picture Picture::FromSvg(const std::filesystem::path& folder, const std::filesys
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(picture.width) * picture.height);
     const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
-            picture.width, picture.height, picture.width * static_cast<int>(sizeof(std::uint32_t))),
+                                            picture.width, picture.height,
+                                            picture.width * static_cast<int>(sizeof(std::uint32_t))),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(surface.get()), cairo_destroy);
     GError* error = nullptr;

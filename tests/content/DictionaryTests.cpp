@@ -26,7 +26,8 @@ TEST(Dictionary, MergesFilesThatAgree)
 TEST(Dictionary, RefusesTwoTextsForOneKey)
 {
     auto english = Make("en", R"({"ok": "OK"})");
-    EXPECT_THAT([&] { english.Merge("map.json", R"({"ok": "Fine"})"); },
+    EXPECT_THAT(
+        [&] { english.Merge("map.json", R"({"ok": "Fine"})"); },
         ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("\"ok\""), HasSubstr("shop.json"), HasSubstr("map.json"))));
 }
 
@@ -49,7 +50,7 @@ TEST(Dictionary, ATranslationMustMatchTheOriginal)
     };
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { Make("de", fault.first).CheckAgainst(english); },
-            ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+                    ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
     }
 }
 
