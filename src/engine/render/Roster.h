@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Single.h"
+
+namespace engine {
+
+/// Every living `T` that has joined, oldest first, active or not.
+template <class T>
+class Roster {
+public:
+    static void Join(T& member)
+    {
+        Roster& roster = Single<Roster>();
+        // A run with no window never asks for the members, so joining has to clear out the dead too.
+        if (roster.members.size() == roster.members.capacity())
+            roster.DropDead();
+        roster.members.emplace_back(member);
+    }
+
+    static std::vector<T*> Members()
+    {
+        Roster& roster = Single<Roster>();
+        roster.DropDead();
+        return {roster.members.begin(), roster.members.end()};
+    }
+
+private:
+    void DropDead()
+    {
+        std::erase_if(members, [](const Ref<T>& member) { return !member.Get(); });
+    }
+
+    std::vector<Ref<T>> members;
+};
+
+} // namespace engine

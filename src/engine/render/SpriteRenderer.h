@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// How a flat picture lies in space.
+enum class Facing {
+    /// In the object's x-y plane, read from -z.
+    Object,
+    /// In the object's x-z plane, read from above with its top toward +z. Lift it a little off the floor.
+    Ground,
+    Camera,
+};
+
+/// An unlit picture, centred on its object and seen from both sides.
+class SpriteRenderer : public Renderer {
+public:
+    static constexpr float PIXELS_PER_UNIT = 100;
+
+    /// A `size` of zero takes the picture's own. A null sprite draws nothing.
+    explicit SpriteRenderer(SpritePtr sprite = nullptr, Vec2 size = {}, Facing facing = Facing::Object)
+        : sprite(std::move(sprite)), size(size), facing(facing)
+    {}
+
+    const SpritePtr& GetSprite() const { return sprite; }
+    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    /// In the object's units.
+    Vec2 Size() const;
+    void SetSize(Vec2 value) { size = value; }
+    void SetFacing(Facing value) { facing = value; }
+
+    Bounds WorldBounds() const override;
+
+private:
+    void Draw(Pass& pass, Vec3 shift) override;
+
+    SpritePtr sprite;
+    Vec2 size;
+    Facing facing;
+};
+
+} // namespace engine
