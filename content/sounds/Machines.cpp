@@ -13,10 +13,11 @@ Score Shanty()
 {
     const std::string chords = "Am Am G G Am F Em Am";
     Score score(0.19, 6);
-    score.Play({Accordion, 84}, "A4:2 C5 E5:2 E5 | E5 D5 C5 E5:2 - | G4:2 B4 D5:2 D5 | D5 C5 B4 D5:2 - | "
+    score
+        .Play({Accordion, 108}, "A4:2 C5 E5:2 E5 | E5 D5 C5 E5:2 - | G4:2 B4 D5:2 D5 | D5 C5 B4 D5:2 - | "
                                 "C5:2 E5 A5:2 G5 | F5 E5 D5 C5:2 A4 | B4:2 E5 G4:2 B4 | A4:4 -:2 |")
-        .Accompany({Guitar, 76}, "- 3+5 3+5 - 3+5 3+5", chords)
-        .Accompany({Tuba, 76, 0, -2}, "8:2 - 5:2 -", chords);
+        .Accompany({Guitar, 62}, "- 3+5 3+5 - 3+5 3+5", chords)
+        .Accompany({Tuba, 62, 0, -2}, "8:2 - 5:2 -", chords);
     return score;
 }
 
@@ -24,8 +25,9 @@ Score Waltz()
 {
     const std::string chords = "C C F C Dm G G C";
     Score score(0.25, 6);
-    score.Play({MusicBox, 100}, "G5:2 E5:2 G5:2 | C6:4 B5 C6 | A5:2 F5:2 A5:2 | G5:6 | "
-                                "F5:2 A5:2 D6:2 | B5:3 A5 G5:2 | F5:2 D5:2 B4:2 | C5:6 |")
+    score
+        .Play({MusicBox, 100}, "G5:2 E5:2 G5:2 | C6:4 B5 C6 | A5:2 F5:2 A5:2 | G5:6 | "
+                               "F5:2 A5:2 D6:2 | B5:3 A5 G5:2 | F5:2 D5:2 B4:2 | C5:6 |")
         .Accompany({Harp, 66}, "1:2 3+5:2 5+8:2", chords)
         .Accompany({Pizzicato, 60, 0, -1}, "1:6", chords);
     return score;
@@ -35,10 +37,11 @@ Score BeachTune()
 {
     const std::string chords = "G C D G G C D G";
     Score score(0.21);
-    score.Play({SteelDrum, 90}, "D5 B4 D5 G5:3 D5:2 | E5 C5 E5 G5:3 -:2 | A5 F#5 D5 F#5:2 E5 D5:2 | B4:3 D5 -:4 | "
+    score
+        .Play({SteelDrum, 118}, "D5 B4 D5 G5:3 D5:2 | E5 C5 E5 G5:3 -:2 | A5 F#5 D5 F#5:2 E5 D5:2 | B4:3 D5 -:4 | "
                                 "D5 B4 D5 G5:3 B5:2 | C6 G5 E5 G5:3 -:2 | A5 F#5 D5 A4:2 D5 F#5:2 | G5:3 G5 -:4 |")
-        .Accompany({Marimba, 70}, "- 3+5 - 3+5 - 3+5 - 5+8", chords)
-        .Accompany({Bass, 84, 0, -1}, "1:3 5:3 1:2", chords);
+        .Accompany({Marimba, 62}, "- 3+5 - 3+5 - 3+5 - 5+8", chords)
+        .Accompany({Bass, 66, 0, -1}, "1:3 5:3 1:2", chords);
     return score;
 }
 

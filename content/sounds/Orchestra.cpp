@@ -64,7 +64,7 @@ public:
         tape.left.samples.resize(sample);
         tape.right.samples.resize(sample);
         fluid_synth_write_float(synth.get(), static_cast<int>(sample) - start, tape.left.samples.data(), start, 1,
-            tape.right.samples.data(), start, 1);
+                                tape.right.samples.data(), start, 1);
     }
 
 private:
@@ -84,13 +84,15 @@ private:
     {
         const bool percussion = player.instrument == Instrument::Percussion;
         const int program = percussion ? 0 : static_cast<int>(player.instrument);
-        if (fluid_synth_program_select(synth.get(), channel, font, percussion ? PERCUSSION_BANK : 0, program) != FLUID_OK)
+        if (fluid_synth_program_select(synth.get(), channel, font, percussion ? PERCUSSION_BANK : 0, program) !=
+            FLUID_OK)
             throw std::runtime_error("cannot seat the player of part " + std::to_string(channel));
         fluid_synth_cc(synth.get(), channel, PAN_CONTROL, 64 + static_cast<int>(63 * player.pan));
         fluid_synth_cc(synth.get(), channel, REVERB_CONTROL, REVERB_SEND);
     }
 
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{new_fluid_settings(),
+                                                                            delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth{nullptr, delete_fluid_synth};
 };
 

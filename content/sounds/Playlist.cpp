@@ -15,7 +15,7 @@ float GainFor(const Playlist::Channels& channels, Level level)
     float gain = std::numeric_limits<float>::max();
     for (const auto& channel : channels) {
         gain = std::min({gain, FromDecibels(static_cast<float>(level)) / channel.Loudness(),
-            FromDecibels(HIGHEST_PEAK) / channel.Peak()});
+                         FromDecibels(HIGHEST_PEAK) / channel.Peak()});
     }
     return gain;
 }

@@ -50,9 +50,12 @@ Score& Score::Accompany(const Player& player, const std::string& pattern, const 
 
 int Score::KeyOf(const std::string& name, Chord chord)
 {
-    const std::map<std::string, int> named{{"1", chord.root}, {"3", chord.root + (chord.minor ? 3 : 4)},
-        {"5", chord.root + 7}, {"8", chord.root + OCTAVE}, {"kick", 36}, {"rim", 37}, {"bongo", 60}, {"conga", 63},
-        {"tumba", 64}, {"triangle", 81}, {"shaker", 82}};
+    const std::map<std::string, int> named{{"1", chord.root},     {"3", chord.root + (chord.minor ? 3 : 4)},
+                                           {"5", chord.root + 7}, {"8", chord.root + OCTAVE},
+                                           {"kick", 36},          {"rim", 37},
+                                           {"bongo", 60},         {"conga", 63},
+                                           {"tumba", 64},         {"triangle", 81},
+                                           {"shaker", 82}};
     if (const auto key = named.find(name); key != named.end())
         return key->second;
     return PitchClass(name) + OCTAVE * (name.back() - '0' + 1);

@@ -123,8 +123,8 @@ Signal Signal::Trimmed() const
     const float floor = Peak() * FromDecibels(INAUDIBLE);
     const auto last = std::find_if(samples.rbegin(), samples.rend(), [&](float s) { return std::abs(s) > floor; });
     const Signal audible{{samples.begin(), last.base()}};
-    return Scaled(
-        audible, [&](std::size_t i) { return Ramp(i, FADE_IN) * Ramp(audible.samples.size() - 1 - i, FADE_OUT); });
+    return Scaled(audible,
+                  [&](std::size_t i) { return Ramp(i, FADE_IN) * Ramp(audible.samples.size() - 1 - i, FADE_OUT); });
 }
 
 float Signal::Peak() const
