@@ -16,7 +16,8 @@ std::array<std::string, 2> DinoMaterialAddresses(const SpeciesGroup& group, bool
 
 bool CanBeRidden(const SpeciesGroup& group)
 {
-    return group.habit == Habit::Grazer || group.habit == Habit::Hunter;
+    const bool hasSail = group.name == "Spinosaurus" || group.name == "Dimetrodon";
+    return (group.habit == Habit::Grazer || group.habit == Habit::Hunter) && !hasSail;
 }
 
 MountFit MountFitOf(const SpeciesGroup& group)

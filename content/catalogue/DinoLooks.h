@@ -25,7 +25,7 @@ struct MountFit {
     float field;
 };
 
-/// Only land animals can be ridden.
+/// Land animals can be ridden, unless a sail stands where the rider would sit.
 bool CanBeRidden(const SpeciesGroup& group);
 MountFit MountFitOf(const SpeciesGroup& group);
 

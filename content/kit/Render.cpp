@@ -11,9 +11,9 @@ constexpr float CAMERA_DISTANCE = 3;
 
 // Lights are linear. The sun stands over the viewer's left shoulder.
 constexpr Vec3 TO_SUN{-0.42f, 0.76f, -0.5f};
-constexpr Vec3 SUN{0.62f, 0.55f, 0.42f};
-constexpr Vec3 SKY{0.52f, 0.58f, 0.68f};
-constexpr Vec3 BOUNCE{0.44f, 0.41f, 0.42f};
+constexpr Vec3 SUN{0.58f, 0.52f, 0.4f};
+constexpr Vec3 SKY{0.58f, 0.63f, 0.72f};
+constexpr Vec3 BOUNCE{0.54f, 0.51f, 0.52f};
 
 /// Maps the model's space to pixels, with the nearness of a point as z.
 class Camera {
