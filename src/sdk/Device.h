@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/time/Time.h"
+
+#include <string>
+#include <string_view>
+
+namespace sdk {
+
+struct Notification {
+    std::string channel;
+    std::string title;
+    std::string text;
+    std::string smallIcon;
+    /// In local time.
+    engine::DateTime fireTime;
+    std::string data;
+};
+
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+    virtual void RegisterChannel(std::string_view id, std::string_view name, std::string_view description,
+                                 int importance) = 0;
+    virtual void Schedule(const Notification& notification) = 0;
+    /// Both the scheduled and the shown ones.
+    virtual void CancelAll() = 0;
+};
+
+class StoreReview {
+public:
+    virtual ~StoreReview() = default;
+    /// The store never tells whether the player rated.
+    virtual void RequestReview() = 0;
+};
+
+/// This one is a desktop's: there is no motor.
+class Vibrator {
+public:
+    virtual ~Vibrator() = default;
+    virtual bool HasVibrator() const { return false; }
+    virtual bool HasAmplitudeControl() const { return false; }
+    /// `amplitude` is 1..255.
+    virtual void Vibrate(std::chrono::milliseconds /*duration*/, int /*amplitude*/) {}
+    virtual void Cancel() {}
+};
+
+/// Secrets that outlive an install. This one keeps nothing.
+class Keychain {
+public:
+    virtual ~Keychain() = default;
+    virtual std::string Read(std::string_view /*key*/) const { return {}; }
+    virtual void Write(std::string_view /*key*/, std::string_view /*value*/) {}
+    virtual void Delete(std::string_view /*key*/) {}
+};
+
+} // namespace sdk
