@@ -1,0 +1,29 @@
+#pragma once
+
+/// Cameras and physics share these. `engine::MaskOf` turns one into a mask.
+namespace Layers {
+
+inline constexpr int Default = 0;
+/// The interface, and models that are shown inside a dialog.
+inline constexpr int UI = 5;
+/// A dinosaur's model, as the merge game picks it.
+inline constexpr int Dino = 6;
+inline constexpr int DinoMergePlatform = 7;
+/// Marks on the ground. Never made translucent with the building that they belong to.
+inline constexpr int GroundMark = 8;
+/// The avatar and its mount. Hidden in close-ups and while merging.
+inline constexpr int Player = 9;
+/// Visitors' bodies. Hidden in close-ups of pickups and while merging.
+inline constexpr int NPC = 10;
+/// Particles and glows. Never made translucent with the building that they belong to.
+inline constexpr int Effect = 11;
+/// What the billboard camera draws, also while merging.
+inline constexpr int Billboard = 12;
+/// What the billboard camera draws, except while merging.
+inline constexpr int RevenueBillboard = 13;
+/// Triggers that only the avatar can set off.
+inline constexpr int Pickup = 14;
+/// Scenery that would stand in the merge game's view.
+inline constexpr int HiddenWhileMerging = 16;
+
+} // namespace Layers

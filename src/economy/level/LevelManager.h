@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+
+/// The player's level and experience.
+class LevelManager : public engine::Owner {
+public:
+    void Awake();
+    bool Save();
+    int Level() const;
+};
