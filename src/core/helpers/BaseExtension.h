@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+namespace engine::ui {
+class Text;
+}
+
 /// Operations on texts, lists, maps and enumerations.
 namespace ZOKA::Utility::BaseExtension {
 
@@ -76,5 +80,8 @@ std::string ToDescription(E value)
     else
         return engine::NameOf(value);
 }
+
+/// Gives the label the current language's font. Null is ignored.
+void AdjustLocalizableFont(engine::ui::Text* label);
 
 } // namespace ZOKA::Utility::BaseExtension

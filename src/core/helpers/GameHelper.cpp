@@ -1,6 +1,8 @@
 #include "core/helpers/GameHelper.h"
 
+#include "core/sound/SEPlayer.h"
 #include "engine/scene/Template.h"
+#include "services/device/VibrateHelper.h"
 
 namespace KRGame {
 namespace {
@@ -54,6 +56,29 @@ engine::Object& GameHelper::InstantiateGameObject(std::string_view address, engi
 float GameHelper::RandomFloat(float a, float b)
 {
     return static_cast<float>(b + (a - b) * random().NextDouble());
+}
+
+void GameHelper::PlayClickSoundAndVibration()
+{
+    PlaySound("SimpleClickSound1");
+    VibrateHelper::Vibrate();
+}
+
+void GameHelper::PlayClickErrorSoundAndVibration()
+{
+    PlaySound("ClickError");
+    VibrateHelper::Vibrate();
+}
+
+void GameHelper::StartContinuityVibration(engine::Seconds delay, engine::Seconds interval)
+{
+    StopContinuityVibration();
+    vibration = engine::Every(*this, delay, interval, VibrateHelper::WeakVibrate);
+}
+
+void GameHelper::StopContinuityVibration()
+{
+    vibration.Stop();
 }
 
 } // namespace KRGame

@@ -2,6 +2,7 @@
 
 #include "core/helpers/BaseUtilities.h"
 #include "engine/storage/Preferences.h"
+#include "services/ads/ADHelper.h"
 
 namespace KRGame {
 namespace {
@@ -49,6 +50,11 @@ void GameHelper::RefreshTotalLoginDayCount()
 int GameHelper::TotalLoginDayCount()
 {
     return engine::Prefs().GetInt(Keys::TOTAL_LOGIN_DAY_COUNT);
+}
+
+int GameHelper::TotalWatchedADCount()
+{
+    return ZOKA::Ads::ADHelper::TotalWatchedADCount();
 }
 
 void GameHelper::TrySetLatestLaunchVersion()

@@ -3,6 +3,7 @@
 #include "core/helpers/BaseExtension.h"
 #include "core/helpers/BaseUtilities.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
 
 namespace ZOKA::Global::Localization {
 namespace {
@@ -12,7 +13,8 @@ using Lang = LocalizationManager::Lang;
 struct Language {
     Lang lang;
     std::string_view file;
-    std::string_view font;
+    /// For the letters that the game's own font lacks.
+    std::string_view fontFamily;
     /// What a system's language tag may begin with.
     std::array<std::string_view, 3> prefixes;
 
@@ -24,24 +26,33 @@ struct Language {
 
 /// Tried from the top, so traditional Chinese has to come before the rest of "zh".
 constexpr Language LANGUAGES[] = {
-    {Lang::ZH_HANT, "zh-Hant", "ZH_T", {"zh-hant", "zh-tw", "zh-hk"}},
-    {Lang::ZH, "zh-Hans", "ZH_S", {"zh"}},
-    {Lang::JA, "ja", "JA", {"ja", "jp"}},
-    {Lang::KO, "ko", "KO", {"ko"}},
-    {Lang::TH, "th", "TH", {"th"}},
-    {Lang::VI, "vi", "VI", {"vi"}},
-    {Lang::EN, "en", "EN", {"en"}},
-    {Lang::RU, "ru", "EN", {"ru"}},
-    {Lang::ES, "es", "EN", {"es"}},
-    {Lang::PT, "pt", "EN", {"pt"}},
-    {Lang::DE, "de", "EN", {"de", "ge"}},
-    {Lang::FR, "fr", "EN", {"fr"}},
-    {Lang::IT, "it", "EN", {"it"}},
+    {Lang::ZH_HANT, "zh-Hant", "Noto Sans CJK TC", {"zh-hant", "zh-tw", "zh-hk"}},
+    {Lang::ZH, "zh-Hans", "Noto Sans CJK SC", {"zh"}},
+    {Lang::JA, "ja", "Noto Sans CJK JP", {"ja", "jp"}},
+    {Lang::KO, "ko", "Noto Sans CJK KR", {"ko"}},
+    {Lang::TH, "th", "Noto Sans Thai", {"th"}},
+    {Lang::VI, "vi", "", {"vi"}},
+    {Lang::EN, "en", "", {"en"}},
+    {Lang::RU, "ru", "", {"ru"}},
+    {Lang::ES, "es", "", {"es"}},
+    {Lang::PT, "pt", "", {"pt"}},
+    {Lang::DE, "de", "", {"de", "ge"}},
+    {Lang::FR, "fr", "", {"fr"}},
+    {Lang::IT, "it", "", {"it"}},
 };
 
 const Language& LanguageOf(Lang lang)
 {
     return *std::ranges::find(LANGUAGES, lang, &Language::lang);
+}
+
+engine::Font FontOf(const Language& language)
+{
+    engine::Font font;
+    if (!language.fontFamily.empty())
+        font.families += fmt::format(",{}", language.fontFamily);
+    font.language = language.file;
+    return font;
 }
 
 } // namespace
@@ -76,8 +87,8 @@ std::string LocalizationManager::FillPlaceholders(std::string text, const std::v
 void LocalizationManager::OnCreate()
 {
     currentLang = ChooseLang(Utility::BaseUtilities::GetSystemPreferedLanguages());
-    currentFont = LanguageOf(currentLang).font;
-    currentFontAsset = currentFont + "_SDF";
+    currentFont = FontOf(LanguageOf(currentLang));
+    engine::ui::SetDefaultFont(currentFont);
     localizedText = engine::ReadJsonAsset<decltype(localizedText)>("Localization/" +
                                                                    Utility::BaseExtension::ToDescription(currentLang));
 }

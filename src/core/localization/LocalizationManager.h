@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/SingletonMono.h"
+#include "engine/devices/TextDevice.h"
 
 #include <map>
 #include <set>
@@ -26,9 +27,9 @@ public:
     std::string GetLocalizedValue(std::string_view key);
     std::string GetLocalizedValue(std::string_view key, std::string_view textIfMissing) const;
     std::string GetLocalizedValueWithArgs(std::string_view key, const std::vector<std::string>& args);
-    /// The names of the language's fonts.
-    const std::string& JudgeFont() const { return currentFont; }
-    const std::string& JudgeFontAsset() const { return currentFontAsset; }
+    // One font serves every kind of label.
+    const engine::Font& JudgeFont() const { return currentFont; }
+    const engine::Font& JudgeFontAsset() const { return currentFont; }
 
 private:
     void OnCreate() override;
@@ -36,8 +37,7 @@ private:
     Lang currentLang = Lang::EN;
     std::map<std::string, std::string, std::less<>> localizedText;
     std::set<std::string> missedKeys;
-    std::string currentFont;
-    std::string currentFontAsset;
+    engine::Font currentFont;
 };
 
 /// The name of the language's dictionary.

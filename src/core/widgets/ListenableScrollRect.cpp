@@ -1,0 +1,26 @@
+#include "core/widgets/ListenableScrollRect.h"
+
+void ListenableScrollRect::OnBeginDrag(engine::ui::Pointer& pointer)
+{
+    ScrollView::OnBeginDrag(pointer);
+    Announce(onBeginDrag, true);
+}
+
+void ListenableScrollRect::OnEndDrag(engine::ui::Pointer& pointer)
+{
+    ScrollView::OnEndDrag(pointer);
+    Announce(onEndDrag, false);
+}
+
+void ListenableScrollRect::OnDisable()
+{
+    ScrollView::OnDisable();
+    Announce(onDisable, false);
+}
+
+void ListenableScrollRect::Announce(const engine::Action& callback, bool draggingAfter)
+{
+    if (callback)
+        callback();
+    isDragging = draggingAfter;
+}
