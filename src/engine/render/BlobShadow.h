@@ -15,7 +15,7 @@ public:
     Bounds WorldBounds() const override;
 
 private:
-    void Draw(Pass& pass, Vec3 shift) override;
+    void Draw(Pass& pass) override;
 
     Vec2 size;
 };

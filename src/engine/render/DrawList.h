@@ -19,6 +19,12 @@ struct FlatVertex {
     Color color;
 };
 
+/// From the corners in order round the quad.
+inline std::array<FlatVertex, 6> TrianglesOfQuad(const std::array<FlatVertex, 4>& corners)
+{
+    return {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+}
+
 /// Unlit triangles, seen from both sides, and renderers between them, in the order of drawing.
 class DrawList {
 public:

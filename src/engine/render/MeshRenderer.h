@@ -26,7 +26,7 @@ public:
     Bounds WorldBounds() const override;
 
 protected:
-    void Draw(Pass& pass, Vec3 shift) override;
+    void Draw(Pass& pass) override;
 
 private:
     MeshPtr mesh;

@@ -98,9 +98,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Draw(Pass& pass, Vec3 shift) override;
-    void DrawParticle(const Particle& particle, Pass& pass, Vec3 shift) const;
+    void Draw(Pass& pass) override;
+    void DrawParticle(const Particle& particle, Pass& pass) const;
     void CatchUp();
+    int BurstsDueBy(float time) const;
+    void EmitBursts(float to);
     void EmitOverTime(float from, float to);
     void EmitAlongPath(float from, float to);
     void Emit(float time, Vec3 worldOffset = ZERO);
@@ -116,6 +118,7 @@ private:
     float emittedUntil = 0;
     std::optional<Vec3> lastPosition;
     float particlesOwed = 0;
+    int burstsDone = 0;
 };
 
 } // namespace engine

@@ -33,11 +33,11 @@ public:
 
 protected:
     void OnCreate() override;
-    /// Adds what it looks like to `pass`, moved by `shift`.
-    virtual void Draw(Pass& pass, Vec3 shift) = 0;
+    /// Adds what it looks like to `pass`.
+    virtual void Draw(Pass& pass) = 0;
 
     /// The model that it is a part of, if any.
-    Ref<Component> model;
+    Ref<ModelInstance> model;
 
 private:
     friend class FrameComposer;

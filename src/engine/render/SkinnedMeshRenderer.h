@@ -13,7 +13,7 @@ public:
     Bounds WorldBounds() const override;
 
 private:
-    void Draw(Pass& pass, Vec3 shift) override;
+    void Draw(Pass& pass) override;
     void BindBones();
 
     Ref<Object> rig;

@@ -14,6 +14,9 @@ enum class Facing {
     Camera,
 };
 
+/// Turns the x-y plane into that of a picture which faces so.
+Quat PictureRotation(Facing facing, Quat objectRotation, Quat cameraRotation);
+
 /// An unlit picture, centred on its object and seen from both sides.
 class SpriteRenderer : public Renderer {
 public:
@@ -34,7 +37,7 @@ public:
     Bounds WorldBounds() const override;
 
 private:
-    void Draw(Pass& pass, Vec3 shift) override;
+    void Draw(Pass& pass) override;
 
     SpritePtr sprite;
     Vec2 size;

@@ -1,0 +1,12 @@
+#include "engine/render/FlatSource.h"
+
+#include "engine/render/Roster.h"
+
+namespace engine {
+
+void FlatSource::OnCreate()
+{
+    Roster<FlatSource>::Join(*this);
+}
+
+} // namespace engine
