@@ -1,0 +1,91 @@
+#include "platform/WindowInput.h"
+
+#include "engine/devices/Display.h"
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+constexpr int MOUSE_FINGER = 0;
+
+/// From 0..1 across the window, counted from its top left.
+Vec2 ToPixels(Vec2 share)
+{
+    return Vec2(share.x, 1 - share.y) * ScreenSize();
+}
+
+/// A dense display has several pixels to each of the window's units.
+Vec2 MousePixels(SDL_Window& window, int x, int y)
+{
+    glm::ivec2 units;
+    SDL_GetWindowSize(&window, &units.x, &units.y);
+    return ToPixels(Vec2(x, y) / Vec2(units));
+}
+
+void PushButton(const SDL_MouseButtonEvent& event, SDL_Window& window, Input& input)
+{
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 position = MousePixels(window, event.x, event.y);
+    if (event.state == SDL_PRESSED)
+        input.Press(MOUSE_FINGER, position);
+    else
+        input.Release(MOUSE_FINGER, position);
+}
+
+void PushTouch(const SDL_TouchFingerEvent& event, Input& input)
+{
+    constexpr SDL_FingerID ID_MASK = 0xFFFFFF;
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    const int finger = MOUSE_FINGER + 1 + static_cast<int>(event.fingerId & ID_MASK);
+    const Vec2 position = ToPixels({event.x, event.y});
+    if (event.type == SDL_FINGERDOWN)
+        input.Press(finger, position);
+    else if (event.type == SDL_FINGERUP)
+        input.Release(finger, position);
+    else
+        input.Move(finger, position);
+}
+
+void PushKey(const SDL_KeyboardEvent& event, Input& input)
+{
+    const bool down = event.state == SDL_PRESSED;
+    switch (event.keysym.sym) {
+    case SDLK_c: return input.SetKey(Key::C, down);
+    case SDLK_KP_ENTER:
+    case SDLK_RETURN: return input.SetKey(Key::Enter, down);
+    case SDLK_BACKSPACE: return input.SetKey(Key::Backspace, down);
+    case SDLK_ESCAPE: return input.SetKey(Key::Escape, down);
+    default: return;
+    }
+}
+
+} // namespace
+
+void PushInput(const SDL_Event& event, SDL_Window& window, Input& input)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return PushButton(event.button, window, input);
+    case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            input.Move(MOUSE_FINGER, MousePixels(window, event.motion.x, event.motion.y));
+        return;
+    case SDL_MOUSEWHEEL:
+        return input.TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return PushTouch(event.tfinger, input);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return PushKey(event.key, input);
+    case SDL_TEXTINPUT: return input.Type(event.text.text);
+    default: return;
+    }
+}
+
+} // namespace platform
