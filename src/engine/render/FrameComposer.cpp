@@ -27,7 +27,8 @@ std::vector<T*> Running()
 class Additions {
 public:
     explicit Additions(Pass& pass)
-        : pass(pass), meshes(pass.meshes.size()), shadows(pass.shadows.vertices.size()), flats(pass.flats.vertices.size())
+        : pass(pass), meshes(pass.meshes.size()), shadows(pass.shadows.vertices.size()),
+          flats(pass.flats.vertices.size())
     {}
 
     void Move(Vec3 shift) const
@@ -156,7 +157,8 @@ std::vector<FrameComposer::Sighting> FrameComposer::Look(const Viewpoint& view, 
         if (canvas->DrawSpace() == FlatSpace::World && isInLayers(*canvas))
             note(*canvas, {.canvas = canvas});
     }
-    std::ranges::stable_sort(sightings, {}, [](const Sighting& each) { return std::pair(each.sortingOrder, -each.distance); });
+    std::ranges::stable_sort(sightings, {},
+                             [](const Sighting& each) { return std::pair(each.sortingOrder, -each.distance); });
     return sightings;
 }
 
@@ -176,7 +178,8 @@ void FrameComposer::AddScreenCanvas(FlatSource& canvas, const Viewpoint& view)
     std::vector<PixelArea> clips{screen};
     const std::size_t firstPass = passes.size();
     const auto passFor = [&](bool depthTested) -> Pass& {
-        if (passes.size() == firstPass || passes.back().depthTested != depthTested || passes.back().clip != clips.back())
+        if (passes.size() == firstPass || passes.back().depthTested != depthTested ||
+            passes.back().clip != clips.back())
             passes.push_back({.view = view, .clip = clips.back(), .depthTested = depthTested});
         return passes.back();
     };

@@ -46,7 +46,8 @@ ModelNode ReadPose(const tinygltf::Node& source)
 
 MaterialPtr ReadMaterial(const tinygltf::Material& source)
 {
-    auto material = std::make_shared<Material>(FromLinear(VectorOr(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
+    auto material =
+        std::make_shared<Material>(FromLinear(VectorOr(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
     material->name = source.name;
     material->emission = VectorOr(source.emissiveFactor, Vec4(0)).g;
     material->unlit = source.extensions.contains("KHR_materials_unlit");

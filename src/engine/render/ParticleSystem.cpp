@@ -170,7 +170,8 @@ void ParticleSystem::Emit(float time, Vec3 worldOffset)
         .angle = Pick(settings.angle),
         .spin = Pick(settings.spin),
         .axis = RandomDirection(UP, 180),
-        .color = settings.colors.empty() ? WHITE : settings.colors[random.Next(static_cast<int>(settings.colors.size()))],
+        .color =
+            settings.colors.empty() ? WHITE : settings.colors[random.Next(static_cast<int>(settings.colors.size()))],
     };
     if (settings.space == Space::World) {
         particle.origin = Self().TransformPoint(particle.origin) + worldOffset;
@@ -207,7 +208,8 @@ void ParticleSystem::DrawParticle(const Particle& particle, Pass& pass) const
     }
     const SpritePtr& sprite = settings.sprite ? settings.sprite : SoftDot();
     const Vec2 half = Vec2(sprite->Width(), sprite->Height()) * (size / 2 / static_cast<float>(sprite->Width()));
-    const Quat turn = PictureRotation(settings.facing, Self().Rotation(), pass.view.rotation) * AngleAxis(angle, FORWARD);
+    const Quat turn =
+        PictureRotation(settings.facing, Self().Rotation(), pass.view.rotation) * AngleAxis(angle, FORWARD);
     pass.flats.AddPicture(sprite, position, turn * RIGHT * half.x, turn * UP * half.y,
                           color.WithAlpha(color.a * presence), settings.additive);
 }

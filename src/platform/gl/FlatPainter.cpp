@@ -56,7 +56,8 @@ void FlatPainter::Draw(const Flats& flats, const Viewpoint& view)
             Flush();
         texture = place.texture;
         for (const FlatVertex& vertex : remaining.first(run.vertexCount))
-            vertices.push_back({vertex.position, place.origin + vertex.uv * place.size, Premultiplied(vertex.color, run.additive)});
+            vertices.push_back(
+                {vertex.position, place.origin + vertex.uv * place.size, Premultiplied(vertex.color, run.additive)});
         remaining = remaining.subspan(run.vertexCount);
     }
     Flush();

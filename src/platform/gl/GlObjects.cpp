@@ -67,7 +67,8 @@ GlGeometry::GlGeometry(std::initializer_list<int> attributeWidths)
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(float) * std::reduce(attributeWidths.begin(), attributeWidths.end()));
+    const auto stride =
+        static_cast<GLsizei>(sizeof(float) * std::reduce(attributeWidths.begin(), attributeWidths.end()));
     GLuint location = 0;
     std::size_t offset = 0;
     for (const int width : attributeWidths) {

@@ -126,7 +126,8 @@ void MeshPainter::ForgetDeadMeshes()
 MeshPainter::Finish MeshPainter::FinishOf(const Material& material, Color tint)
 {
     const Color color = material.color * tint;
-    return {color == WHITE ? Vec4(1) : ToLinear(color), material.unlit ? Vec2(1) : Vec2(material.emission, GLOW_BRIGHTNESS)};
+    return {color == WHITE ? Vec4(1) : ToLinear(color),
+            material.unlit ? Vec2(1) : Vec2(material.emission, GLOW_BRIGHTNESS)};
 }
 
 void MeshPainter::Begin(const Viewpoint& view) const
@@ -164,7 +165,8 @@ void MeshPainter::DrawStored(const MeshDraw& draw, const MeshPart& part, const F
     Submit(draw.toWorld, finish, part.indices.size());
 }
 
-std::span<MeshPainter::Vertex> MeshPainter::Gather(const MeshDraw& draw, const MeshPart& part, const Finish& finish, bool insideOut)
+std::span<MeshPainter::Vertex> MeshPainter::Gather(const MeshDraw& draw, const MeshPart& part, const Finish& finish,
+                                                   bool insideOut)
 {
     if (vertices.size() >= BATCH_VERTEX_COUNT)
         Flush();

@@ -37,7 +37,8 @@ private:
     void Begin(const engine::Viewpoint& view) const;
     void DrawPart(const engine::MeshDraw& draw, std::size_t index);
     void DrawStored(const engine::MeshDraw& draw, const engine::MeshPart& part, const Finish& finish);
-    std::span<Vertex> Gather(const engine::MeshDraw& draw, const engine::MeshPart& part, const Finish& finish, bool insideOut);
+    std::span<Vertex> Gather(const engine::MeshDraw& draw, const engine::MeshPart& part, const Finish& finish,
+                             bool insideOut);
     void GatherOutline(const engine::MeshDraw& draw, const engine::MeshPart& part, const engine::Viewpoint& view);
     void Flush();
     void Submit(const engine::Mat4& toWorld, const Finish& finish, std::size_t indexCount);

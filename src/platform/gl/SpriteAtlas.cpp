@@ -105,7 +105,9 @@ void SpriteAtlas::Tidy()
     for (const auto& [sprite, entry] : entries)
         entry.page->livingArea += entry.area;
 
-    const auto isWasted = [](const Page& page) { return page.isFull && page.livingArea < page.size.x * page.usedHeight / 4; };
+    const auto isWasted = [](const Page& page) {
+        return page.isFull && page.livingArea < page.size.x * page.usedHeight / 4;
+    };
     std::erase_if(entries, [&](const auto& each) { return isWasted(*each.second.page); });
     pages.remove_if(isWasted);
 }
