@@ -1,0 +1,261 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "catalogue/park/SitePlan.h"
+#include "catalogue/park/Stages.h"
+
+namespace content::park {
+namespace {
+
+constexpr float WALL_CLEARANCE = 0.6f;
+constexpr float VISITOR_RADIUS = 0.8f;
+constexpr float ZONE_RADIUS = Construction::ZONE_RADIUS;
+/// From a plot's edge to the middle of a price board's zone, which thus reaches a little beyond the edge.
+constexpr float BOARD_INSET = 1.5f;
+
+// The tutorial's arrows point at these.
+constexpr Point TUTORIAL_GATE_ZONE{0, 15.58f};
+constexpr Point TUTORIAL_DECORATION_ZONE{4, 23.1f};
+constexpr Point TUTORIAL_NEST_ZONE{-1.94f, 34.16f};
+constexpr Point TUTORIAL_DIG_SITE{-5.96f, 38.08f};
+constexpr Point TUTORIAL_UPGRADE_ZONES[] = {{4.66f, 39.3f}, {17.78f, 39.06f}};
+const std::map<Cell, Point> TUTORIAL_BOARDS{{{1, 0}, {0, 7.39f}}, {{2, 0}, {0, 25.17f}}, {{2, 1}, {7.39f, 32.3f}}};
+/// The first nest's other eggs lie on plots that come after the tutorial, so that merging is taught after it.
+const std::vector<Cell> FIRST_NEST_DIG_PLOTS{{3, 0}, {2, -1}, {3, 1}, {2, 2}};
+constexpr Point RESPAWN_POINT{-3.2f, -7.5f};
+
+Rect Inside(Cell cell)
+{
+    return cell.Bounds().Grown(-WALL_CLEARANCE);
+}
+
+class ZonePlacer {
+public:
+    explicit ZonePlacer(Park& park) : park(park), outdoors(park), inPens(park) {}
+
+    void PlaceAll()
+    {
+        ReserveFixedPlaces();
+        for (Plot& plot : park.plots)
+            PlacePriceBoard(plot);
+        for (Nest& nest : park.nests)
+            PlaceNest(nest);
+        for (Construction& construction : park.constructions)
+            PlaceZonesOf(construction);
+        for (const Nest& nest : park.nests)
+            PlaceDigSites(nest);
+        PlaceLostItemSpots();
+        park.reserved = outdoors.Everything();
+    }
+
+private:
+    void ReserveFixedPlaces()
+    {
+        for (const Rect& area : park.reserved)
+            outdoors.Take(area);
+        for (const Nest& nest : park.nests)
+            outdoors.Take(nest.pen);
+        for (const Construction& construction : park.constructions)
+            Reserve(construction);
+        for (const Point zone : {TUTORIAL_GATE_ZONE, TUTORIAL_DECORATION_ZONE, TUTORIAL_NEST_ZONE, TUTORIAL_DIG_SITE,
+                                 RESPAWN_POINT, AVATAR_START})
+            outdoors.Take(Rect::Square(zone, ZONE_RADIUS));
+    }
+
+    void Reserve(const Construction& construction)
+    {
+        (construction.nest > 0 ? inPens : outdoors).Take(construction.footprint);
+        if (construction.function == Function::Shop) {
+            constexpr float HIDDEN_FROM_CAMERA = 3.5f;
+            const Segment back = EdgeOf(construction.footprint, Side::Up);
+            outdoors.Take({back.from, back.to + Point{0, HIDDEN_FROM_CAMERA}});
+        }
+        if (construction.booth)
+            outdoors.Take(*construction.booth);
+        for (const float x : construction.wickets)
+            outdoors.Discourage({{x - VISITOR_RADIUS, 4}, {x + VISITOR_RADIUS, 17}});
+        if (HasFixedZones(construction)) {
+            outdoors.Take(Rect::Square(*construction.interactionZone, ZONE_RADIUS));
+            if (construction.counter)
+                outdoors.Discourage(Rect::Square(construction.counter->checkInZone, ZONE_RADIUS));
+        }
+        if (const auto& line = construction.line) {
+            for (const auto& places : {line->places, line->ridePlaces, {line->checkPoint}}) {
+                for (const Point place : places)
+                    outdoors.Discourage(Rect::Square(place, VISITOR_RADIUS));
+            }
+        }
+    }
+
+    static bool HasFixedZones(const Construction& construction)
+    {
+        const Function function = construction.function;
+        return construction.interactionZone &&
+               (function == Function::Gate || function == Function::Wharf || function == Function::Research);
+    }
+
+    /// Puts the zone in which `plot` is bought on the edge of its source.
+    void PlacePriceBoard(const Plot& plot)
+    {
+        if (!plot.source)
+            return;
+        Plot& source = park.PlotAt(plot.cell.Neighbour(*plot.source));
+        const Side side = Opposite(*plot.source);
+        const Point middle = source.cell.Center() + Outward(side) * (CELL_SIZE / 2 - BOARD_INSET);
+        const auto fixed = TUTORIAL_BOARDS.find(plot.cell);
+        if (fixed != TUTORIAL_BOARDS.end() || plot.IsCrossing() || source.IsCrossing()) {
+            source.priceBoards[side] = fixed != TUTORIAL_BOARDS.end() ? fixed->second : middle;
+            outdoors.Take(Rect::Square(source.priceBoards[side], Plot::BOARD_ZONE_RADIUS));
+            return;
+        }
+        // Standing on a street costs a board little, for it goes as soon as the street leads on.
+        const Point reach =
+            glm::abs(Point{Outward(side).y, Outward(side).x}) * (CELL_SIZE / 2 - Plot::BOARD_ZONE_RADIUS);
+        const Rect strip = Rect{middle - reach, middle + reach}.Grown(BOARD_INSET);
+        source.priceBoards[side] = outdoors.Claim(middle, BOARD_INSET, std::array{strip}, "the board of " + plot.Id());
+    }
+
+    void PlaceNest(Nest& nest)
+    {
+        const Cell first = nest.plots.front();
+        const Rect front = park.PlotAt(first).pen->area;
+        nest.zone = nest.number == 1 ? TUTORIAL_NEST_ZONE
+                                     : outdoors.Claim(glm::clamp(nest.checkPoint, front.min, front.max),
+                                                      Nest::ZONE_RADIUS, std::array{Inside(first)}, nest.Id());
+        for (std::size_t i = 0; i < nest.plots.size(); ++i) {
+            PlaceUpgradeZone(nest, i);
+            PlaceViewingSpots(nest, i);
+        }
+    }
+
+    void PlaceUpgradeZone(const Nest& nest, std::size_t index)
+    {
+        const Cell cell = nest.plots[index];
+        PenPart& part = *park.PlotAt(cell).pen;
+        if (nest.isPool) {
+            // The avatar must not be left standing in the water.
+            outdoors.Take(part.area.Grown(0.7f));
+            part.upgradeZone = outdoors.Claim(part.area.Center(), ZONE_RADIUS, std::array{Inside(cell)}, cell.Id());
+            return;
+        }
+        part.upgradeZone = nest.number == 1 ? TUTORIAL_UPGRADE_ZONES[index] : part.area.Center();
+        inPens.Take(Rect::Square(part.upgradeZone, ZONE_RADIUS));
+    }
+
+    /// The free places along the fences of a plot, nearest to the visitors' check point first.
+    std::vector<Point> PlacesAtFences(const Nest& nest, Cell cell) const
+    {
+        constexpr float FENCE_DISTANCE = 1.6f;
+        constexpr float SPACING = 2.1f;
+        std::vector<Point> places;
+        for (const Side side : SIDES) {
+            const Segment edge = EdgeOf(nest.pen.Grown(FENCE_DISTANCE), side);
+            const int count = static_cast<int>(glm::distance(edge.from, edge.to) / SPACING);
+            for (int i = 1; i < count; ++i) {
+                const Point place = glm::mix(edge.from, edge.to, static_cast<float>(i) / static_cast<float>(count));
+                if (cell.Bounds().Grown(-VISITOR_RADIUS).Contains(place) &&
+                    outdoors.IsFree(Rect::Square(place, VISITOR_RADIUS)) && std::ranges::count(spots, place) == 0)
+                    places.push_back(place);
+            }
+        }
+        std::ranges::stable_sort(places, {}, [&](Point place) { return glm::distance(place, nest.checkPoint); });
+        return places;
+    }
+
+    /// Spots go on the plot that opens them, or else on those before it.
+    void PlaceViewingSpots(Nest& nest, std::size_t group)
+    {
+        for (Point& spot : nest.viewingSpots[group]) {
+            std::vector<Point> places;
+            for (std::size_t i = group + 1; i-- > 0 && places.empty();)
+                places = PlacesAtFences(nest, nest.plots[i]);
+            if (places.empty())
+                throw std::runtime_error("The layout leaves no room for the viewing spots of " + nest.Id());
+            spot = places.front();
+            spots.push_back(spot);
+            outdoors.Discourage(Rect::Square(spot, VISITOR_RADIUS));
+        }
+    }
+
+    void PlaceZonesOf(Construction& construction)
+    {
+        std::vector<Rect> regions;
+        for (const Cell cell : construction.neededPlots) {
+            if (park.PlotAt(cell).FloorHeight() == construction.root.y)
+                regions.push_back(Inside(cell));
+        }
+        const auto claim = [&](Point wish) { return outdoors.Claim(wish, ZONE_RADIUS, regions, construction.id); };
+
+        if (construction.interactionZone && !HasFixedZones(construction)) {
+            if (construction.counter)
+                construction.counter->checkInZone = claim(construction.counter->checkInZone);
+            construction.interactionZone = claim(*construction.interactionZone);
+        }
+        if (construction.id == ConstructionId("1_damen1"))
+            construction.unlockZone = TUTORIAL_GATE_ZONE;
+        else if (construction.id == ConstructionId("2_lu1_0"))
+            construction.unlockZone = TUTORIAL_DECORATION_ZONE;
+        else if (construction.interactionZone)
+            construction.unlockZone = *construction.interactionZone;
+        else if (construction.nest > 0)
+            construction.unlockZone = claim(construction.footprint.Center());
+    }
+
+    /// Enough common eggs to fill the nest or to merge up to level 3, and a rare one last.
+    void PlaceDigSites(const Nest& nest)
+    {
+        constexpr std::size_t SITE_COUNT = 5;
+        for (std::size_t i = 0; i < SITE_COUNT; ++i) {
+            const bool rare = i + 1 == SITE_COUNT;
+            // A pool's narrow bank has room for few sites, so the rest lie on the way to it.
+            if (nest.isPool && i + nest.plots.size() < SITE_COUNT)
+                AddDigSite(nest, nest.plots.front().Neighbour(*park.PlotAt(nest.plots.front()).source), rare);
+            else if (nest.isPool)
+                AddDigSite(nest, nest.plots[i + nest.plots.size() - SITE_COUNT], rare);
+            else if (nest.number > 1)
+                AddDigSite(nest, rare ? nest.plots.back() : nest.plots[i * nest.plots.size() / SITE_COUNT], rare);
+            else if (i > 0)
+                AddDigSite(nest, FIRST_NEST_DIG_PLOTS[i - 1], rare);
+            else
+                park.digSites.push_back({"relic_2_0", TUTORIAL_DIG_SITE, nest.number});
+        }
+    }
+
+    void AddDigSite(const Nest& nest, Cell cell, bool rare)
+    {
+        const auto earlier =
+            std::ranges::count(park.digSites, cell, [](const DigSite& site) { return Cell::At(site.place); });
+        const std::string id = "relic_" + cell.Key() + (earlier > 0 ? "_" + std::to_string(earlier + 1) : "");
+        const auto& part = park.PlotAt(cell).pen;
+        const Point place = part && !nest.isPool
+                                ? inPens.Claim(earlier % 2 == 0 ? part->area.max : part->area.min, DigSite::RADIUS,
+                                               std::array{part->area.Grown(-WALL_CLEARANCE / 2)}, id)
+                                : outdoors.Claim(cell.Center(), DigSite::RADIUS, std::array{Inside(cell)}, id);
+        park.digSites.push_back({id, place, nest.number, rare});
+    }
+
+    void PlaceLostItemSpots()
+    {
+        constexpr float ITEM_RADIUS = 1;
+        for (const Plot& plot : park.plots) {
+            if (plot.kind == PlotKind::Ground && !plot.pen && plot.cell.row > 0) {
+                park.lostItemSpots.push_back(outdoors.Claim(plot.cell.Center() - Point{0, 3}, ITEM_RADIUS,
+                                                            std::array{Inside(plot.cell)}, "a lost item"));
+            }
+        }
+    }
+
+    Park& park;
+    SitePlan outdoors;
+    SitePlan inPens;
+    std::vector<Point> spots;
+};
+
+} // namespace
+
+void PlaceZones(Park& park)
+{
+    ZonePlacer(park).PlaceAll();
+}
+
+} // namespace content::park

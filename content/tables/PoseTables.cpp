@@ -1,0 +1,65 @@
+#include "catalogue/Species.h"
+#include "tables/Tables.h"
+
+namespace content::tables {
+namespace {
+
+constexpr Point MERGE_PLATFORM_SIZE{24, 12};
+
+void AddPose(Json& table, const std::string& id, glm::vec3 position, glm::vec3 rotation)
+{
+    AppendToColumns(table, {{"ID", id}, {"Position", Vector(position)}, {"Rotation", Vector(rotation)}});
+}
+
+void AddCamera(Tables& tables, const std::string& id, glm::vec3 target, float distance, float pitch)
+{
+    const glm::vec3 back{0, std::sin(glm::radians(pitch)), -std::cos(glm::radians(pitch))};
+    AddPose(tables["ScriptableObject/Camera/CameraMoveInfoList"], id, target + back * distance, {pitch, 0, 0});
+}
+
+/// The platform floats just south of the pen, and the camera frames both on a narrow phone.
+void AddMergeGame(Tables& tables, const Park& park, const Nest& nest)
+{
+    constexpr float GAP = 2;
+    constexpr float PLATFORM_LIFT = 2;
+    constexpr float LONGEST_DINO = 5.4f;
+    constexpr float PITCH = 55;
+    constexpr Point DISTANCE_PER_UNIT{2.3f, 1.3f};
+
+    const float floor = park.PlotAt(nest.plots.front()).FloorHeight();
+    const Point platform{nest.pen.Center().x, nest.pen.min.y - GAP - MERGE_PLATFORM_SIZE.y / 2};
+    const float scale = std::min(1.0f, LONGEST_DINO / BodyLength(SpeciesGroups()[nest.number - 1].size));
+    AppendToColumns(tables["ScriptableObject/DinoMergeGame/DinoMergePlatformPosList"],
+                    {{"ID", nest.Id()},
+                     {"Position", Vector(AtHeight(platform, floor + PLATFORM_LIFT))},
+                     {"Scale", Vector(glm::vec3(1))},
+                     {"DinoScale", Number(scale)}});
+
+    const Rect deck = Rect::Around(platform, MERGE_PLATFORM_SIZE);
+    const Rect both{glm::min(deck.min, nest.pen.min), glm::max(deck.max, nest.pen.max)};
+    const Point distances = both.Size() * DISTANCE_PER_UNIT;
+    AddCamera(tables, nest.Id(), AtHeight(both.Center(), floor), std::max(distances.x, distances.y), PITCH);
+}
+
+} // namespace
+
+void AddPoseTables(Tables& tables, const Park& park)
+{
+    constexpr float COUNTER_DISTANCE = 36;
+    constexpr float COUNTER_PITCH = 32;
+    for (const Construction& construction : park.constructions) {
+        if (!construction.counter)
+            continue;
+        const Stance& stand = construction.counter->attendant;
+        const Stance& aside = construction.counter->stepAside;
+        AddPose(tables["ScriptableObject/ArtificialCheckin/ArtificialCheckinInfoList"], construction.id, stand.position,
+                {0, stand.yaw, 0});
+        AddPose(tables["ScriptableObject/ArtificialCheckin/NPCCheckinInfoList"], construction.id, aside.position,
+                {0, aside.yaw, 0});
+        AddCamera(tables, construction.id, stand.position, COUNTER_DISTANCE, COUNTER_PITCH);
+    }
+    for (const Nest& nest : park.nests)
+        AddMergeGame(tables, park, nest);
+}
+
+} // namespace content::tables
