@@ -66,6 +66,14 @@ void AddScutes(Figure& figure, int count, float size)
                      [&](float share) { return Scute(size * figure.Growth() * (1 - 0.45f * share)); });
 }
 
+/// Three parts down the middle of the skull, so that the head alone tells the kind.
+void AddHeadRidge(Figure& figure, const Mesh& part)
+{
+    for (const float degrees : {12.0f, -22.0f, -56.0f})
+        figure.OnHead(part.Scale(figure.Growth()).At(0, 0.88f, 0).TurnX(degrees));
+    figure.PlaceCrown({0, 1, 0.1f});
+}
+
 void AddHeadPlume(Figure& figure, float length)
 {
     figure.OnHead(Fanned(Feather(length * figure.Growth()), 3, 5, 75).TurnY(-90).Scale({2, 1, 1}).At(0, 0.72f, -0.2f));
@@ -141,6 +149,7 @@ void Triceratops(Figure& figure)
 
 void Stegosaurus(Figure& figure)
 {
+    AddHeadRidge(figure, Plate(0.45f));
     figure.AlongBack(0.72f, -1.85f, 5, [&](float share) {
         return Plate(figure.Growth() * (0.5f + 0.55f * Arch(0.12f + 0.85f * share)))
             .TurnZ(-20)
@@ -273,6 +282,7 @@ void Quetzalcoatlus(Figure& figure)
 
 void Dimetrodon(Figure& figure)
 {
+    AddBrows(figure, 0.4f);
     AddSail(figure, 0.7f, -1.1f, 1.75f);
 }
 
@@ -294,6 +304,7 @@ void Pachycephalosaurus(Figure& figure)
 
 void Therizinosaurus(Figure& figure)
 {
+    figure.OnHead(Fanned(Feather(0.8f), 2, -70, -35).At(0.55f, 0.6f, 0.1f).Mirrored());
     for (const float spread : {-0.2f, 0.05f, 0.3f}) {
         const Vec3 root = figure.Hand() + Vec3(0.35f * spread, 0, 0);
         figure.OnArms(
@@ -328,6 +339,7 @@ void Archaeopteryx(Figure& figure)
 
 void Amargasaurus(Figure& figure)
 {
+    figure.OnHead(Tinted(Spike({0.25f, 0.75f, -0.1f}, {0.45f, 1.7f, -0.45f}, 0.2f)).Mirrored());
     for (const float share : {0.02f, 0.26f, 0.48f, 0.68f}) {
         const Vec3 along = glm::normalize(figure.NeckAt(share + 0.05f) - figure.NeckAt(share));
         const Vec3 out = Vec3(0.22f, along.z + 0.25f * share, -along.y + 0.7f * share - 0.3f) * 1.45f * figure.Growth();
@@ -338,6 +350,7 @@ void Amargasaurus(Figure& figure)
 
 void Diplodocus(Figure& figure)
 {
+    AddHeadRidge(figure, Scute(0.32f));
     AddScutes(figure, 9, 0.24f);
 }
 

@@ -20,7 +20,8 @@ Vec3 Bezier(Vec3 from, Vec3 pull, Vec3 to, float share)
 /// The young are pale; the colour deepens with every tier, and the horns turn to gold.
 Coat AtTier(Coat coat, int tier)
 {
-    coat.hide = tier == 0 ? coat.hide.Lighter(0.08f) : coat.hide.Darker(0.055f * (tier - 1));
+    coat.hide =
+        tier == 0 ? coat.hide.Lighter(0.08f) : Color::FromRgb(glm::pow(coat.hide.rgb, Vec3(1 + 0.13f * (tier - 1))));
     if (tier >= GILDED_TIER)
         coat.horn = palette::COIN;
     return coat;
@@ -46,7 +47,7 @@ Figure::Figure(const Breed& breed, const Coat& coat, int tier, bool rare)
 
 float Figure::Growth() const
 {
-    return 0.92f + 0.06f * tier;
+    return tier == 0 ? 0.82f : 0.94f + 0.06f * tier;
 }
 
 Mesh Figure::Horn(Vec3 base, Vec3 bend, Vec3 tip, float radius) const
