@@ -22,6 +22,6 @@ inline constexpr std::array LOST_ITEMS{
 };
 
 /// The one kind of fossil: "Models/Things/fossil.glb" and the sprite "Icon_fossil".
-inline constexpr std::string_view FOSSIL_NAME = "fossil";
+inline constexpr std::string_view FOSSIL_NAME = "Fossil";
 
 } // namespace content
