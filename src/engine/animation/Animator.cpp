@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/animation/ComponentList.h"
 #include "engine/render/Model.h"
+#include "engine/render/Roster.h"
 
 namespace engine {
 namespace {
@@ -43,7 +43,7 @@ void Animator::OnCreate()
         for (const auto& point : state.clips)
             found.push_back(poser.UseClip(point.clip));
     }
-    Single<ComponentList<Animator>>().Add(*this);
+    Roster<Animator>::Join(*this);
 }
 
 void Animator::OnDisable()
@@ -90,7 +90,7 @@ void Animator::Play(std::string_view state, float normalizedTime)
 
 void Animator::UpdateAll()
 {
-    Single<ComponentList<Animator>>().ForEach([deltaTime = DeltaTime()](Animator& animator) {
+    Roster<Animator>::ForEach([deltaTime = DeltaTime()](Animator& animator) {
         if (animator.IsActiveAndEnabled())
             animator.Update(deltaTime);
     });
@@ -98,7 +98,7 @@ void Animator::UpdateAll()
 
 void Animator::SendMoves()
 {
-    Single<ComponentList<Animator>>().ForEach([](Animator& animator) {
+    Roster<Animator>::ForEach([](Animator& animator) {
         if (animator.drivesMovement && animator.IsActiveAndEnabled())
             Hooks::AnimatorMove(animator.Self());
     });
@@ -166,15 +166,11 @@ bool Animator::Holds(const Transition::Condition& condition) const
 {
     const double value = values[condition.parameter];
     switch (condition.test) {
-    case Transition::Test::Equals:
-        return value == condition.value;
-    case Transition::Test::Above:
-        return value > condition.value;
-    case Transition::Test::Below:
-        return value < condition.value;
+    case Transition::Test::Equals: return value == condition.value;
+    case Transition::Test::Above: return value > condition.value;
+    case Transition::Test::Below: return value < condition.value;
     case Transition::Test::Trigger:
-    case Transition::Test::Differs:
-        break;
+    case Transition::Test::Differs: break;
     }
     return value != condition.value;
 }

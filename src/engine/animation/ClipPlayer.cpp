@@ -1,14 +1,14 @@
 #include "engine/animation/ClipPlayer.h"
 
-#include "engine/animation/ComponentList.h"
 #include "engine/render/Model.h"
+#include "engine/render/Roster.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void ClipPlayer::OnCreate()
 {
-    Single<ComponentList<ClipPlayer>>().Add(*this);
+    Roster<ClipPlayer>::Join(*this);
 }
 
 void ClipPlayer::Play(std::string_view clipName, Wrap wrap)
@@ -48,7 +48,7 @@ void ClipPlayer::PoseNow()
 
 void ClipPlayer::UpdateAll()
 {
-    Single<ComponentList<ClipPlayer>>().ForEach([](ClipPlayer& player) { player.Update(DeltaTime() * player.speed); });
+    Roster<ClipPlayer>::ForEach([](ClipPlayer& player) { player.Update(DeltaTime() * player.speed); });
 }
 
 void ClipPlayer::Update(float seconds)

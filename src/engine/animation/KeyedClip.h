@@ -19,7 +19,8 @@ public:
     /// Keys the local position.
     KeyedClip& Move(Object& target, std::vector<Key> keys);
     KeyedClip& Scale(Object& target, std::vector<Key> keys);
-    /// Runs `action` after the pose for that time is applied. It may lie after the last key, and may destroy the player.
+    /// Runs `action` after the pose for that time is applied. It may lie after the last key, and may destroy the
+    /// player.
     KeyedClip& Call(float time, Action action);
 
     /// Moves the clip on, poses its objects, and returns the calls that have become due.

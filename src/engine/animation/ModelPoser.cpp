@@ -93,15 +93,11 @@ void ModelPoser::Apply()
         if (!node)
             continue;
         switch (static_cast<Kind>(channel.kind)) {
-        case Kind::Position:
-            node->SetLocalPosition(value);
-            break;
+        case Kind::Position: node->SetLocalPosition(value); break;
         case Kind::Rotation:
             node->SetLocalRotation(glm::normalize(QuatFromXyzw(value.x, value.y, value.z, value.w)));
             break;
-        case Kind::Scale:
-            node->SetLocalScale(Vec3(value));
-            break;
+        case Kind::Scale: node->SetLocalScale(Vec3(value)); break;
         }
     }
 }

@@ -3,16 +3,14 @@
 #include "engine/base/Single.h"
 #include "engine/physics/BodyMotion.h"
 #include "engine/physics/CollisionWorld.h"
-#include "engine/time/Time.h"
+#include "engine/render/DrawShift.h"
+#include "engine/render/Roster.h"
+#include "engine/time/FrameClock.h"
 
 namespace engine {
 namespace {
 
 constexpr float STEP_SECONDS = FIXED_STEP.count();
-
-struct Bodies {
-    std::vector<Ref<RigidBody>> all;
-};
 
 bool Counts(const Component* component)
 {
@@ -38,19 +36,34 @@ void SendToBoth(void (*hook)(Object&, Collider&), const Ref<Collider>& own, cons
 
 void RigidBody::OnCreate()
 {
-    Single<Bodies>().all.emplace_back(this);
+    Roster<RigidBody>::Join(*this);
+}
+
+void RigidBody::OnStart()
+{
+    if (!Self().Get<DrawShift>())
+        Self().Add<DrawShift>();
+}
+
+void RigidBody::OnLateUpdate()
+{
+    const auto share = static_cast<float>(Single<FrameClock>().unstepped / FIXED_STEP);
+    Self().Require<DrawShift>().offset = Self().LocalPosition() == stepEnd ? lastMove * (share - 1) : ZERO;
+}
+
+void RigidBody::OnDisable()
+{
+    if (auto* shift = Self().Get<DrawShift>())
+        shift->offset = ZERO;
 }
 
 void RigidBody::StepAll()
 {
-    auto& all = Single<Bodies>().all;
-    std::erase_if(all, [](const auto& body) { return !body; });
-    const auto bodies = all;
     for (const auto stage : {&RigidBody::Move, &RigidBody::SendCollisions, &RigidBody::SendTriggers}) {
-        for (RigidBody* body : bodies) {
-            if (Counts(body))
-                (body->*stage)();
-        }
+        Roster<RigidBody>::ForEach([stage](RigidBody& body) {
+            if (body.IsActiveAndEnabled())
+                (body.*stage)();
+        });
     }
 }
 
@@ -58,7 +71,6 @@ void RigidBody::Move()
 {
     Object& self = Self();
     const bool teleported = self.LocalPosition() != stepEnd;
-    stepStart = self.LocalPosition();
     velocity += (std::exchange(force, ZERO) + (usesGravity ? GRAVITY : ZERO)) * STEP_SECONDS;
 
     Vec3 offset = velocity * STEP_SECONDS;
@@ -75,6 +87,7 @@ void RigidBody::Move()
     }
     if (offset != ZERO)
         self.SetPosition(self.Position() + offset);
+    lastMove = offset;
     stepEnd = self.LocalPosition();
 }
 
@@ -107,24 +120,6 @@ void RigidBody::SendTriggers()
         SendToBoth(Hooks::TriggerStay, own, other);
     // One that a hook switched off is entered anew if it comes back, however soon.
     std::erase_if(triggers, [](const auto& other) { return !Counts(other); });
-}
-
-DrawnPoses::DrawnPoses(float share)
-{
-    for (RigidBody* body : Single<Bodies>().all) {
-        if (!Counts(body) || body->stepStart == body->stepEnd || body->Self().LocalPosition() != body->stepEnd)
-            continue;
-        body->Self().SetLocalPosition(Lerp(body->stepStart, body->stepEnd, share));
-        shifted.emplace_back(body);
-    }
-}
-
-DrawnPoses::~DrawnPoses()
-{
-    for (RigidBody* body : shifted) {
-        if (body)
-            body->Self().SetLocalPosition(body->stepEnd);
-    }
 }
 
 } // namespace engine

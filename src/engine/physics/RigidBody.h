@@ -7,6 +7,7 @@ namespace engine {
 /// Moves its object in each physics step, with the object's first collider as its shape and a mass of 1. It never
 /// turns by itself and knows no friction. It slides along walls, follows slopes up and down, takes steps of half a
 /// capsule's radius, and is put beside a collider that appears on it. Setting the object's position teleports it.
+/// It is drawn between its last two poses, since 50 steps shown on 30 frames would judder.
 class RigidBody final : public EngineComponent {
 public:
     Vec3 velocity = ZERO;
@@ -21,35 +22,24 @@ public:
     static void StepAll();
 
 private:
-    friend class DrawnPoses;
     using Colliders = std::vector<Ref<Collider>>;
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
     void Move();
     void SendCollisions();
     void SendTriggers();
 
     Vec3 force = ZERO;
     bool onGround = false;
-    /// Local positions around the last step.
-    Vec3 stepStart = ZERO;
+    Vec3 lastMove = ZERO;
+    /// The local position after the last step. Any other means that the body was teleported.
     Vec3 stepEnd = ZERO;
     Colliders touching;
     Colliders touchedBefore;
     Colliders triggers;
-};
-
-/// While it exists, every body stands between its last two poses. 50 steps shown on 30 frames would judder otherwise.
-class DrawnPoses {
-public:
-    /// `share` is how much of the next step's time has passed, 0..1.
-    explicit DrawnPoses(float share);
-    ~DrawnPoses();
-    DrawnPoses(const DrawnPoses&) = delete;
-    DrawnPoses& operator=(const DrawnPoses&) = delete;
-
-private:
-    std::vector<Ref<RigidBody>> shifted;
 };
 
 } // namespace engine

@@ -25,6 +25,18 @@ public:
         return {roster.members.begin(), roster.members.end()};
     }
 
+    /// `visit` may add and destroy members; those that it adds wait for the next round. What it throws is reported.
+    template <class Visit>
+    static void ForEach(Visit visit)
+    {
+        Roster& roster = Single<Roster>();
+        roster.DropDead();
+        for (const auto snapshot = roster.members; T * member : snapshot) {
+            if (member)
+                Guarded([&] { visit(*member); });
+        }
+    }
+
 private:
     void DropDead()
     {

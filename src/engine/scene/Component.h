@@ -51,6 +51,9 @@ private:
     /// After animation and tweens.
     virtual void OnLateUpdate() { wanted[LateUpdate] = false; }
 
+    /// After `Object::ReportMoves`, when the world pose changes for the first time since it was read. It may only take
+    /// note: the tree is in the middle of a change.
+    virtual void OnMoved() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

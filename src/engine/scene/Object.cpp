@@ -248,6 +248,10 @@ void Object::MarkMoved()
     // Whatever lies below a moved object is marked already.
     if (std::exchange(moved, true))
         return;
+    if (reportsMoves) {
+        for (const auto& component : components)
+            component->OnMoved();
+    }
     for (Object* child : children)
         child->MarkMoved();
 }

@@ -120,6 +120,9 @@ public:
     /// Differs from the last reading whenever the world pose has changed since.
     std::uint32_t PoseStamp() const { return Posed().poseStamp; }
 
+    /// From now on its components get `OnMoved`.
+    void ReportMoves() { reportsMoves = true; }
+
     // Components. Lookups match base classes too.
 
     template <class T, class... Args>
@@ -223,6 +226,7 @@ private:
     bool active = true;
     bool dying = false;
     bool isScene = false;
+    bool reportsMoves = false;
     mutable bool moved = true;
     Object* parent;
     /// Owned.
