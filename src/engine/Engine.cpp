@@ -1,11 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/devices/Clock.h"
 #include "engine/devices/Display.h"
 #include "engine/devices/HttpDevice.h"
 #include "engine/devices/SoundDevice.h"
 #include "engine/devices/SystemDevice.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/FrameClock.h"
@@ -84,8 +88,11 @@ void Engine::Frame(Seconds elapsed)
     while (clock.TakeStep())
         FixedStep();
 
+    NavAgent::ServeSearches();
     world.UpdateComponents();
 
+    Animator::UpdateAll();
+    ClipPlayer::UpdateAll();
     Single<TweenPlayer>().Advance(clock.delta);
 
     world.LateUpdateComponents();
@@ -102,6 +109,8 @@ void Engine::FixedStep()
 {
     Single<World>().StepComponents();
     Single<TimerScheduler>().Fire(TimerScheduler::Step);
+    Animator::SendMoves();
+    RigidBody::StepAll();
 }
 
 void Engine::SetInBackground(bool value)
