@@ -75,15 +75,11 @@ Model Avatar()
 
 void BakeCostumes(Baker& baker)
 {
-    const Mesh range =
-        Lathe({{1.5f, 0}, {1.44f, 0}}, 48).Use({.name = "RangeRim", .color = COIN, .alpha = 0.9f, .unlit = true}) +
-        Lathe({{1.44f, 0}, {1.25f, 0}}, 48).Use({.name = "RangeGlow", .color = COIN, .alpha = 0.25f, .unlit = true});
     for (const auto& [suffix, costume] : {std::pair{"", Costume::Spiked},
                                           {"1", Costume::Crested},
                                           {"2", Costume::Frilled},
                                           {"3", Costume::GildedFrilled}}) {
         Model model = Rigged(Mascot(costume), AVATAR_SCALE);
-        model.Add("Range", range, {0, 0.12f, 0});
         AddCostumeClips(model);
         baker.Write(fmt::format("Models/People/CosplayCharacter{}.glb", suffix), ToGlb(model));
     }

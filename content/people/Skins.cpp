@@ -257,10 +257,11 @@ void Firefighter(Person& person)
 
 void Scientist(Person& person)
 {
-    Bareheaded(person, 0xE4E8F2);
+    constexpr Color GINGER = 0xD9702E;
+    Bareheaded(person, GINGER);
     DressAsScientist(person);
-    for (const float degrees : {-100.0f, -62.0f, -22.0f, 22.0f, 62.0f, 100.0f})
-        person.OnHead(Spike({0, 0.8f, -0.2f}, {0, 1.55f, -0.35f}, 0.38f, 6).TurnZ(degrees).Paint(0xE4E8F2));
+    for (const float degrees : {-72.0f, -36.0f, 0.0f, 36.0f, 72.0f})
+        person.OnHead(Sphere(0.45f, 7).At(0, 0.92f, 0).TurnZ(degrees).Paint(GINGER));
 }
 
 void Wizard(Person& person)
@@ -338,16 +339,15 @@ void Santa(Person& person)
 
 void Caveman(Person& person)
 {
-    Bareheaded(person, 0xC4501F);
-    person.Wear({.top = 0xFFA93D, .trousers = person.skin, .shoes = person.skin, .sleeves = person.skin, .robe = true});
-    for (const Vec2 place : {Vec2(-0.2f, 1.1f), {0.16f, 0.95f}, {-0.15f, 0.7f}, {0.28f, 0.58f}})
-        person.MarkChest(place, CircleOutline(0.08f, 5), INK);
-    person.OnHead(Sphere(0.3f).At(0, 1.15f, 0).Paint(0xC4501F) +
-                  Spike({0, 1.3f, 0}, {0, 1.85f, 0}, 0.25f).Paint(0xC4501F) +
-                  (Rod({0, 0, 0}, {0.62f, 0, 0}, 0.09f) + Sphere(0.14f, 6).Row(2, {0, 0.18f, 0}).At(0.64f, 0, 0))
-                      .Mirrored()
-                      .At(0, 1.25f, 0)
-                      .Paint(BONE));
+    Bareheaded(person, INK);
+    person.Wear({.top = 0x96653F, .trousers = person.skin, .shoes = SAND, .sleeves = person.skin, .robe = true});
+    person.Belt(0.8f, 0.1f, SAND);
+    for (const Vec2 place : {Vec2(-0.2f, 1.2f), {0, 1.12f}, {0.2f, 1.2f}})
+        person.MarkChest(place, {{-0.07f, 0.06f}, {0, -0.15f}, {0.07f, 0.06f}}, BONE, 2);
+    person.MarkFace({0.66f, -0.14f}, Oval(0.26f, 0.07f), SEA, 2);
+    const Mesh tusk = Sweep({{{0.7f, 0.3f, 0.2f}, 0.22f}, {{1.3f, 0.55f, 0.4f}, 0.17f}, {{1.3f, 1.2f, 0.5f}, 0}}, 6, 2);
+    person.PutOn(Dome(1.1f, 0.8f, 12).Paint(0x96653F) + Torus(1.05f, 0.2f, 12).Roughen(0.06f, 1).Paint(SAND) +
+                 tusk.Paint(BONE).Mirrored());
 }
 
 const std::map<std::string_view, void (*)(Person&)> OUTFITS{
