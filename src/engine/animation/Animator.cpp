@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/base/Roster.h"
 #include "engine/render/Model.h"
-#include "engine/render/Roster.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/base/Roster.h"
 #include "engine/render/Model.h"
-#include "engine/render/Roster.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/base/Roster.h"
 #include "engine/base/Single.h"
 #include "engine/physics/BodyMotion.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/render/DrawShift.h"
-#include "engine/render/Roster.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
-#include "engine/render/Roster.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/render/FlatSource.h"
 
-#include "engine/render/Roster.h"
+#include "engine/base/Roster.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/render/FrameComposer.h"
 
+#include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawShift.h"
 #include "engine/render/FlatSource.h"
 #include "engine/render/ModelInstance.h"
-#include "engine/render/Roster.h"
 #include "engine/time/Time.h"
 
 #include <glm/gtc/matrix_transform.hpp>

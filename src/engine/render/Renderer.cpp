@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Roster.h"
+#include "engine/base/Roster.h"
 #include "engine/time/Time.h"
 
 namespace engine {
