@@ -45,13 +45,4 @@ public:
     virtual void Cancel() {}
 };
 
-/// Secrets that outlive an install. This one keeps nothing.
-class Keychain {
-public:
-    virtual ~Keychain() = default;
-    virtual std::string Read(std::string_view /*key*/) const { return {}; }
-    virtual void Write(std::string_view /*key*/, std::string_view /*value*/) {}
-    virtual void Delete(std::string_view /*key*/) {}
-};
-
 } // namespace sdk

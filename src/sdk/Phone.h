@@ -32,7 +32,6 @@ struct PhoneServices {
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<StoreReview> storeReview;
     std::shared_ptr<Vibrator> vibrator;
-    std::shared_ptr<Keychain> keychain;
     Signer sign;
 };
 

@@ -42,6 +42,14 @@ Value Value::Read(const engine::Json& json)
     return json.is_string() ? json.get<std::string>() : engine::json::Dump(json);
 }
 
+Values ToValues(const JsonMembers& members)
+{
+    Values values;
+    for (const auto& [name, member] : members)
+        values[name] = member ? Value::Read(*member) : Value();
+    return values;
+}
+
 void WriteValues(engine::Json& json, const Values& values)
 {
     json = engine::Json::object();

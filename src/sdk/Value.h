@@ -46,6 +46,10 @@ private:
 /// Named values in order, written as {{"ground_id", id}, {"kind", "shop"}}.
 using Values = engine::OrderedMap<std::string, Value>;
 
+/// A JSON object with its members as they came, for a record. A member that is null is a null pointer.
+using JsonMembers = engine::OrderedMap<std::string, std::shared_ptr<engine::Json>>;
+
+Values ToValues(const JsonMembers& members);
 void WriteValues(engine::Json& json, const Values& values);
 /// Throws unless it is an object.
 Values ReadValues(const engine::Json& json);

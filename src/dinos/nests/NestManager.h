@@ -10,6 +10,8 @@ public:
     void Awake();
     bool Save();
     void ReportProgress();
+    /// The estimated coins per minute, with the running boosts if `needBuff`.
+    double CreateCoinsPerMinWithAllowance(bool needBuff) const;
 };
 
 } // namespace KRGame

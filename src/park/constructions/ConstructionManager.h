@@ -2,6 +2,10 @@
 
 #include "engine/base/Owner.h"
 
+namespace KRGame {
+class ConsFunctionManager;
+}
+
 namespace ZOKM::KRGame::PlayRoom {
 
 /// The park's constructions.
@@ -10,6 +14,7 @@ public:
     void Awake();
     bool Save();
     void ReportProgress();
+    ::KRGame::ConsFunctionManager& FunctionManager() const;
 };
 
 } // namespace ZOKM::KRGame::PlayRoom

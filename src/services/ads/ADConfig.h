@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/Record.h"
+#include "sdk/Value.h"
 
 namespace ZOKA::Ads {
 
@@ -15,7 +15,7 @@ struct ADSource {
 inline constexpr ADSource ADSource::Mediation{"max"};
 
 /// A unit entry for each ad source, by the source's name, among members of other shapes.
-using ADUnits = std::optional<engine::OrderedMap<std::string, std::shared_ptr<engine::Json>>>;
+using ADUnits = std::optional<sdk::JsonMembers>;
 
 struct ADIDItem {
     /// None when `units` has no entry for the source; one of the wrong shape is reported too.

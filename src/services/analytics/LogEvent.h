@@ -36,5 +36,5 @@ struct LogWrapper {
     void Describe(engine::Record& record);
 
     std::vector<LogWrapperEvent> data;
-    sdk::Values header;
+    std::optional<sdk::Values> header;
 };

@@ -28,7 +28,7 @@ private:
     void TryReport();
     void RefreshTimer();
     void OnTimesUp() { Report(); }
-    engine::Task<> Upload(std::size_t count);
+    engine::Task<> Upload(std::string body, std::size_t count);
     std::string BodyOf(std::size_t count) const;
     void Persist();
     void TryPersist();

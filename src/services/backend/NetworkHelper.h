@@ -41,6 +41,7 @@ public:
 
     /// Awaiting it throws `engine::HttpFailure` for a failed transfer, a time-out or an error status.
     static engine::Task<engine::HttpResponse> Send(engine::HttpRequest request);
+    static engine::Task<engine::HttpResponse> Send(engine::HttpRequest request, engine::Seconds timeout);
     /// Calls `completionHandler` once. Any code but 200 is an error.
     static engine::Task<> Send(engine::HttpRequest request, engine::Seconds timeout, Completion completionHandler);
     static void Request(std::string_view urlPath, const URLHelper::Params& parms, Completion completionHandler,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/Task.h"
+#include "playscreen/player/CharacterManager.h"
 #include "sdk/Value.h"
 
 /// The remotely tunable values: built-in defaults, overlaid with those of the last fetch, then refreshed. A getter
@@ -57,6 +58,8 @@ public:
     static int InterstitialADV2CoolDown();
     /// In seconds.
     static int InterstitialADV2IntervalAfterManualAD();
+    /// None while the flag is empty.
+    static std::optional<std::vector<KRGame::CharacterManager::SkinType>> SoldOutSkin();
     static bool BannerEnable();
     static int BannerStartLevel();
     static int RelicRebornFrequency();

@@ -12,7 +12,7 @@ public:
     /// `dismissAction` gets the answer, but only in the run that asks.
     static void TryShowGDPRDialog(engine::Seconds delaySeconds, std::function<void(bool)> dismissAction);
     /// Only a platform with a tracking permission of its own would say no.
-    static bool ShouldShowGDPRDialog() { return true; }
+    static bool ShouldShowGDPRDialog();
     static GDPRDialog& CreateGDPRDialog();
 
     /// Whether this run's consent step is over.

@@ -1,0 +1,41 @@
+#include "services/ads/MediationPlatform.h"
+
+#include "sdk/Phone.h"
+#include "sdk/Settings.h"
+#include "services/analytics/Tracker.h"
+
+namespace ZOKA::Ads {
+namespace {
+
+void SendRevenue(const sdk::AdInfo& ad)
+{
+    const auto country = sdk::Phone().ads->CountryCode();
+    Tracker::SendEventAnalytics("ad_impression", {{"ad_platform", "MAX"},
+                                                  {"ad_source", ad.networkName},
+                                                  {"ad_unit_name", ad.adUnitIdentifier},
+                                                  {"ad_format", ad.placement},
+                                                  {"value", ad.revenue},
+                                                  {"currency", "USD"},
+                                                  {"max_country_code", country ? *country : sdk::Value()},
+                                                  {"creative_identifier", ad.creativeIdentifier},
+                                                  {"network_placement", ad.networkPlacement}});
+}
+
+} // namespace
+
+void MediationPlatform::Init(std::string_view userId)
+{
+    if (isInitialized)
+        return;
+    auto& service = *sdk::Phone().ads;
+    service.initialized.Add(*this, [this] { isInitialized = true; });
+    service.SetSdkKey(sdk::CurrentSettings().adSdkKey);
+    if (!userId.empty())
+        service.SetUserId(userId);
+    service.Initialize();
+    service.Interstitial().revenuePaid.Add(*this, SendRevenue);
+    service.Rewarded().revenuePaid.Add(*this, SendRevenue);
+    service.bannerRevenuePaid.Add(*this, SendRevenue);
+}
+
+} // namespace ZOKA::Ads
