@@ -10,12 +10,15 @@
 #include "engine/devices/SystemDevice.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/devices/TextDevice.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/TaskScheduler.h"
 #include "engine/time/TimerScheduler.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/Touching.h"
 
 namespace engine {
 namespace {
@@ -45,6 +48,7 @@ Engine::Engine(EngineSetup engineSetup) : setup(std::move(engineSetup)), random(
     DefaultTo<SoundDevice>(setup.devices.sound);
     DefaultTo<HttpDevice>(setup.devices.http);
     DefaultTo<SystemDevice>(setup.devices.system);
+    DefaultTo<TextDevice>(setup.devices.text);
 
     // Made first, so that they outlive everything that uses them.
     Single<FrameClock>();
@@ -80,6 +84,9 @@ void Engine::Frame(Seconds elapsed)
     world.AdvanceSceneLoads();
     world.StartComponents();
 
+    GetInput().BeginFrame();
+    ui::RouteTouches();
+
     Guarded([&] { setup.devices.http->Poll(); });
     timers.FireDue();
     timers.Fire(TimerScheduler::Frame);
@@ -99,6 +106,7 @@ void Engine::Frame(Seconds elapsed)
     timers.Fire(TimerScheduler::LateFrame);
 
     world.FinishDestruction();
+    ui::UpdateCanvases();
 
     Single<AudioSystem>().Mix();
     Guarded([&] { setup.devices.display->Draw(); });

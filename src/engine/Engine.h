@@ -15,6 +15,7 @@ class HttpDevice;
 class Preferences;
 class SoundDevice;
 class SystemDevice;
+class TextDevice;
 
 /// The engine's ways to the outside. They must outlive it. One left null gets its silent version.
 struct Devices {
@@ -23,6 +24,7 @@ struct Devices {
     SoundDevice* sound = nullptr;
     HttpDevice* http = nullptr;
     SystemDevice* system = nullptr;
+    TextDevice* text = nullptr;
 };
 
 struct EngineSetup {

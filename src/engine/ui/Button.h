@@ -18,7 +18,7 @@ public:
 
     /// The image on its own object. Throws when there is none.
     Image& GetImage() const;
-    /// Off for a button that is a whole backdrop or row.
+    /// Off, for a button that is a whole backdrop, it neither squashes nor dims.
     void SetSquashes(bool value) { squashes = value; }
 
 protected:

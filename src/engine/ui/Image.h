@@ -41,9 +41,10 @@ public:
 private:
     void Paint(Painter& painter) override;
     Box DrawnBox() const;
-    void PaintFilled(Painter& painter, const Box& box) const;
-    void PaintShine(Painter& painter, const Box& box) const;
-    void PaintSlices(Painter& painter, const Box& box) const;
+    void PaintLayers(const Painter& painter, const Box& box) const;
+    void PaintRadially(const Painter& painter, const Box& box) const;
+    void PaintShine(const Painter& painter, const Box& box) const;
+    void PaintSlices(const Painter& painter, const SpritePtr& picture, const Box& box, Color color) const;
 
     SpritePtr sprite;
     Insets border;

@@ -8,7 +8,7 @@ namespace engine::ui {
 /// while it is active; `UpdateLayout` brings that forward.
 class Layout : public Widget {
 public:
-    void Invalidate();
+    void Invalidate() { valid = false; }
     /// Invalidates the layouts on that object.
     static void InvalidateOn(const Object& object);
 
@@ -48,6 +48,14 @@ public:
     LayoutGroup& SetLanes(int count);
 
 private:
+    template <class T>
+    LayoutGroup& Change(T& setting, T value)
+    {
+        setting = value;
+        Invalidate();
+        return *this;
+    }
+
     void Arrange() override;
     std::vector<Rect*> Members() const;
     /// The extent of each line along the direction.

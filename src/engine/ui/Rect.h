@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
+
 namespace engine::ui {
 
 /// An upright rectangle, with y up.
@@ -80,7 +82,7 @@ private:
 
     void NoticeNewParent() const;
     void Resolve(Vec2 anchoredPosition);
-    void FollowParent();
+    Box AnchorBox() const;
     void InvalidateParentLayout() const;
     static void ResolveBelow(const Object& object);
 
@@ -94,6 +96,7 @@ private:
     /// The parent for which `anchorPoint` and `box` were worked out.
     std::optional<Lifetime> resolvedUnder;
     Vec2 anchorPoint{};
+    Vec2 anchored{};
     Box box;
 };
 

@@ -40,6 +40,9 @@ public:
     Text& SetWrap(bool value);
     /// Lets the font go down to that share of its size until the text fits. With 1, as at first, it never shrinks.
     Text& SetShrinkLimit(float share);
+    /// With a flexible rectangle in a row, makes it take no more than its preferred width.
+    Text& SetHugsContent(bool value);
+    bool HugsContent() const { return hugsContent; }
     Text& SetOutline(Color color, float width);
 
     /// At full size and unwrapped, trailing spaces included.
@@ -48,21 +51,26 @@ public:
     float PreferredHeight() const;
     /// The font size after shrinking.
     float FittedFontSize() const { return Fitted().paragraph.fontSize; }
-    /// Whether it sticks out of its rectangle even after wrapping and shrinking.
+    /// Whether it sticks out of its rectangle even after wrapping and shrinking. One of size zero is only a place.
     bool Overflows() const;
     bool HasMissingGlyphs() const { return Fitted().metrics.hasMissingGlyphs; }
 
 private:
+    friend class WorldText;
+
     struct Setting {
         Vec2 room{};
         Paragraph paragraph;
         TextMetrics metrics;
+
+        bool Fits() const;
     };
 
     void Paint(Painter& painter) override;
     template <class T>
     Text& Change(T& member, T value);
     Paragraph Compose(float wrapWidth) const;
+    Setting SetAt(float size, Vec2 room) const;
     const Setting& Fitted() const;
 
     std::string text;
@@ -72,11 +80,12 @@ private:
     Vec2 alignment = Align::CENTER;
     bool richText = true;
     bool wrap = true;
+    bool hugsContent = false;
     Color outlineColor;
     float outlineWidth = 0;
 
     mutable std::optional<Setting> setting;
-    mutable TextPicture picture;
+    mutable std::optional<TextPicture> picture;
     Color pictureColor;
     float pictureScale = 0;
 };

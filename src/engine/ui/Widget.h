@@ -22,6 +22,9 @@ public:
     virtual void Prepare(Painter& /*painter*/) {}
     virtual void Paint(Painter& /*painter*/) {}
 
+protected:
+    void OnCreate() override;
+
 private:
     mutable Ref<Rect> rect;
     Vec2 touchMargin{};

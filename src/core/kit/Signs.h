@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Layers.h"
+#include "core/kit/Style.h"
+
+// The interface that stands in the world. It leans back to face the park's camera, and takes no touches.
+namespace kit {
+
+/// World units to a canvas unit. Near the avatar, a piece then looks as large as it would on the screen.
+inline constexpr float WORLD_SCALE = 0.04f;
+
+/// An empty world canvas of `size` canvas units, standing on `localPosition` with the middle of its lower edge. It
+/// gives
+/// "<name>/Canvas/Face", which has a `CanvasGroup`. That and "<name>" have a scale of 1, so either can be popped.
+ui::Rect& WorldCanvas(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
+                      int layer = Layers::Billboard);
+/// A world canvas with a cream card.
+ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
+                    int layer = Layers::Billboard);
+/// A white speech bubble on any canvas, whose tail hangs 18 below its place.
+ui::Image& Bubble(Parent parent, std::string_view name, const Place& place);
+/// An outlined text by itself, `height` world units high, readable from its object's -z. It does not lean.
+ui::Text& WorldLabel(Parent parent, std::string_view name, engine::Vec3 localPosition, float height,
+                     std::string_view text = "", engine::Color color = engine::WHITE);
+
+} // namespace kit
