@@ -63,7 +63,8 @@ double WidthOf(PangoLayoutLine* line)
 std::vector<std::uint8_t> StraightRgba(cairo_surface_t* surface, Color edge)
 {
     cairo_surface_flush(surface);
-    const std::size_t count = std::size_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
+    const std::size_t count =
+        std::size_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
     const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
     const auto clear = glm::uvec3(glm::clamp(glm::vec3(edge.r, edge.g, edge.b), 0.0f, 1.0f) * 255.0f);
     std::vector<std::uint8_t> rgba(count * 4);

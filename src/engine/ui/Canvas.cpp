@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
-#include "engine/base/Roster.h"
 #include "engine/ui/Painter.h"
 
 namespace engine::ui {
