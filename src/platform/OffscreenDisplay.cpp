@@ -41,7 +41,6 @@ struct OffscreenDisplay::Graphics {
 
     SurfacelessContext context;
     GlRenderer renderer;
-    std::optional<RenderTarget> picture;
 };
 
 OffscreenDisplay::OffscreenDisplay(int width, int height) : size(width, height) {}
@@ -53,11 +52,9 @@ FrameStats OffscreenDisplay::Render()
     if (!graphics)
         graphics = std::make_unique<Graphics>();
     graphics->context.MakeCurrent();
-    if (!graphics->picture || graphics->picture->Size() != size)
-        graphics->picture.emplace(size, 0);
 
     const auto start = std::chrono::steady_clock::now();
-    FrameStats stats = graphics->renderer.Draw(size, graphics->picture->Framebuffer());
+    FrameStats stats = graphics->renderer.Draw(size);
     glFinish();
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
@@ -67,7 +64,7 @@ std::vector<glm::u8vec3> OffscreenDisplay::Capture()
 {
     Render();
     std::vector<glm::u8vec4> bottomUp(static_cast<std::size_t>(size.x) * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics->picture->Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics->renderer.Picture().Framebuffer());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
 
     std::vector<glm::u8vec3> pixels;

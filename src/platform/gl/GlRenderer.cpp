@@ -7,6 +7,9 @@ using namespace engine;
 namespace platform {
 namespace {
 
+/// Every OpenGL ES 3.0 driver has this many.
+constexpr int SAMPLE_COUNT = 4;
+
 void SetSwitch(GLenum feature, bool on)
 {
     on ? glEnable(feature) : glDisable(feature);
@@ -32,26 +35,37 @@ void Clear(const Pass& pass)
 
 } // namespace
 
-FrameStats GlRenderer::Draw(glm::ivec2 size, GLuint framebuffer)
+FrameStats GlRenderer::Draw(glm::ivec2 size)
 {
     stats = {};
     meshes.ForgetDeadMeshes();
     flats.ForgetDeadSprites();
-    if (!target || target->Size() != size)
-        target.emplace(size, getenv("MS") ? atoi(getenv("MS")) : 4);
+    if (!picture || picture->Size() != size) {
+        multisampled.emplace(size, SAMPLE_COUNT);
+        picture.emplace(size, 0);
+    }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer());
-    glViewport(0, 0, size.x, size.y);
+    // Sprites bring their own smooth edges, and blend faster onto one sample a pixel.
+    const std::vector<Pass> passes = FrameComposer::Compose();
+    const auto firstFlat = getenv("ALLMS") ? passes.end() : std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::depthTested)).base();
+    DrawPasses({passes.begin(), firstFlat}, *multisampled);
+    multisampled->CopyTo(picture->Framebuffer());
+    DrawPasses({firstFlat, passes.end()}, *picture);
+    return stats;
+}
+
+void GlRenderer::DrawPasses(std::span<const Pass> passes, const RenderTarget& target)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glViewport(0, 0, target.Size().x, target.Size().y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_SCISSOR_TEST);
-    for (const Pass& pass : FrameComposer::Compose()) {
+    for (const Pass& pass : passes) {
         if (!pass.clip.IsEmpty())
             DrawPass(pass);
     }
     glDisable(GL_SCISSOR_TEST);
-    target->CopyTo(framebuffer);
-    return stats;
 }
 
 void GlRenderer::DrawPass(const Pass& pass)

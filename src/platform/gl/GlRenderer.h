@@ -10,16 +10,20 @@ namespace platform {
 /// Draws the running engine's scene with OpenGL ES 3.0. Its context must be current whenever it is used or destroyed.
 class GlRenderer {
 public:
-    FrameStats Draw(glm::ivec2 size, GLuint framebuffer);
+    FrameStats Draw(glm::ivec2 size);
+    /// What `Draw` drew last.
+    const RenderTarget& Picture() const { return picture.value(); }
 
 private:
+    void DrawPasses(std::span<const engine::Pass> passes, const RenderTarget& target);
     void DrawPass(const engine::Pass& pass);
 
     FrameStats stats;
     MeshPainter meshes{stats};
     SeaPainter sea{stats};
     FlatPainter flats{stats};
-    std::optional<RenderTarget> target;
+    std::optional<RenderTarget> multisampled;
+    std::optional<RenderTarget> picture;
 };
 
 } // namespace platform

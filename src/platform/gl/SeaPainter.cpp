@@ -38,14 +38,14 @@ vec2 wave(vec2 phase) {
 }
 
 void main() {
-    vec2 bent = spot.xy + 3.0 * wave(spot.yx * vec2(0.043, 0.031) + time * vec2(0.03, 0.04));
-    vec2 broad = wave(vec2(dot(bent, vec2(0.017, 0.041)), dot(bent, vec2(0.083, -0.037))) + time * vec2(0.05, -0.06));
-    vec2 fine = wave(vec2(bent.x * 0.36, dot(bent, vec2(0.059, 0.071))) + time * vec2(0.12, 0.04));
-    float ridge = abs(fract(bent.y * 0.21 + fine.x * 0.055 + time * 0.07) - 0.5);
-    float thickness = broad.y * fine.y * 0.085 - 0.035;
-    float crest = clamp((thickness - ridge) * 55.0, 0.0, 1.0);
+    vec2 bent = spot.xy + vec2(3.0, 1.6) * wave(spot.yx * vec2(0.043, 0.037) + time * vec2(0.03, 0.04));
+    vec2 broad = wave(vec2(dot(bent, vec2(0.017, 0.041)), dot(bent, vec2(0.131, -0.067))) + time * vec2(0.05, -0.06));
+    vec2 fine = wave(vec2(bent.x * 0.5, dot(bent, vec2(0.089, 0.101))) + time * vec2(0.12, 0.04));
+    float ridge = abs(fract(bent.y * 0.29 + fine.x * 0.06 + time * 0.07) - 0.5);
+    float thickness = broad.y * fine.y * 0.095 - 0.03;
+    float crest = clamp((thickness - ridge) * 40.0, 0.0, 1.0);
     float far = min(spot.z, 1.0);
-    vec3 water = color * mix(TROUGH, SWELL, broad.x * 0.7 + ridge * -0.3 + fine.y * 0.2 + 0.15);
+    vec3 water = color * mix(TROUGH, SWELL, broad.x * 0.7 - ridge * 0.3 + fine.y * 0.2 + 0.15);
     water = mix(water, CREST, crest * max(0.75 - far * 1.2, 0.0));
     pixel = vec4(mix(water, HAZE, far * far), 1.0);
 })";

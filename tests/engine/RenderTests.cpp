@@ -1,0 +1,163 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawShift.h"
+#include "engine/render/FrameComposer.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineTest.h"
+#include "support/ListCanvas.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr auto DINOSAUR = "Models/Dinos/dino_1";
+
+class RenderTest : public EngineTest {
+protected:
+    static MeshRenderer& AddBox(Object& object) { return object.Add<MeshRenderer>(MakeBoxMesh(ONE)); }
+    static Pass WorldPass() { return FrameComposer::Compose().front(); }
+    static std::size_t ParticleCount() { return WorldPass().flats.vertices.size() / 6; }
+
+    Camera& camera = NewObject("Camera").SetTag(MAIN_CAMERA_TAG).SetLocalPosition({0, 0, -20}).Add<Camera>();
+};
+
+TEST_F(RenderTest, ScreenPointsAndRaysAgreeWithTheProjection)
+{
+    camera.Self().SetLocalEulerAngles({40, 15, 0});
+    const Vec3 point = camera.Self().TransformPoint({2, 3, 30});
+    const Vec3 pixel = camera.WorldToScreen(point);
+    const Vec4 clip = camera.WorldToClip() * Vec4(point, 1);
+
+    EXPECT_GT(pixel.x, 270);
+    EXPECT_GT(pixel.y, 480);
+    EXPECT_THAT(camera.WorldToViewport(point), IsNear(Vec3(Vec2(clip) / clip.w / 2.0f + 0.5f, 30)));
+    EXPECT_THAT(camera.ScreenToWorld(pixel, 30), IsNear(point));
+    EXPECT_LT(camera.WorldToViewport(camera.Self().TransformPoint(-FORWARD)).z, 0);
+}
+
+TEST_F(RenderTest, TheMainCameraIsRememberedWhileItIsOff)
+{
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.Self().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &camera);
+    DestroyImmediate(&camera.Self());
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderTest, OnlyWhatACameraSeesIsDrawn)
+{
+    camera.SetCullingMask(~MaskOf(9));
+    const auto& seen = AddBox(NewObject("Seen"));
+    const auto& aside = AddBox(NewObject("Aside").SetLocalPosition({50, 0, 0}));
+    AddBox(NewObject("Behind").SetLocalPosition({0, 0, -30}));
+    AddBox(NewObject("Masked").SetLayer(9));
+    AddBox(NewObject("Off").SetActive(false));
+    AddBox(NewObject("Shrunk").SetLocalScale({0, 1, 0}));
+    AddBox(NewObject("Canvas").Add<ListCanvas>([](DrawList&) {}).Self().AddChild("Left out by its canvas"));
+
+    EXPECT_THAT(WorldPass().meshes, SizeIs(1));
+    EXPECT_TRUE(seen.IsVisible());
+    EXPECT_FALSE(aside.IsVisible());
+    RunFrames(2);
+    EXPECT_FALSE(seen.IsVisible());
+}
+
+TEST_F(RenderTest, AShiftMovesThePictureButNotTheObjects)
+{
+    Object& avatar = NewObject("Avatar");
+    avatar.Add<DrawShift>().offset = RIGHT;
+    camera.Self().SetParent(&avatar);
+    const auto& body = AddBox(avatar.AddChild("Body"));
+
+    const Pass pass = WorldPass();
+    EXPECT_THAT(pass.view.position, IsNear(Vec3(1, 0, -20)));
+    EXPECT_THAT(Vec3(pass.meshes.at(0).toWorld[3]), IsNear(RIGHT));
+    EXPECT_THAT(body.Self().Position(), IsNear(ZERO));
+}
+
+TEST_F(RenderTest, AModelIsPosedOnceAFrameAndOnlyInView)
+{
+    int poses = 0;
+    auto& model = AddModel(NewObject("Dinosaur"), DINOSAUR);
+    model.poseForDrawing = [&] { ++poses; };
+    WorldPass();
+    WorldPass();
+    model.Self().SetLocalPosition({500, 0, 0});
+    RunFrames();
+    WorldPass();
+
+    EXPECT_EQ(poses, 1);
+    EXPECT_GT(model.GetModel().FindClip("Walk")->length, 0);
+}
+
+TEST_F(RenderTest, ASwappedMeshFindsItsBonesByName)
+{
+    Object& root = AddModel(NewObject("Dinosaur"), DINOSAUR).Self();
+    auto& body = *root.GetInChildren<SkinnedMeshRenderer>();
+    const Pass atRest = WorldPass();
+    for (const Mat4& bone : atRest.meshes.at(0).bones)
+        EXPECT_THAT(Vec3(bone * Vec4(ONE, 1)), IsNear(body.Self().TransformPoint(ONE)));
+
+    auto swapped = std::make_shared<Mesh>(*body.GetMesh());
+    swapped->bones = {{"spine1"}};
+    body.SetMesh(swapped);
+    const Object& spine = root.FindDescendant("spine1")->SetPosition({1, 2, 3});
+    EXPECT_THAT(WorldPass().meshes.at(0).bones, ElementsAre(spine.LocalToWorld()));
+}
+
+TEST_F(RenderTest, DamagedModelsAndMaterialsAreRefused)
+{
+    const std::string glb = *ReadAssetFile(DINOSAUR, Model::EXTENSION);
+    std::string overlong = glb;
+    const std::string_view count = "\"count\":";
+    overlong.replace(overlong.find(count), count.size() + 1, "\"count\":9");
+
+    for (const std::string& bytes : {std::string(), glb.substr(0, glb.size() / 2), overlong})
+        EXPECT_ANY_THROW(Model("Damaged", bytes));
+    EXPECT_ANY_THROW(Material("Damaged", R"({"color": "#12345G"})"));
+    EXPECT_EQ(Material("Glass", R"({"color": "#FF000033"})").color, Color::Hex(0xFF0000, 0.2f));
+
+    EXPECT_EQ(AddModel(NewObject("Root"), "Models/Nothing").Self().ChildCount(), 0);
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Models/Nothing")));
+}
+
+TEST_F(RenderTest, ParticlesCatchUpWithTimeThatPassedUnseen)
+{
+    auto& fountain = NewObject("Fountain").Add<ParticleSystem>(ParticleSettings{.loop = true, .ratePerSecond = 20});
+    RunFor(10s);
+    EXPECT_NEAR(ParticleCount(), 20, 1);
+    fountain.Stop();
+    RunFor(0.5s);
+    EXPECT_NEAR(ParticleCount(), 10, 1);
+    RunFor(0.6s);
+    EXPECT_FALSE(fountain.IsPlaying());
+}
+
+TEST_F(RenderTest, ABurstComesOnceForEachPlay)
+{
+    auto& puff = NewObject("Puff").Add<ParticleSystem>(ParticleSettings{.playOnEnable = false, .burst = 7});
+    EXPECT_EQ(ParticleCount(), 0);
+    for (const std::size_t expected : {7, 14}) {
+        puff.Play();
+        EXPECT_EQ(ParticleCount(), expected);
+        RunFrames();
+        EXPECT_EQ(ParticleCount(), expected);
+    }
+    puff.Self().SetActive(false).SetActive(true);
+    EXPECT_EQ(ParticleCount(), 0);
+}
+
+TEST_F(RenderTest, ATrailIsLeftAlongTheWay)
+{
+    Object& feet = NewObject("Feet");
+    feet.Add<ParticleSystem>(ParticleSettings{.loop = true, .ratePerDistance = 2, .space = Space::World, .speed = 0});
+    EXPECT_EQ(ParticleCount(), 0);
+    RunFrames();
+    feet.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(ParticleCount(), 6);
+    EXPECT_LT(WorldPass().flats.vertices.back().position.x, 1);
+}
+
+} // namespace
