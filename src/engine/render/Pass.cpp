@@ -39,6 +39,13 @@ float Viewpoint::ScreenHeightAt(Vec3 point) const
     return 2 * (worldToClip * Vec4(point, 1)).w / glm::length(Vec3(glm::row(worldToClip, 1)));
 }
 
+Vec3 Viewpoint::AwayAt(Vec3 point) const
+{
+    const Vec4 clip = worldToClip * Vec4(point, 1);
+    const auto slope = [&](int axis) { return Vec3(glm::row(worldToClip, axis) * clip.w - glm::row(worldToClip, 3) * clip[axis]); };
+    return glm::normalize(glm::cross(slope(0), slope(1)));
+}
+
 const Material& MeshDraw::MaterialOf(std::size_t part) const
 {
     return part < materials.size() && materials[part] ? *materials[part] : *mesh->parts[part].material;

@@ -26,6 +26,8 @@ struct Viewpoint {
 
     /// The world length that fills the screen's height at `point`.
     float ScreenHeightAt(Vec3 point) const;
+    /// The direction in which `point` can move further off and stay on its pixel.
+    Vec3 AwayAt(Vec3 point) const;
 };
 
 struct MeshDraw {

@@ -45,27 +45,19 @@ FrameStats GlRenderer::Draw(glm::ivec2 size)
         picture.emplace(size, 0);
     }
 
-    // Sprites bring their own smooth edges, and blend faster onto one sample a pixel.
-    const std::vector<Pass> passes = FrameComposer::Compose();
-    const auto firstFlat = getenv("ALLMS") ? passes.end() : std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::depthTested)).base();
-    DrawPasses({passes.begin(), firstFlat}, *multisampled);
-    multisampled->CopyTo(picture->Framebuffer());
-    DrawPasses({firstFlat, passes.end()}, *picture);
-    return stats;
-}
-
-void GlRenderer::DrawPasses(std::span<const Pass> passes, const RenderTarget& target)
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
-    glViewport(0, 0, target.Size().x, target.Size().y);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled->Framebuffer());
+    glViewport(0, 0, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_SCISSOR_TEST);
-    for (const Pass& pass : passes) {
+    for (const Pass& pass : FrameComposer::Compose()) {
         if (!pass.clip.IsEmpty())
             DrawPass(pass);
     }
     glDisable(GL_SCISSOR_TEST);
+    // Samples can only be merged into a picture of the same format, which a window need not have.
+    multisampled->CopyTo(picture->Framebuffer());
+    return stats;
 }
 
 void GlRenderer::DrawPass(const Pass& pass)

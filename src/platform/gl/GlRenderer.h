@@ -15,7 +15,6 @@ public:
     const RenderTarget& Picture() const { return picture.value(); }
 
 private:
-    void DrawPasses(std::span<const engine::Pass> passes, const RenderTarget& target);
     void DrawPass(const engine::Pass& pass);
 
     FrameStats stats;

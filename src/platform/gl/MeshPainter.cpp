@@ -195,11 +195,13 @@ std::span<MeshPainter::Vertex> MeshPainter::Gather(const MeshDraw& draw, const M
 
 void MeshPainter::GatherOutline(const MeshDraw& draw, const MeshPart& part, const Viewpoint& view)
 {
-    // A swollen copy, turned inside out, shows only around the rim.
+    // A swollen copy, turned inside out, shows only around the rim. Set back, it draws no lines across the body.
+    constexpr float SETBACK_IN_WIDTHS = 5;
     const float width = draw.outline.width / OUTLINE_SCREEN_HEIGHT * view.ScreenHeightAt(draw.toWorld[3]);
+    const Vec3 setback = view.AwayAt(draw.toWorld[3]) * width * SETBACK_IN_WIDTHS;
     const Vec4 color = ToLinear(draw.outline.color);
     for (Vertex& vertex : Gather(draw, part, {.glow = Vec2(1)}, !IsMirrored(draw))) {
-        vertex.surface.position += Normalized(vertex.surface.normal) * width;
+        vertex.surface.position += Normalized(vertex.surface.normal) * width + setback;
         vertex.surface.color = color;
     }
 }
