@@ -40,7 +40,8 @@ public:
         const std::string writingEnd = std::to_string(ends[1]);
         server = fork();
         if (server == 0) {
-            execlp("Xvfb", "Xvfb", "-displayfd", writingEnd.c_str(), "-screen", "0", "540x1200x24", "-noreset", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", writingEnd.c_str(), "-screen", "0", "540x1200x24", "-noreset",
+                   nullptr);
             _exit(1);
         }
         close(ends[1]);

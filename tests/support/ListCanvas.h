@@ -14,7 +14,8 @@ private:
     std::function<void(engine::DrawList&)> fill;
 };
 
-inline std::array<engine::FlatVertex, 4> QuadOver(engine::Vec2 min, engine::Vec2 max, engine::Color color = engine::WHITE)
+inline std::array<engine::FlatVertex, 4> QuadOver(engine::Vec2 min, engine::Vec2 max,
+                                                  engine::Color color = engine::WHITE)
 {
     return {{{{min.x, max.y, 0}, {0, 0}, color},
              {{max.x, max.y, 0}, {1, 0}, color},

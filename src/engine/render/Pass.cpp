@@ -42,7 +42,9 @@ float Viewpoint::ScreenHeightAt(Vec3 point) const
 Vec3 Viewpoint::AwayAt(Vec3 point) const
 {
     const Vec4 clip = worldToClip * Vec4(point, 1);
-    const auto slope = [&](int axis) { return Vec3(glm::row(worldToClip, axis) * clip.w - glm::row(worldToClip, 3) * clip[axis]); };
+    const auto slope = [&](int axis) {
+        return Vec3(glm::row(worldToClip, axis) * clip.w - glm::row(worldToClip, 3) * clip[axis]);
+    };
     return glm::normalize(glm::cross(slope(0), slope(1)));
 }
 
