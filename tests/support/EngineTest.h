@@ -3,21 +3,9 @@
 #include "engine/Prelude.h"
 #include "engine/devices/Clock.h"
 #include "engine/devices/SystemDevice.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-
-/// A folder that is removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = std::filesystem::temp_directory_path() / "fernvale-XXXXXX";
-        path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
-};
 
 /// An engine with no window, on a virtual clock. A failure that the engine catches fails the test, unless the test
 /// takes it.

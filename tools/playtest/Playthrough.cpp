@@ -1,0 +1,100 @@
+#include "playtest/Playthrough.h"
+
+#include "engine/scene/Scene.h"
+
+namespace playtest {
+namespace {
+
+constexpr auto LONGEST_START = 60s;
+/// The park announces its plots and brings its first visitors within this.
+constexpr auto SETTLING_TIME = 2s;
+
+} // namespace
+
+Playthrough::Playthrough(PlayOptions playOptions)
+    : display(playOptions.width, playOptions.height), options(std::move(playOptions))
+{
+    if (options.dataFolder.empty())
+        options.dataFolder = temporaryFolder.emplace().path;
+    system.facts.preferredLanguages = options.language;
+}
+
+void Playthrough::Launch()
+{
+    const auto assetFolder = app::RequireAssetFolder();
+    const engine::Devices devices{.clock = &clock, .display = &display, .system = &system, .text = &text};
+    // Each run draws other numbers, as it would for a player.
+    const std::uint64_t seed = engine::Random(options.seed).NextBits() + launches++;
+    game.emplace(engine::EngineSetup{assetFolder, options.dataFolder, seed, devices},
+                 sdk::LoadSettings(assetFolder, options.settingsFile),
+                 [this](const std::exception_ptr& failure) { failures.push_back(engine::MessageOf(failure)); });
+}
+
+void Playthrough::Start()
+{
+    Launch();
+    if (!WaitUntil([] { return !engine::IsSceneLoaded("SplashScene"); }, LONGEST_START)) {
+        RequireNoFailures();
+        throw Broken("the splash never ended");
+    }
+    Wait(SETTLING_TIME);
+}
+
+void Playthrough::Quit()
+{
+    if (game)
+        game->Engine().Quit();
+    Kill();
+}
+
+void Playthrough::Kill()
+{
+    game.reset();
+}
+
+void Playthrough::Restart(engine::Seconds away)
+{
+    Quit();
+    clock.Advance(away);
+    Start();
+}
+
+void Playthrough::Frame()
+{
+    if (!game)
+        throw Broken("the game is not running");
+    clock.Advance(FRAME);
+    played += FRAME;
+    game->Engine().Frame(FRAME);
+    onFrame();
+}
+
+void Playthrough::Wait(engine::Seconds duration)
+{
+    WaitUntil([] { return false; }, duration);
+}
+
+bool Playthrough::WaitUntil(const std::function<bool()>& condition, engine::Seconds limit)
+{
+    for (auto frames = std::llround(limit / FRAME); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Playthrough::SpendInBackground(engine::Seconds duration)
+{
+    engine::App().SetInBackground(true);
+    clock.Advance(duration);
+    engine::App().SetInBackground(false);
+}
+
+void Playthrough::RequireNoFailures()
+{
+    if (const auto caught = TakeFailures(); !caught.empty())
+        throw Broken(fmt::format("the game caught {} failure(s), first: {}", caught.size(), caught.front()));
+}
+
+} // namespace playtest

@@ -1,0 +1,113 @@
+#include "playtest/Route.h"
+
+#include "core/Layers.h"
+#include "core/Tags.h"
+#include "engine/physics/Physics.h"
+
+#include <queue>
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr float CELL = 0.7f;
+/// A little slimmer than the avatar, or a cast would start inside a wall that it leans on, and miss it.
+constexpr float PROBE_RADIUS = 0.45f;
+constexpr float PROBE_HEIGHT = 0.9f;
+constexpr float LARGEST_STEP = 0.6f;
+constexpr float FLOOR_STEEPNESS = 0.7f;
+constexpr float ZONE_PENALTY = 25;
+/// Above 1 the search hurries toward the goal, at the price of a slightly longer way.
+constexpr float GREED = 1.4f;
+constexpr LayerMask SOLID = ~(MaskOf(Layers::Player) | MaskOf(Layers::Dino) | MaskOf(Layers::NPC));
+
+bool IsCostly(const Collider& zone)
+{
+    return zone.HasTag(Tags::UnlockGroundTrigger) || zone.HasTag(Tags::GroundToLv2Trigger) ||
+           zone.HasTag(Tags::UnlockBuildingTrigger) || zone.HasTag(Tags::ConsCheckInTrigger);
+}
+
+std::vector<const Collider*> CostlyZonesAt(Vec3 point)
+{
+    constexpr float ABOVE_ALL_ZONES = 12;
+    std::vector<const Collider*> zones;
+    for (const RayHit& hit : RaycastAll(point + UP * ABOVE_ALL_ZONES, -UP, ABOVE_ALL_ZONES, {.hitsTriggers = true})) {
+        if (IsCostly(*hit.collider))
+            zones.push_back(hit.collider);
+    }
+    return zones;
+}
+
+std::optional<Vec3> FloorUnder(Vec3 point)
+{
+    const auto hit = Raycast(point + UP * PROBE_HEIGHT, -UP, PROBE_HEIGHT + LARGEST_STEP, {SOLID});
+    return hit && hit->normal.y > FLOOR_STEEPNESS ? std::optional(hit->point) : std::nullopt;
+}
+
+std::optional<Vec3> Step(Vec3 from, Vec3 offset)
+{
+    const auto floor = FloorUnder(from + offset);
+    if (!floor || floor->y - from.y > LARGEST_STEP)
+        return std::nullopt;
+    const bool blocked =
+        SphereCast(from + UP * PROBE_HEIGHT, PROBE_RADIUS, *floor - from, glm::distance(*floor, from), {SOLID})
+            .has_value();
+    return blocked ? std::nullopt : floor;
+}
+
+struct Node {
+    Vec3 floor;
+    glm::ivec2 cell;
+    float cost;
+    int previous;
+};
+
+std::vector<Vec3> TraceBack(const std::vector<Node>& nodes, int last)
+{
+    std::vector<Vec3> route;
+    for (int i = last; i >= 0; i = nodes[i].previous)
+        route.push_back(nodes[i].floor);
+    std::ranges::reverse(route);
+    return route;
+}
+
+} // namespace
+
+float LevelDistance(Vec3 a, Vec3 b)
+{
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+std::optional<std::vector<Vec3>> FindRoute(Vec3 from, Vec3 goal, float reach)
+{
+    constexpr glm::ivec2 NEIGHBOURS[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    const auto keyOf = [](glm::ivec2 cell) { return cell.x * 0x10000 + cell.y; };
+    const auto isWanted = [wanted = CostlyZonesAt(goal)](const Collider* zone) {
+        return std::ranges::count(wanted, zone) > 0;
+    };
+
+    std::vector<Node> nodes{{FloorUnder(from).value_or(from), {0, 0}, 0, -1}};
+    std::unordered_set<int> seen{0};
+    std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> open;
+    for (open.emplace(0, 0); !open.empty();) {
+        const int index = open.top().second;
+        const Node node = nodes[index];
+        open.pop();
+        if (LevelDistance(node.floor, goal) <= std::max(reach, CELL))
+            return TraceBack(nodes, index);
+        for (const glm::ivec2 direction : NEIGHBOURS) {
+            const Vec3 offset = Vec3(direction.x, 0, direction.y) * CELL;
+            const auto floor = seen.contains(keyOf(node.cell + direction)) ? std::nullopt : Step(node.floor, offset);
+            if (!floor)
+                continue;
+            const float penalty = std::ranges::all_of(CostlyZonesAt(*floor), isWanted) ? 0 : ZONE_PENALTY;
+            nodes.push_back({*floor, node.cell + direction, node.cost + glm::length(offset) + penalty, index});
+            seen.insert(keyOf(nodes.back().cell));
+            open.emplace(nodes.back().cost + GREED * LevelDistance(*floor, goal), nodes.size() - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace playtest

@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+#include "playtest/Script.h"
+#include "playtest/gallery/Exhibit.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using playtest::Playthrough;
+
+void AddCommonOptions(CLI::App& program, playtest::PlayOptions& options)
+{
+    program.add_option("--seed", options.seed, "The same seed and the same touches play the same game");
+    program.add_option("--data-dir", options.dataFolder,
+                       "Where progress is saved (default: a folder that is removed afterwards)");
+    program.add_option("--settings", options.settingsFile, "Overrides members of assets/settings.json");
+    program.add_option("--lang", options.language, "The system's language, such as de or zh-TW");
+    program.add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
+    program.add_option("--height", options.height, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
+}
+
+void Play(const playtest::PlayOptions& options, const std::function<void(Playthrough&)>& command)
+{
+    Playthrough play(options);
+    command(play);
+    play.Quit();
+    play.RequireNoFailures();
+}
+
+void PlayScript(Playthrough& play, const std::string& file)
+{
+    std::ifstream lines(file);
+    if (file != "-" && !lines)
+        throw playtest::Broken("cannot read " + file);
+    play.Start();
+    playtest::RunScript(play, file == "-" ? std::cin : lines);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App program("Plays Fernvale on a virtual clock, by touches alone.", "fernvale-playtest");
+    program.require_subcommand(1)->fallthrough()->footer(playtest::ScriptHelp());
+    playtest::PlayOptions options;
+    AddCommonOptions(program, options);
+
+    std::string file;
+    program.add_subcommand("script", "Runs a script")
+        ->callback([&] { Play(options, [&](Playthrough& play) { PlayScript(play, file); }); })
+        ->add_option("FILE", file, "\"-\" is the standard input")
+        ->required();
+
+    std::string folder;
+    std::string only;
+    auto* gallery = program.add_subcommand("gallery", "Photographs the park and every dialog, and checks their labels");
+    gallery->add_option("--out", folder, "Where the pictures go")->required();
+    gallery->add_option("--only", only, "Only the exhibits whose name contains this");
+    gallery->callback([&] { playtest::ShootGallery(options, folder, only); });
+
+    // The chosen command runs as the last step of reading the arguments.
+    return app::RunProgram(program, argc, argv, [] { return EXIT_SUCCESS; });
+}
