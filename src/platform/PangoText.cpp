@@ -16,8 +16,9 @@ constexpr double LINE_PITCH = EM * engine::TextDevice::LINE_HEIGHT;
 constexpr double BASELINE = LINE_PITCH / 2 + EM * 0.35;
 /// Room around the measured box for stacked accents and overhanging letters.
 constexpr double OVERHANG = EM * 0.25;
-/// Added all round each letter: the boldest Quicksand is a little thin for a game.
-constexpr double EMBOLDENING = EM * 0.012;
+/// Even its boldest weight is thinner than that of the fonts it falls back to, so its letters get a rim.
+constexpr std::string_view THIN_FAMILY = "Quicksand";
+constexpr double EMBOLDENING = EM * 0.014;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -57,6 +58,60 @@ double WidthOf(PangoLayoutLine* line)
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
     return pango_units_to_double(logical.width);
+}
+
+void Stroke(cairo_t* cairo, Color color, double reach)
+{
+    SetSource(cairo, color);
+    cairo_set_line_width(cairo, 2 * reach);
+    cairo_stroke(cairo);
+}
+
+/// It sits a little low, which lifts the letters off what is behind them.
+void Outline(cairo_t* cairo, PangoLayoutLine* line, Color color, double width)
+{
+    cairo_rel_move_to(cairo, 0, width / 4);
+    pango_cairo_layout_line_path(cairo, line);
+    Stroke(cairo, color, width + EMBOLDENING);
+}
+
+bool IsThin(const PangoItem& item)
+{
+    if (!item.analysis.font)
+        return false;
+    const Owned<PangoFontDescription> description(pango_font_describe(item.analysis.font), pango_font_description_free);
+    return pango_font_description_get_family(description.get()) == THIN_FAMILY;
+}
+
+Color ColorOf(const PangoItem& item, Color color)
+{
+    constexpr float FULL = 0xFFFF;
+    for (const GSList* link = item.analysis.extra_attrs; link; link = link->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(link->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            const PangoColor& own = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            color = {own.red / FULL, own.green / FULL, own.blue / FULL, color.a};
+        } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+            color.a = static_cast<float>(reinterpret_cast<const PangoAttrInt*>(attribute)->value) / FULL;
+        }
+    }
+    return color;
+}
+
+void Embolden(cairo_t* cairo, PangoLayoutLine* line, Color color)
+{
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(cairo, &x, &y);
+    for (const GSList* link = line->runs; link; link = link->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(link->data);
+        if (IsThin(*run->item)) {
+            cairo_move_to(cairo, x, y);
+            pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+            Stroke(cairo, ColorOf(*run->item, color), EMBOLDENING);
+        }
+        x += pango_units_to_double(pango_glyph_string_get_width(run->glyphs));
+    }
 }
 
 /// Clear pixels take the colour of the edge, so that filtering leaves no dark fringe.
@@ -123,7 +178,7 @@ public:
     bool HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout.get()) > 0; }
 
     /// Calls `draw` for each line, with the pen at its start.
-    void DrawLines(cairo_t* cairo, float alignment, void (*draw)(cairo_t*, PangoLayoutLine*)) const
+    void DrawLines(cairo_t* cairo, float alignment, const std::function<void(cairo_t*, PangoLayoutLine*)>& draw) const
     {
         const double width = Size().x;
         double baseline = BASELINE;
@@ -193,19 +248,12 @@ engine::TextPicture PangoText::Draw(const Paragraph& paragraph, const engine::Te
     cairo_translate(cairo, margin, margin);
     cairo_scale(cairo, scale, scale);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    const auto stroke = [&](Color color, double reach, double drop) {
-        cairo_translate(cairo, 0, drop);
-        typesetter->DrawLines(cairo, paragraph.alignment, pango_cairo_layout_line_path);
-        cairo_translate(cairo, 0, -drop);
-        SetSource(cairo, color);
-        cairo_set_line_width(cairo, 2 * reach);
-        cairo_stroke(cairo);
-    };
-    // The outline sits a little low, which lifts the letters off what is behind them.
-    if (outline > 0)
-        stroke(ink.outlineColor, outline + EMBOLDENING, outline / 4);
-    if (paragraph.spans.size() == 1)
-        stroke(ink.color, EMBOLDENING, 0);
+    if (outline > 0) {
+        typesetter->DrawLines(cairo, paragraph.alignment,
+                              [&](auto*, PangoLayoutLine* line) { Outline(cairo, line, ink.outlineColor, outline); });
+    }
+    typesetter->DrawLines(cairo, paragraph.alignment,
+                          [&](auto*, PangoLayoutLine* line) { Embolden(cairo, line, ink.color); });
     SetSource(cairo, ink.color);
     typesetter->DrawLines(cairo, paragraph.alignment, pango_cairo_show_layout_line);
 

@@ -2,6 +2,7 @@
 
 #include "core/kit/Groups.h"
 #include "core/localization/LocalizedText.h"
+#include "engine/render/ModelInstance.h"
 
 namespace kit {
 namespace {
@@ -12,6 +13,8 @@ constexpr float PANEL_BORDER = 32;
 constexpr float CAPSULE_BORDER = 47;
 constexpr float CARD_BORDER = 72;
 constexpr float CARD_SHADOW = 24;
+/// Of a stand's height; the rest is for the shadow.
+constexpr float MODEL_SHARE = 0.9f;
 
 engine::Tween TurnEndlessly(engine::Object& object, engine::Vec3 axis, engine::Seconds turnTime)
 {
@@ -183,11 +186,30 @@ engine::Object& ModelStand(Parent parent, std::string_view name, const Place& pl
     Icon(foot, "Shadow", Sized(0.9f * height, 0.24f * height), "UI/Kit/Shadow").SetKeepAspect(false);
 
     auto& tilt =
-        foot.Self().AddChild("Tilt").SetLocalEulerAngles({TILT, 0, 0}).SetLocalScale(0.9f * height / modelHeight);
+        foot.Self().AddChild("Tilt").SetLocalEulerAngles({TILT, 0, 0}).SetLocalScale(MODEL_SHARE * height / modelHeight);
     auto& turntable = tilt.AddChild("Turntable").SetLocalEulerAngles({0, THREE_QUARTER_VIEW, 0});
     if (turnTime > 0s)
         TurnEndlessly(turntable, engine::UP, turnTime);
     return turntable;
+}
+
+void FitStandTo(engine::Object& model)
+{
+    const auto* instance = model.GetInChildren<engine::ModelInstance>();
+    if (!instance || instance->GetModel().bounds.IsEmpty())
+        return;
+    // Local scales only: the dialog around the stand may be scaled to nothing.
+    const engine::Bounds& bounds = instance->GetModel().bounds;
+    engine::Vec3 reach = glm::max(-bounds.min, bounds.max);
+    engine::Object* tilt = &instance->Self();
+    for (; tilt && tilt->Name() != "Tilt"; tilt = tilt->Parent())
+        reach *= tilt->LocalScale();
+    if (!tilt || reach.y <= 0)
+        return;
+
+    ui::UpdateLayout();
+    const Vec2 room = ui::RectOf(*tilt->Ancestor(2)).Size();
+    tilt->SetLocalScale(std::min(room.x / (2 * std::max(reach.x, reach.z)), MODEL_SHARE * room.y / reach.y));
 }
 
 ui::Rect& PointingHand(Parent parent, std::string_view name)

@@ -57,6 +57,9 @@ ui::Slider& ProgressBar(Parent parent, std::string_view name, const Place& place
 engine::Object& ModelStand(Parent parent, std::string_view name, const Place& place, float modelHeight,
                            engine::Seconds turnTime = {});
 
+/// Zooms the stand that `model` is on, until the model fills it. Call it once the template has been built.
+void FitStandTo(engine::Object& model);
+
 /// A hand that taps endlessly. Its fingertip is at the object's position, at first the parent's middle.
 ui::Rect& PointingHand(Parent parent, std::string_view name = "Hand");
 
