@@ -20,7 +20,10 @@ protected:
 TEST_F(KitTest, OnlyModalFramesCoverTheHudAndEveryCloseButtonIsInReach)
 {
     const std::pair<std::function<Frame(engine::Object&)>, bool> cases[] = {
-        {[](auto& root) { return CardFrame(root, "Card", {690, 1150}); }, true},
+        {[](auto& root) {
+             return CardFrame(root, "Card", {690, 1150});
+         },
+         true},
         {[](auto& root) { return SheetFrame(root, "Sheet", 600); }, false},
         {[](auto& root) { return PageFrame(root, "Page"); }, true},
         {[](auto& root) { return BareFrame(root, "Bare"); }, true},

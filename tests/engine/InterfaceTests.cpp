@@ -48,7 +48,8 @@ protected:
         for (const auto& command : list.Commands()) {
             const auto v = list.VerticesOf(command);
             for (std::size_t i = 0; i < v.size(); i += 3)
-                area += glm::length(glm::cross(v[i + 1].position - v[i].position, v[i + 2].position - v[i].position)) / 2;
+                area +=
+                    glm::length(glm::cross(v[i + 1].position - v[i].position, v[i + 2].position - v[i].position)) / 2;
         }
         return area;
     }

@@ -14,8 +14,9 @@ Paragraph Say(std::string text, float wrapWidth = 0)
 TEST(PangoText, HasGlyphsForEveryScriptAndWrapsIt)
 {
     platform::PangoText device;
-    for (const auto* text : {"Größe für alle Gäste", "Добро пожаловать в парк", "Chào mừng đến công viên",
-                             "ยินดีต้อนรับสู่สวนไดโนเสาร์", "欢迎来到恐龙乐园游玩", "恐竜パークへようこそ", "공룡 공원에 오신 것을 환영"}) {
+    for (const auto* text :
+         {"Größe für alle Gäste", "Добро пожаловать в парк", "Chào mừng đến công viên", "ยินดีต้อนรับสู่สวนไดโนเสาร์",
+          "欢迎来到恐龙乐园游玩", "恐竜パークへようこそ", "공룡 공원에 오신 것을 환영"}) {
         const TextMetrics wrapped = device.Measure(Say(text, 200));
         EXPECT_FALSE(wrapped.hasMissingGlyphs) << text;
         EXPECT_LE(wrapped.size.x, 200) << text;

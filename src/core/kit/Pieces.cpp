@@ -185,8 +185,10 @@ engine::Object& ModelStand(Parent parent, std::string_view name, const Place& pl
     auto& foot = Group(stand, "Foot", Bottom(0, 0.1f * height, 0, 0));
     Icon(foot, "Shadow", Sized(0.9f * height, 0.24f * height), "UI/Kit/Shadow").SetKeepAspect(false);
 
-    auto& tilt =
-        foot.Self().AddChild("Tilt").SetLocalEulerAngles({TILT, 0, 0}).SetLocalScale(MODEL_SHARE * height / modelHeight);
+    auto& tilt = foot.Self()
+                     .AddChild("Tilt")
+                     .SetLocalEulerAngles({TILT, 0, 0})
+                     .SetLocalScale(MODEL_SHARE * height / modelHeight);
     auto& turntable = tilt.AddChild("Turntable").SetLocalEulerAngles({0, THREE_QUARTER_VIEW, 0});
     if (turnTime > 0s)
         TurnEndlessly(turntable, engine::UP, turnTime);
