@@ -1,0 +1,97 @@
+#include "core/settings/SettingManager.h"
+#include "core/sound/SEPlayer.h"
+#include "core/sound/SoundPresenter.h"
+#include "engine/devices/SoundDevice.h"
+
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ZOKA::Utility::SEPlayer;
+
+namespace {
+
+struct Speaker : engine::SoundDevice {
+    void Play(int, const engine::AudioClipPtr& clip, float, bool) override { started.push_back(clip->Name()); }
+    std::vector<std::string> started;
+};
+
+class Sound : public EngineTest {
+protected:
+    Sound()
+    {
+        devices.sound = &speaker;
+        StartEngine();
+        SEPlayer::Instance().LoadAudioClipWithLableAsync("Sound");
+        RunFrames();
+    }
+
+    std::vector<std::string> Heard()
+    {
+        RunFrames();
+        return std::exchange(speaker.started, {});
+    }
+
+    Speaker speaker;
+};
+
+TEST_F(Sound, EffectsAreSpacedUnlessForced)
+{
+    PlaySound("NoSuchClip");
+    PlaySound("Jump");
+    PlaySound("Upgrade");
+    SEPlayer::Instance().PlayOneShot("Box", "Open", 1, true);
+    EXPECT_THAT(Heard(), ElementsAre("Jump", "BoxOpen"));
+    PlaySound("Upgrade");
+    EXPECT_THAT(Heard(), ElementsAre("Upgrade"));
+}
+
+TEST_F(Sound, ALoopAskedForWhileMutedStaysSilentUntilItIsStopped)
+{
+    auto& player = SEPlayer::Instance();
+    player.SetMute(true);
+    player.PlayContinuesSound("SpendMoney");
+    player.SetMute(false);
+    player.TryStopContinuesSound("Jump");
+    player.PlayContinuesSound("SpendMoney");
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    player.TryStopContinuesSound("SpendMoney");
+    player.PlayContinuesSound("SpendMoney");
+    player.PlayContinuesSound("SpendMoney");
+    EXPECT_THAT(Heard(), ElementsAre("SpendMoney"));
+}
+
+TEST_F(Sound, ATapDuringASilenceEndsItAndFlipsTheStoredSwitch)
+{
+    auto& source = engine::NewObject("Ride").Add<engine::AudioSource>();
+    SettingManager::MuteWithSoundEffects(source);
+    SettingManager::NeedTempChangeSoundEffectNeedSilence(true);
+    EXPECT_TRUE(source.mute);
+    SettingManager::SwitchSoundEffect();
+    PlaySound("Jump");
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(engine::Prefs().GetInt(SettingManager::Keys::SOUND_EFFECT_KEY, 1), 0);
+
+    SettingManager::SwitchSoundEffect();
+    EXPECT_FALSE(source.mute);
+    PlaySound("Jump");
+    EXPECT_THAT(Heard(), ElementsAre("Jump"));
+}
+
+TEST_F(Sound, MusicFollowsTheCostumeAndTheSwitch)
+{
+    auto& music = KRGame::SoundPresenter::Instance();
+    EXPECT_THAT(Heard(), ElementsAre("Ambient1"));
+    music.ChangeToCosplayAmbient();
+    EXPECT_THAT(Heard(), ElementsAre("CosplayAmbient"));
+
+    SettingManager::SwitchMusic();
+    SettingManager::NeedTempChangeBgmNeedSilence(false);
+    music.ChangeToMainAmbient();
+    EXPECT_FALSE(music.MainBGMAudioSource().IsPlaying());
+    SettingManager::SwitchMusic();
+    EXPECT_EQ(Heard().back(), "Ambient1");
+}
+
+} // namespace
