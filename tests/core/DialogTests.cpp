@@ -68,7 +68,8 @@ TEST_F(DialogWindows, OneThatIsFadingAwayIsNotHandedOutAgain)
 TEST_F(DialogWindows, ATipIsGoneBeforeItsLatestActionRuns)
 {
     const engine::Ref<TipDialog> first = Dialogs().GetTipDialog();
-    first->Initialize(false, "First", "Go", [] { ADD_FAILURE(); }, false);
+    first->Initialize(
+        false, "First", "Go", [] { ADD_FAILURE(); }, false);
     first->OnConfirmButtonClick([] { Dialogs().GetTipDialog().Show(); }).Show();
     RunFor(SETTLED);
     Tap(*first->confirmButton);
@@ -95,7 +96,8 @@ TEST_F(DialogWindows, APromptOpensOnlyWebPagesAndCanQuit)
 {
     using enum PromptDialog::AlertModel::AlertButtonType;
     PromptDialog::AlertModel prompt;
-    prompt.ButtonItems = {{OpenURL, "", "file:///etc/passwd"}, {OpenURL, "Read", "https://example.org"}, {CloseApp, "Quit", ""}};
+    prompt.ButtonItems = {
+        {OpenURL, "", "file:///etc/passwd"}, {OpenURL, "Read", "https://example.org"}, {CloseApp, "Quit", ""}};
     PromptDialog& dialog = Dialogs().GetPromptDialog().SetData(prompt);
     dialog.ShowWithScale();
     RunFor(SETTLED);

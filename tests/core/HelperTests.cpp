@@ -17,11 +17,10 @@ using Helpers = EngineTest;
 TEST(Money, IsDisplayedShort)
 {
     const std::pair<double, const char*> cases[] = {
-        {9999, "9999"},     {9999.5, "10000"},  {0.5, "0"},      {1.5, "2"},
-        {-3, "-3"},         {10'000, "10K"},    {12'340, "12.34K"}, {12'345, "12.35K"},
-        {999'999, "1000K"}, {1.5e6, "1.5M"},    {123'456'789, "123.46M"}, {2e9, "2B"},
-        {1e15, "1q"},       {1e42, "1Td"},      {5e44, "500Td"}, {2.5e45, "2.5e45"},
-        {NAN, "0"},         {INFINITY, "0"},
+        {9999, "9999"},           {9999.5, "10000"},  {0.5, "0"},         {1.5, "2"},         {-3, "-3"},
+        {10'000, "10K"},          {12'340, "12.34K"}, {12'345, "12.35K"}, {999'999, "1000K"}, {1.5e6, "1.5M"},
+        {123'456'789, "123.46M"}, {2e9, "2B"},        {1e15, "1q"},       {1e42, "1Td"},      {5e44, "500Td"},
+        {2.5e45, "2.5e45"},       {NAN, "0"},         {INFINITY, "0"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(KrHelper::DisplayCoin(amount), text) << amount;
@@ -34,9 +33,9 @@ TEST(Money, ThePayStepGrowsWithTheStay)
         int ms;
         double step;
     } cases[] = {
-        {9999.99, 1e4, 499, 2}, {250'000, 1e6, 0, 50},     {100, 100, 500, 20},    {8e5, 1e6, 1000, 4000},
-        {100, 1e6, 1249, 2000}, {100, 1e6, 1250, 5000},    {100, 100, 1499, 200},  {6e4, 6e4, 1500, 6000},
-        {100, 6e6, 1500, 1e5},
+        {9999.99, 1e4, 499, 2}, {250'000, 1e6, 0, 50},  {100, 100, 500, 20},
+        {8e5, 1e6, 1000, 4000}, {100, 1e6, 1249, 2000}, {100, 1e6, 1250, 5000},
+        {100, 100, 1499, 200},  {6e4, 6e4, 1500, 6000}, {100, 6e6, 1500, 1e5},
     };
     for (const auto& [need, total, ms, step] : cases)
         EXPECT_DOUBLE_EQ(KrHelper::OnceConsumeCoin(need, total, ms), step) << need << " at " << ms;
@@ -90,7 +89,7 @@ TEST_F(Helpers, RecordsTheVersionThatRanBefore)
         float launcherTime;
         std::string recorded, last, newLast;
     } cases[] = {
-        {-1, "", "", running},          {1e9f, "", "", "2.9"},        {1e9f, "", "2.5", running},
+        {-1, "", "", running},           {1e9f, "", "", "2.9"},         {1e9f, "", "2.5", running},
         {1e9f, "3.2.0", "3.1", "3.2.0"}, {1e9f, running, "3.1", "3.1"}, {1e9f, running, "", running},
     };
     for (const auto& [launcherTime, recorded, last, newLast] : cases) {

@@ -9,7 +9,8 @@ namespace {
 
 class EventBus : public EngineTest {
 protected:
-    void Observe(const engine::Owner& observer, char mark, engine::Action also = [] {})
+    void Observe(
+        const engine::Owner& observer, char mark, engine::Action also = [] {})
     {
         Bus().AddObserver(observer, EventName::LevelUp, [=, this] {
             calls += mark;

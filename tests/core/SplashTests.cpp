@@ -3,6 +3,7 @@
 #include "core/localization/I18N.h"
 #include "core/startup/SplashPresenter.h"
 #include "engine/scene/Scene.h"
+#include "sdk/Settings.h"
 
 #include "support/UiTest.h"
 
@@ -10,6 +11,9 @@ using Splash = UiTest;
 
 TEST_F(Splash, AFirstStartWithoutABackendOffersOnlyToRetry)
 {
+    auto settings = sdk::CurrentSettings();
+    settings.apiHost = "https://backend.invalid";
+    sdk::Install(settings);
     engine::LoadScene(ZOKA::Game::SplashPresenter::SCENE);
     for (int attempt = 0; attempt < 2; ++attempt) {
         RunFor(0.5s);

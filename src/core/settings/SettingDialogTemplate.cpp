@@ -35,7 +35,8 @@ void BuildSettings(engine::Object& root)
     dialog.feedbackButton = Button(body, "FeedbackButton", TopBand(260, 100), Tone::Confirm, Key("feedback"), "Mail");
 
     auto& links = Row(body, "Links", TopBand(380, 92));
-    dialog.privacyPolicyButton = Button(links, "PrivacyPolicyButton", Flexible(92), Tone::Plain, Key("setting_privacy_policy"));
+    dialog.privacyPolicyButton =
+        Button(links, "PrivacyPolicyButton", Flexible(92), Tone::Plain, Key("setting_privacy_policy"));
     dialog.termsButton = Button(links, "TermsButton", Flexible(92), Tone::Plain, Key("setting_terms"));
     dialog.versionText = Label(body, "Version", BottomBand(0, 40), "", NOTE);
 }

@@ -8,6 +8,9 @@ void ListenableScrollRect::OnBeginDrag(engine::ui::Pointer& pointer)
 
 void ListenableScrollRect::OnEndDrag(engine::ui::Pointer& pointer)
 {
+    // Switched off and on again under the finger, it has already ended the drag.
+    if (!isDragging)
+        return;
     ScrollView::OnEndDrag(pointer);
     Announce(onEndDrag, false);
 }
