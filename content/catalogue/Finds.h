@@ -21,7 +21,7 @@ inline constexpr std::array LOST_ITEMS{
     LostItem{"teddy", "Belongings", 20},
 };
 
-/// The one kind of fossil: "Models/Things/fossil.glb" and the sprite "Icon_fossil".
+/// The one kind of fossil: "Models/Things/Fossil.glb" and the sprite "Icon_Fossil".
 inline constexpr std::string_view FOSSIL_NAME = "Fossil";
 
 } // namespace content

@@ -1,7 +1,7 @@
 #include "kit/Baker.h"
 #include "tables/Map.h"
 #include "tables/Navigation.h"
-#include "tables/Tables.h"
+#include "tables/checks/Checks.h"
 
 namespace {
 
@@ -13,6 +13,7 @@ void BakeTables(Baker& baker)
     const tables::Tables tables = tables::MakeTables(park);
     NavBake visitors(tables::VisitorGround(park));
     NavBake dinos(tables::DinoGround(park));
+    tables::CheckContent(tables, park, visitors, dinos);
 
     for (const auto& [address, table] : tables)
         baker.Write(address + ".json", table.dump(1, '\t'));

@@ -17,7 +17,7 @@ constexpr TutorialStep TUTORIAL[Economy::TUTORIAL_STEPS] = {{100, 1, 1}, {200, 1
                                                             {400, 3, 3}, {500, 3, 3}, {800, 4, 3}};
 constexpr double TUTORIAL_EXP_PER_LEVEL = 10;
 constexpr double FIRST_PRICE_AFTER_TUTORIAL = 300;
-constexpr double LEAST_PRICE_GROWTH = 1.011;
+constexpr double LEAST_PRICE_GROWTH = 1.006;
 
 /// Two permanent boosts: every ship visitor brings a twin, and every payment counts twice.
 constexpr double BOOST = 2;
@@ -169,6 +169,11 @@ double Economy::VisitPrice(const Nest& nest, int level, bool rare) const
 {
     constexpr double DINO_WORTH = 0.75;
     return Rounded(DINO_WORTH * curves::OpeningGain(StepOf(nest)) * curves::DinoGain(level, rare));
+}
+
+double Economy::VisitorKindPrice(const Nest& nest) const
+{
+    return Price(std::max(StepOf(nest), TUTORIAL_STEPS));
 }
 
 double Economy::NestCapacityUnit(const Nest& nest) const

@@ -51,6 +51,7 @@ public:
     static int Berths(int wharfLevel);
 
     double VisitPrice(const Nest& nest, int level, bool rare) const;
+    double VisitorKindPrice(const Nest& nest) const;
     double NestCapacityUnit(const Nest& nest) const;
 
 private:

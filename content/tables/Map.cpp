@@ -2,6 +2,7 @@
 
 #include "catalogue/Species.h"
 #include "kit/Bitmap.h"
+#include "tables/Pace.h"
 
 namespace content::tables {
 namespace {
@@ -118,6 +119,10 @@ private:
 
     void PaintLabels()
     {
+        Label({-110, -10},
+              fmt::format("{} plots, {} constructions, {} purchases, about {:.1f} hours", park.plots.size(),
+                          park.constructions.size(), park.purchases.size(), EstimateHours(park, economy)),
+              BLACK);
         for (const Plot& plot : park.plots) {
             Label(plot.cell.Center() + Point{-5.5f, 7.2f},
                   std::to_string(economy.StepOf(Purchase::Kind::Plot, plot.Id()) + 1), INK.Lighter(0.2f));

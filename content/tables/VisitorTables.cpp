@@ -20,11 +20,10 @@ Json KindRow(const Park& park, const Economy& economy, const VisitorKind& kind, 
                     {"npc_weight", 0}});
     } else if (kind.nest > 0) {
         const Nest& nest = park.nests[kind.nest - 1];
-        const int due = std::max(economy.StepOf(nest), Economy::TUTORIAL_STEPS);
         row.update({{"rate", curves::VisitorRate(economy.NestsBefore(nest))},
                     {"npc_weight", FIRST_WEIGHT + index - (kind.nest - 1) + economy.NestsBefore(nest)},
                     {"nest_id", nest.Id()},
-                    {"unlock_price", economy.Price(due)}});
+                    {"unlock_price", economy.VisitorKindPrice(nest)}});
     }
     return row;
 }

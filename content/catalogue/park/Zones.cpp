@@ -19,7 +19,7 @@ constexpr Point TUTORIAL_DECORATION_ZONE{4, 23.1f};
 constexpr Point TUTORIAL_NEST_ZONE{-1.94f, 34.16f};
 constexpr Point TUTORIAL_DIG_SITE{-5.96f, 38.08f};
 constexpr Point TUTORIAL_UPGRADE_ZONES[] = {{4.66f, 39.3f}, {17.78f, 39.06f}};
-const std::map<Cell, Point> TUTORIAL_BOARDS{{{1, 0}, {0, 7.39f}}, {{2, 0}, {0, 25.17f}}, {{2, 1}, {7.39f, 32.3f}}};
+const std::map<Cell, Point> TUTORIAL_BOARDS{{{1, 0}, {0, 7.39f}}, {{2, 0}, {0, 25.17f}}, {{2, 1}, {7.39f, 32.8f}}};
 /// The first nest's other eggs lie on plots that come after the tutorial, so that merging is taught after it.
 const std::vector<Cell> FIRST_NEST_DIG_PLOTS{{3, 0}, {2, -1}, {3, 1}, {2, 2}};
 constexpr Point RESPAWN_POINT{-3.2f, -7.5f};
@@ -181,8 +181,13 @@ private:
     {
         std::vector<Rect> regions;
         for (const Cell cell : construction.neededPlots) {
-            if (park.PlotAt(cell).FloorHeight() == construction.root.y)
-                regions.push_back(Inside(cell));
+            // The plot from which a needed one is bought is sure to be there too.
+            const std::optional<Side> source = park.PlotAt(cell).source;
+            for (const Cell usable : {cell, source ? cell.Neighbour(*source) : cell}) {
+                const Plot& plot = park.PlotAt(usable);
+                if (plot.kind == PlotKind::Ground && plot.FloorHeight() == construction.root.y)
+                    regions.push_back(Inside(usable));
+            }
         }
         const auto claim = [&](Point wish) { return outdoors.Claim(wish, ZONE_RADIUS, regions, construction.id); };
 

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "BakedAssets.h"
+#include "kit/Baker.h"
+#include "tables/Navigation.h"
+#include "tables/Pace.h"
+#include "tables/checks/Checks.h"
+#include "tables/checks/Prerequisites.h"
+
+namespace content::tables {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+const Tables& Shipped()
+{
+    static const Tables tables = MakeTables(ThePark());
+    return tables;
+}
+
+struct Fault {
+    std::string table;
+    /// A JSON merge patch of that table.
+    std::string patch;
+    std::string blamed;
+    std::string complaint;
+};
+
+template <typename Check>
+void ExpectRefused(const std::vector<Fault>& faults, Check check)
+{
+    EXPECT_NO_THROW(check(Shipped()));
+    for (const Fault& fault : faults) {
+        Tables tables = Shipped();
+        tables.at(fault.table).merge_patch(Json::parse(fault.patch));
+        EXPECT_THAT([&] { check(tables); },
+                    testing::ThrowsMessage<BadContent>(AllOf(HasSubstr(fault.blamed), HasSubstr(fault.complaint))))
+            << fault.patch;
+    }
+}
+
+TEST(ContentChecks, RefuseMissingIds)
+{
+    ExpectRefused({{GROUNDS, R"({"Ground_5_0": null})", "Data/GroundItems: Ground_5_0", "missing"},
+                   {NESTS, R"({"nest_24": null})", "Data/NestMetadata: nest_24", "missing"}},
+                  CheckRequiredIds);
+}
+
+TEST(ContentChecks, RefuseUnknownReferences)
+{
+    ExpectRefused({{CONSTRUCTIONS, R"({"Constructions_4_mail": {"pre_ground_ids": ["Ground_40_0"]}})",
+                    "Data/ConstructionMetaItemsNew: Constructions_4_mail", "Ground_40_0"},
+                   {GROUNDS, R"({"Ground_0_1": {"source_trigger_direction": "Right"}})", "Ground_0_1", "Ground_0_2"},
+                   {RELICS, R"({"relic_2_0": {"dino_id": "dino_0"}})", "Data/RelicItems: relic_2_0", "dino_0"},
+                   {"Layout/Models", R"({"IceCream2": null})", "Constructions_3_dian1", "IceCream2"}},
+                  CheckReferences);
+}
+
+TEST(ContentChecks, RefuseWhatCannotBeObtained)
+{
+    ExpectRefused(
+        {{CONSTRUCTIONS, R"({"Constructions_3_matou1": {"pre_building_ids": ["Constructions_7_matou3"]}})",
+          "Constructions_3_matou1", "its own prerequisites"},
+         {GROUNDS, R"({"Ground_4_0": {"source_trigger_direction": "Up"}})", "Data/GroundItems",
+          "its own prerequisites"},
+         {GROUNDS, R"({"Ground_4_0": {"source_trigger_direction": "None"}})", "Ground_4_0", "cannot be obtained"},
+         {GROUNDS, R"({"Ground_3_0": {"unlock_level": 30}})", "Ground_3_0", "cannot be obtained"},
+         {GROUNDS, R"({"Ground_4_3": {"unlock_ground_count": 170}})", "Ground_4_3", "cannot be obtained"},
+         {SPECIES, R"({"dino_50": {"rarity": false}})", "Data/DinoMetadata: dino_50", "cannot be obtained"}},
+        CheckObtainable);
+}
+
+TEST(ContentChecks, RefuseOverlappingZones)
+{
+    const Json onCheckIn{
+        {"Constructions_3_dian1", {{"i_m", Shipped().at(BUILDING_LAYOUTS).at("Constructions_3_dian1").at("c_i_m")}}}};
+    ExpectRefused({{BUILDING_LAYOUTS, onCheckIn.dump(), "Data/BuildingItems: Constructions_3_dian1", "overlaps"}},
+                  CheckZones);
+}
+
+TEST(ContentChecks, RefuseMissionsOutOfPlace)
+{
+    const std::string first = Shipped().at(MISSIONS).begin().key();
+    const auto asking = [&](int type, const std::string& target, int count, const std::string& complaint) {
+        const Json patch{{first, {{"c_type", type}, {"t_id", target}, {"t_c", count}}}};
+        return Fault{MISSIONS, patch.dump(), "Data/MainMissionItems: " + first, complaint};
+    };
+    ExpectRefused({asking(2, "Constructions_3_dian1_2", 2, "no earlier mission builds"),
+                   asking(2, "Constructions_1_damen1_16", 16, "no such upgrade"),
+                   asking(3, "Constructions_1_damen1_9_2", 1, "not the level"), asking(5, "6", 1, "management centre"),
+                   asking(8, "", 60, "lower level"), asking(9, "dino_1_4", 1, "too few dino_1"),
+                   asking(12, "nest_2", 5, "no earlier mission opens"), asking(7, "", 1, "no such condition")},
+                  CheckMissions);
+}
+
+TEST(ContentChecks, RefusePlacesThatVisitorsCannotReachYet)
+{
+    NavBake mesh(VisitorGround(ThePark()));
+    ExpectRefused({{GROUNDS, R"({"Ground_11_-1": {"upgrade_l2_pre_id": ""}})", "nest_8", "check point"},
+                   {CONSTRUCTIONS, R"({"Constructions_8_dian15p2": {"pre_ground_ids": ["Ground_0_6"]}})",
+                    "Constructions_8_dian15p2", "before a way leads"},
+                   {CONSTRUCTIONS, R"({"Constructions_10_shuihuati01": {"pre_ground_ids": ["Ground_8_9"]}})",
+                    "Constructions_10_shuihuati01", "exit"}},
+                  [&](const Tables& tables) { CheckWays(tables, ThePark(), mesh); });
+}
+
+/// Tries every order of purchases, up to the moment when the gate and the first pen stand and coins come in.
+void ExpectFirstIncomeInReach(const Prerequisites& park, const Prerequisites::Progress& progress, double coins)
+{
+    if (progress.bought.contains("Constructions_1_damen1") &&
+        progress.bought.contains(Prerequisites::UpgradeOf("Ground_2_0")))
+        return;
+    const auto offers = park.OnOffer(progress);
+    ASSERT_FALSE(offers.empty());
+    for (const std::string& offer : offers) {
+        const double left = coins - park.Offers().at(offer).price;
+        ASSERT_GE(left, 0) << offer;
+        Prerequisites::Progress next = progress;
+        park.Buy(next, offer);
+        ExpectFirstIncomeInReach(park, next, left);
+    }
+}
+
+TEST(Balance, NoOrderOfPurchasesStrandsANewPlayer)
+{
+    const Prerequisites park(Shipped());
+    ExpectFirstIncomeInReach(park, park.NewGame(), 1000);
+}
+
+TEST(Balance, PurchasesInOrderAreOnOfferAndBringTheExpectedLevels)
+{
+    const Economy economy(ThePark());
+    const Prerequisites park(Shipped());
+    Prerequisites::Progress progress = park.NewGame();
+    int step = 0;
+    for (const auto& [kind, id] : ThePark().purchases) {
+        const std::string offer = kind == Purchase::Kind::PlotUpgrade ? Prerequisites::UpgradeOf(id) : id;
+        ASSERT_THAT(park.OnOffer(progress), testing::Contains(offer));
+        ASSERT_EQ(progress.level, economy.LevelBefore(step++)) << offer;
+        park.Buy(progress, offer);
+    }
+    EXPECT_EQ(progress.bought.size(), park.Offers().size());
+    EXPECT_EQ(progress.level, curves::LAST_LEVEL);
+}
+
+TEST(Balance, TheEstimatedPaceKeepsToItsLimits)
+{
+    const Economy economy(ThePark());
+    for (int step = Economy::TUTORIAL_STEPS; step < economy.StepCount(); ++step)
+        EXPECT_LE(economy.Price(step) / economy.Income(step), economy.LevelBefore(step) <= 20 ? 3 : 10) << step;
+    EXPECT_THAT(EstimateHours(ThePark(), economy), AllOf(testing::Ge(8), testing::Le(12)));
+}
+
+TEST(Tables, NameOnlyTextsThatExist)
+{
+    const Json english = Json::parse(ReadFile(BakedAssets() / "Localization/en.json"));
+    const std::set<std::string> keyMembers{"display_key",  "description_key",    "name", "Names", "Descriptions",
+                                           "AbilityNames", "AbilityDescriptions"};
+    std::set<std::string> keys;
+    const auto collect = [&](const Json& record) {
+        for (const std::string& member : keyMembers) {
+            for (const Json& key : record.is_object() ? record.value(member, Json()) : Json())
+                keys.insert(key.get<std::string>());
+        }
+    };
+    for (const auto& [address, table] : Shipped()) {
+        collect(table);
+        std::ranges::for_each(table, collect);
+    }
+    EXPECT_THAT(keys, testing::IsSupersetOf({"cons_Bank", "stage_2", "triceratops_nest", "lost_wallet"}));
+    for (const std::string& key : keys)
+        EXPECT_TRUE(english.contains(key)) << key;
+}
+
+TEST(Missions, UseEveryCondition)
+{
+    std::set<int> conditions;
+    for (const Json& mission : Shipped().at(MISSIONS))
+        conditions.insert(mission.at("c_type").get<int>());
+    EXPECT_THAT(conditions, testing::ElementsAre(1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14));
+}
+
+} // namespace
+} // namespace content::tables
