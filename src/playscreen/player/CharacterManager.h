@@ -1,12 +1,29 @@
 #pragma once
 
-#include "engine/base/Owner.h"
+#include "core/GroundPartType.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Timer.h"
+#include "playscreen/player/NormalCharacterController.h"
+#include "playscreen/skins/SkinModel.h"
+
+class DestinationPresenter;
+class NPCPresenter;
+class SkinPresenter;
 
 namespace KRGame {
 
-/// The avatar: its skins, its status and whether it can be steered.
+class TouchController;
+
+/// The avatar: where it is, whether it can be steered, its skins, and the visitor that it escorts.
 class CharacterManager : public engine::Owner {
 public:
+    struct Keys {
+        static constexpr auto SKIN_SAVED_KEY = "KR.StorageKeys.CharacterManager.SkinSavedKey";
+        static constexpr auto LATEST_SKIN_TYPE_KEY = "KR.StorageKeys.CharacterManager.LatestSkinTypeKey";
+    };
+
+    enum class CharacterStatus { Normal, Cosplay };
+
     enum class SkinType {
         Classic,
         Redshirt,
@@ -35,11 +52,94 @@ public:
         Special24,
     };
 
+    using SkinModelMap = engine::OrderedMap<SkinType, SkinModel>;
+
     void Awake();
     bool Save();
-    /// Lowers or raises the touch gate. The avatar can be steered while every lowering has been matched.
+    void RebornNeeded();
+    void ResetAll() {}
+
+    // The touch gate.
+
+    /// Lowers or raises it. The avatar can be steered while every lowering has been matched.
     void TryChangeTouchActiveStatus(bool isActive);
+    /// Applies it again if it has not yet reached the avatar.
     void TryResetTouchStatus();
+    void ChangeTouchActiveStatus(bool isActive);
+    /// 0 in free play, and one less for each thing that has taken over the screen.
+    int EnableTouchCount() const { return enableTouchCount; }
+
+    // The bodies.
+
+    void SetCharacterController(NormalCharacterController& body) { currentNormalCharacterController = body; }
+    void SetCosplayParticle(engine::ParticleSystem* particle);
+    /// Null while there is no avatar.
+    NormalCharacterController* CurrentNormalCharacterController() const { return currentNormalCharacterController; }
+    TouchController* NormalTouchController() const;
+    /// The player root, which physics moves. Move this to place the player.
+    engine::Object& CurrentCharacterObjTransform() const { return *CurrentCharacterTransform().Parent(); }
+    /// The walking body, which turns.
+    engine::Object& CurrentCharacterTransform() const { return currentNormalCharacterController->Self(); }
+    CharacterStatus CurrentCharacterStatus() const { return currentCharacterStatus; }
+    void SetCurrentCharacterStatus(CharacterStatus status) { currentCharacterStatus = status; }
+    bool IsCurrentCharacterMoving() const;
+    /// Does nothing in costume.
+    void RefreshAnimationState(NormalCharacterController::CharacterAnimationState state);
+    float WalkingTotalDuration() const { return currentNormalCharacterController->WalkingTotalDuration(); }
+    void ClearWalkingTotalDuration() { currentNormalCharacterController->ClearWalkingTotalDuration(); }
+    bool IsCalculatingWalkingDuration() const
+    {
+        return currentNormalCharacterController->IsCalculatingWalkingDuration();
+    }
+
+    // Skins.
+
+    /// Those on offer in this run, in the table's order.
+    SkinModelMap& SkinModels() { return skinModels; }
+    SkinType SavedSkinType() const { return savedSkinType; }
+
+    // Escorting a visitor.
+
+    DestinationPresenter* Destination() const { return destination; }
+    void SetDestination(DestinationPresenter* marker);
+    bool IsDoingTask() const { return currentTaskFollowingNPCPresenter; }
+    std::optional<std::string> CurrentTaskNPCID() const;
+    /// Ignored while another is being escorted.
+    void DoTaskWithNPC(NPCPresenter* visitor);
+    /// Finishes the escort if the avatar stands at its destination.
+    void CheckTaskStatus();
+    void FinishedTask();
+
+private:
+    void Tick();
+    void ApplyTouchGate() { ChangeTouchActiveStatus(enableTouchCount >= 0); }
+
+    void LoadSkins();
+    void WithdrawSkins();
+    void ChooseSavedSkin();
+    void TryWearSavedSkin();
+    SkinPresenter* BodySkin() const;
+
+    void TryFindDestination();
+    std::optional<engine::Vec3> TaskDestination() const;
+    void CompleteTaskImmediately();
+
+    engine::Timer tick;
+    engine::Ref<NormalCharacterController> currentNormalCharacterController;
+    engine::Ref<engine::ParticleSystem> cosplayParticle;
+    CharacterStatus currentCharacterStatus = CharacterStatus::Normal;
+    /// The park's scene raises it once.
+    int enableTouchCount = -1;
+    bool needResetTouchStatus = true;
+
+    SkinModelMap skinModels;
+    /// Owned, but not on offer in this run. They stay in the save.
+    std::vector<SkinType> withdrawnOwnedSkins;
+    SkinType savedSkinType = SkinType::Classic;
+    bool hasSetChangedSkin = false;
+
+    engine::Ref<DestinationPresenter> destination;
+    engine::Ref<NPCPresenter> currentTaskFollowingNPCPresenter;
 };
 
 } // namespace KRGame

@@ -1,6 +1,43 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/time/Timer.h"
+#include "engine/tween/Tween.h"
+#include "playscreen/player/CollectionInfoManager.h"
 
-/// The avatar's effects.
-class PlayerPresenter : public engine::Component {};
+class CostAnimatorPresenter;
+namespace engine {
+class Animator;
+}
+namespace engine::ui {
+class Image;
+}
+
+/// Shows on the avatar what the player gains and pays, and that it is serving a visitor.
+class PlayerPresenter : public engine::Component {
+public:
+    engine::Ref<CostAnimatorPresenter> costAnimatorPresenter;
+    /// Its parent is shown and hidden.
+    engine::Ref<engine::ui::Image> progressBar;
+    engine::Ref<engine::ui::Image> progressBarIcon;
+    engine::Ref<engine::Animator> animator;
+
+    /// Flies instances of the template `item` to a target, which is always taken to be on the HUD.
+    void PlayCollectionAnimation(std::string_view item, engine::Object* target, CollectionInfoManager::Type type,
+                                 double count, engine::Action onCompleted = {}, bool isUITarget = true);
+    void PlayCollectCoinAnimation(double count, engine::Action onCompleted = {});
+    void PlayCollectDiamondAnimation(double count, engine::Action onCompleted = {});
+    /// Streams coins into a point of the world until the handle is stopped.
+    engine::Timer PlayCostAnimation(engine::Vec3 target);
+
+    /// Fills the bar over the avatar's head in a second, hides it and calls back.
+    void ShowProgressBar(engine::Action callback);
+    /// The callback is dropped.
+    void ForceHideProgressBar();
+    void StartCheckIn();
+    void StopCheckIn();
+
+private:
+    void SetProgressBarShown(bool shown);
+
+    engine::Tween progressBarAnim;
+};
