@@ -1,4 +1,5 @@
 #include "platform/CurlHttp.h"
+#include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,24 @@ TEST_F(CurlHttpTest, OnlyHttpsLeavesTheMachine)
     for (const auto* url : {"http://example.invalid/", "http://127.0.0.1.example.invalid/",
                             "http://127.0.0.1@example.invalid/", "file:///etc/hostname"})
         EXPECT_THAT(Exchange({.url = url}).error, HasSubstr("protocol")) << url;
+}
+
+TEST_F(CurlHttpTest, AServerThatVouchesForItselfIsRefused)
+{
+    const TemporaryFolder folder;
+    const std::string key = folder.path / "key.pem";
+    const std::string certificate = folder.path / "certificate.pem";
+    const auto command = fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -batch "
+                                     "-subj /CN=localhost -keyout '{}' -out '{}' 2>/dev/null",
+                                     key, certificate);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    std::thread listening([&] { impostor.listen_after_bind(); });
+
+    EXPECT_THAT(Exchange({.url = fmt::format("https://localhost:{}/", port)}).error, HasSubstr("certificate"));
+    impostor.stop();
+    listening.join();
 }
 
 TEST_F(CurlHttpTest, CancelledRequestsNeverComplete)
