@@ -1,0 +1,37 @@
+#pragma once
+
+#include "park/revenue/BaseConsFunctionPresenter.h"
+
+class RevenueConstructionBillboardPresenter;
+
+namespace ZOKA::Game::PlayRoom {
+
+/// A building that keeps its takings in a store: shows them on its billboard, hands them over, and opens its dialog.
+class TakingsPresenter : public BaseConsFunctionPresenter {
+public:
+    engine::Ref<RevenueConstructionBillboardPresenter> billboardPresenter;
+
+    void OnInfoTriggerEntered() override;
+    void OnInfoTriggerExited() override;
+    void OnInteractionTriggerEntered() override;
+    void OnInteractionTriggerExited() override;
+
+    /// Does nothing without a store.
+    void RefreshBillboard(const ConsFunctionStoredModel* store);
+    void RefreshResidentBubble();
+
+protected:
+    /// Whether it is built, be it replaced since or not.
+    bool IsBuilt() const;
+    /// What a visitor pays with the running boosts, as the billboard shows it.
+    virtual double ShownFare() const;
+
+private:
+    void OnFixedUpdate() override;
+    void OpenDialog();
+
+    /// Game time; below 0 until the first refresh.
+    float latestAutoRefreshTs = -1;
+};
+
+} // namespace ZOKA::Game::PlayRoom
