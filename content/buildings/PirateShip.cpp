@@ -6,7 +6,7 @@ namespace {
 
 constexpr float CLIP_SECONDS = 18.2f;
 constexpr float AXLE_HEIGHT = 8.6f;
-constexpr float FRAME_Z = 2.7f;
+constexpr float FRAME_Z = 2.1f;
 constexpr float HULL_HEIGHT = 2;
 /// From the axle down to the keel.
 constexpr float KEEL = AXLE_HEIGHT - 1.1f;
@@ -45,18 +45,19 @@ Mesh Frame(int stage)
 {
     const Color color = stage == 1 ? DARK_WOOD : stage == 2 ? NAVY : REFUSAL;
     const Vec3 foot(4.6f, 0.4f, FRAME_Z), top(0, AXLE_HEIGHT, FRAME_Z);
-    const Mesh leg = Beam(foot, top, 0.42f).Paint(color) + Block({0.9f, 0.9f, 0.9f}).At(foot.x, 0, foot.z).Paint(STONE);
+    const Mesh leg = Beam(foot, top, 0.32f).Paint(color) + Block({0.9f, 0.9f, 0.9f}).At(foot.x, 0, foot.z).Paint(STONE);
     Mesh frame = leg.Mirrored().Ring(2) +
                  Rod({0, AXLE_HEIGHT, -FRAME_Z - 0.3f}, {0, AXLE_HEIGHT, FRAME_Z + 0.3f}, 0.3f, 8).Paint(STEEL);
-    frame += Cylinder(0.85f, 0.3f, 12)
+    frame += Cylinder(0.5f, 0.3f, 10)
                  .TurnX(-90)
                  .At(0, AXLE_HEIGHT, -FRAME_Z - 0.1f)
                  .Ring(2)
                  .Paint(stage == 3 ? GOLD : color);
-    const Vec3 badge(0, AXLE_HEIGHT, -FRAME_Z - 0.5f);
+    // On the far frame, where it does not hide the sail.
+    const Vec3 badge(0, AXLE_HEIGHT + 1.1f, FRAME_Z - 0.4f);
     if (stage == 1)
         return frame + Star(0.7f).At(badge);
-    frame += Bone(2.9f).TurnZ(35).Mirrored().At(badge) + Pennant(1.4f, BLACK).Scale(1.5f).At(top);
+    frame += Bone(2.9f).TurnZ(35).Mirrored().At(badge) + Pennant(2.4f, BLACK).Scale(1.5f).At(top);
     if (stage == 2)
         return frame;
     const Vec3 out(0, 0.15f, -2 * FRAME_Z - 0.25f);

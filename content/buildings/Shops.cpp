@@ -36,22 +36,22 @@ private:
     {
         const Color border = stage == 1 ? mood.timber : mood.masonry;
         return Slab(RoundedRectOutline(size, 0.4f), DECK / 2).Paint(border) +
-               Block({size.x - 0.5f, DECK, size.y - 0.5f}).Paint(stage == 1 ? PLANKS : ware.color.Lighter(0.7f));
+               Block({size.x - 0.5f, DECK, size.y - 0.5f})
+                   .Paint(stage == 1 ? SAND.Lighter(0.4f) : ware.color.Lighter(0.4f));
     }
 
     Mesh Counter() const
     {
         constexpr float DEPTH = park::Construction::COUNTER_DEPTH;
         const float width = size.x - 0.7f;
-        const Color top = stage == 1 ? PLANKS.Lighter(0.3f) : WHITE;
+        const Color top = stage == 1 ? ware.color : WHITE;
         Mesh counter = Block({width, COUNTER_HEIGHT, DEPTH - 0.2f}).Paint(stage == 1 ? mood.timber : ware.color);
         counter += Block({0.4f, COUNTER_HEIGHT, DEPTH - 0.14f})
                        .Row(6, {0.88f, 0, 0})
                        .Paint(stage == 1 ? mood.timber.Lighter(0.2f) : ware.stripe);
         counter += Block({width + 0.3f, 0.16f, DEPTH}, 0.06f).At(0, COUNTER_HEIGHT - 0.05f, 0).Paint(top);
         counter += Till().At(-1.25f, COUNTER_HEIGHT + 0.1f, 0);
-        if (stage > 1)
-            counter += ware.figure().Scale(0.3f).At(-2.3f, COUNTER_HEIGHT + 0.1f, 0);
+        counter += ware.figure().Scale(0.3f).At(-2.3f, COUNTER_HEIGHT + 0.1f, 0);
         if (stage > 2)
             counter += Block({width + 0.1f, 0.2f, DEPTH}).Paint(GOLD) +
                        Planter(GOLD, PINK).Scale(0.7f).At(2.5f, COUNTER_HEIGHT + 0.1f, 0);

@@ -60,7 +60,7 @@ Mesh Crane(const Mood& mood)
     crane +=
         (Beam({0.45f, 3.2f, 0}, tip, 0.26f).Mirrored() + Beam({0, 3.2f, 0.7f}, {0, 4.9f, 0.7f}, 0.22f)).Paint(VIDEO);
     crane += (Beam({0, 4.9f, 0.7f}, tip, 0.08f) + Beam(tip, tip - Vec3(0, 2.2f, 0), 0.08f)).Paint(INK);
-    return (crane + Crate(1.1f).TurnY(30).At(tip - Vec3(0, 3.2f, 0))).TurnY(-15);
+    return (crane + Crate(1.1f).TurnY(30).At(tip - Vec3(0, 3.2f, 0))).TurnY(38);
 }
 
 Mesh Beacon(const Mood& mood)
