@@ -21,6 +21,8 @@ public:
         engine::Vec3 Position = engine::ZERO;
         engine::Quat Rotation = engine::UNROTATED;
         engine::Ref<engine::Object> Ship;
+        /// The moves that bring it here.
+        engine::Tween Arrival;
     };
 
     struct ParkingLot {

@@ -1,0 +1,107 @@
+#include "park/revenue/TakingsPresenter.h"
+
+#include "core/dialogs/DialogManager.h"
+#include "core/helpers/KrHelper.h"
+#include "core/hub/GameCenter.h"
+#include "economy/billboards/RevenueConstructionBillboardPresenter.h"
+#include "economy/boosts/BuffManager.h"
+#include "park/constructions/ConstructionDialog.h"
+#include "park/constructions/ConstructionManager.h"
+
+namespace ZOKA::Game::PlayRoom {
+namespace {
+
+/// Seconds.
+constexpr float BUBBLE_REFRESH_INTERVAL = 5;
+constexpr float BUBBLE_FILL = 0.05f;
+
+} // namespace
+
+bool TakingsPresenter::IsBuilt() const
+{
+    const auto status = Constructions().GetSingleConstructionIDStatus(GameObjectName());
+    return status == ConstructionStatus::UnlockedAndDisplaying || status == ConstructionStatus::UnlockedAndReplaced;
+}
+
+double TakingsPresenter::ShownFare() const
+{
+    using Boost = ::KRGame::BuffManager::GrowthType;
+    auto& boosts = ::KRGame::Hub().BuffManager();
+    return double{boosts.CurrentRateFor(Boost::DoubleNPC)} * boosts.CurrentRateFor(Boost::DoubleCoin) * CurrentItemModel()->PanelUnitGains();
+}
+
+void TakingsPresenter::OnFixedUpdate()
+{
+    if (latestAutoRefreshTs >= 0 && engine::GameTime() - latestAutoRefreshTs <= BUBBLE_REFRESH_INTERVAL)
+        return;
+    latestAutoRefreshTs = engine::GameTime();
+    if (IsBuilt())
+        RefreshResidentBubble();
+}
+
+void TakingsPresenter::RefreshResidentBubble()
+{
+    const ConsFunctionStoredModel* store = CurrentFunctionModel();
+    if (billboardPresenter)
+        billboardPresenter->coinParticle->SetActive(store && store->coin >= CurrentItemModel()->MaxGain() * BUBBLE_FILL);
+}
+
+void TakingsPresenter::RefreshBillboard(const ConsFunctionStoredModel* store)
+{
+    if (!store || !billboardPresenter)
+        return;
+    billboardPresenter->fareText->SetText(::KRGame::KrHelper::DisplayCoin(ShownFare()));
+    auto& board = *billboardPresenter->billBord;
+    board.SetCoinCapacity(store->coin, CurrentItemModel()->MaxGain());
+    board.SetDiamondCapacityActive(store->Diamond > 0);
+    board.SetDiamondCapacity(store->Diamond, store->Diamond);
+}
+
+void TakingsPresenter::OnInfoTriggerEntered()
+{
+    BaseConsFunctionPresenter::OnInfoTriggerEntered();
+    if (!IsDisplaying() || !billboardPresenter)
+        return;
+    RefreshBillboard(CurrentFunctionModel());
+    billboardPresenter->billBord->SetTitleWithKey(CurrentItemModel()->Catalogue().DisplayKey).Show();
+}
+
+void TakingsPresenter::OnInfoTriggerExited()
+{
+    BaseConsFunctionPresenter::OnInfoTriggerExited();
+    if (IsDisplaying() && billboardPresenter)
+        billboardPresenter->billBord->Dismiss();
+}
+
+void TakingsPresenter::OnInteractionTriggerEntered()
+{
+    BaseConsFunctionPresenter::OnInteractionTriggerEntered();
+    if (!IsBuilt())
+        return;
+    const ConsFunctionStoredModel* store = CurrentFunctionModel();
+    if (!store || !store->HasMoney()) {
+        OpenDialog();
+        return;
+    }
+    RefreshBillboard(store);
+    DealGainGoods();
+    const auto onCollected = [this] {
+        if (PlayerIsInInteractionTrigger())
+            OpenDialog();
+    };
+    billboardPresenter->billBord->PlayDealGoodsAnim([this] { RefreshResidentBubble(); }, onCollected);
+}
+
+void TakingsPresenter::OnInteractionTriggerExited()
+{
+    BaseConsFunctionPresenter::OnInteractionTriggerExited();
+    if (IsDisplaying())
+        Dialogs().GetConstructionDialog().Dismiss();
+}
+
+void TakingsPresenter::OpenDialog()
+{
+    Dialogs().GetConstructionDialog().Initialize(CurrentItemModel()).Show();
+}
+
+} // namespace ZOKA::Game::PlayRoom
