@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/time/Timer.h"
+
+#include <optional>
+
+namespace KRGame {
+class DinoModel;
+}
+
+/// Shares out the one guide arrow. A lesson forces it; the player asks for it from a dialog; hints take it only while it
+/// is free.
+class ArrowNavigationHelper {
+public:
+    /// Whoever holds it.
+    static void GuideToPosition(engine::Vec3 navPosition);
+    static void TryPassiveGuideToPosition(engine::Vec3 navPosition);
+    /// An arrow that is forced already keeps its point.
+    static void TryForceGuideToPosition(engine::Vec3 navPosition);
+    /// Refused with a toast during a lesson.
+    static void TryGuideToMainTaskPosition(engine::Vec3 navPosition);
+
+    // Each does nothing before the arrow has been aimed for a frame.
+    static void TryDismissGuideToPosition();
+    static void TryDismissPassiveGuide();
+    static void TryDismissForceGuide();
+    static void TryDismissGuideToMainTask();
+
+    // Navigation points lead until the avatar reaches them, and only once the beginner steps are over.
+    static bool IsBeginningEnable();
+    static void GuideToID(std::string_view pointID);
+    static void GuideToNest(const std::string& nestID);
+    static void GuideToResearchCenter();
+    /// To its nest, or to one that it could move into.
+    static void NavDino(const KRGame::DinoModel& dinoModel);
+    static void PointReached();
+
+    /// Where the cheapest next thing is paid for. For a new plot that is its middle, and `isGround` is set.
+    static std::optional<engine::Vec3> JudgeLeastCostObjPosition(bool& isGround);
+
+private:
+    struct Requests : engine::Owner {
+        bool isForceGuiding = false;
+        bool isManualGuiding = false;
+        bool isGuidingToPosition = false;
+        bool isGuidingToMainTask = false;
+        engine::Timer guideToPosition;
+    };
+
+    static Requests& State();
+    static bool IsFree() { return !State().isForceGuiding && !State().isManualGuiding; }
+};

@@ -1,0 +1,81 @@
+#include "progression/navigation/ArrowNavigationPointPresenter.h"
+
+#include "core/Tags.h"
+#include "core/events/NotificationCenter.h"
+#include "engine/physics/Collider.h"
+#include "park/constructions/ConstructionManager.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float POINT_RADIUS = 2;
+
+struct SceneLayout {
+    OrderedMap<std::string, Vec3> guidePoints;
+    void Describe(Record& record) { record("guidePoints", guidePoints); }
+};
+
+void BuildNavigationPoints(Object& root)
+{
+    const auto layout = ReadJsonAsset<SceneLayout>("Layout/Scene");
+    for (const auto& [id, position] : layout.guidePoints) {
+        Object& point = root.AddChild(id, position).SetTag(Tags::ArrowNavigationPoint);
+        point.Add<SphereCollider>(POINT_RADIUS).SetTrigger();
+        point.Add<ArrowNavigationPointPresenter>().navigationPointID = id;
+    }
+}
+
+const Template NAVIGATION_POINTS(ArrowNavigationPointPresenter::ALL_ADDRESS, BuildNavigationPoints);
+
+} // namespace
+
+void ArrowNavigationPointPresenter::OnStart()
+{
+    arrowGuider = ArrowGuiderPresenter::Find();
+}
+
+void ArrowNavigationPointPresenter::OnUpdate()
+{
+    if (isGuiding)
+        arrowGuider->Show(navPosition);
+}
+
+void ArrowNavigationPointPresenter::OnTriggerEnter(Collider& other)
+{
+    if (other.HasTag(Tags::Player) && ArrowNavigationHelper::IsBeginningEnable())
+        TryDismissArrow();
+}
+
+const Object* ArrowNavigationPointPresenter::Target() const
+{
+    constexpr auto RESEARCH = ConstructionItemModel::FunctionType::ResearchCenter;
+    if (navigationPointID != RESEARCH_CENTER_POINT_ID)
+        return &Self();
+    const ConstructionItemModel* centre = Constructions().ItemModelForType(RESEARCH);
+    if (!centre)
+        return nullptr;
+    return Constructions().IsDisplaying(centre->ConstructionID) ? Constructions().InteractionTriggerForType(RESEARCH) : Constructions().PriceBoardObjectForItemModel(*centre);
+}
+
+void ArrowNavigationPointPresenter::NavToThisPoint()
+{
+    timer.Stop();
+    timer = After(*this, 0.5s, [this] {
+        if (const Object* target = Target())
+            navPosition = target->Position();
+        isGuiding = navPosition != ZERO;
+    });
+}
+
+void ArrowNavigationPointPresenter::TryDismissArrow()
+{
+    if (!std::exchange(isGuiding, false))
+        return;
+    arrowGuider->TryDismiss();
+    ArrowNavigationHelper::PointReached();
+    Bus().PostNotification(EventName::GuideFinishForNestOrResearchCenter);
+    timer.Stop();
+}
