@@ -3,6 +3,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "engine/ui/ScrollView.h"
 #include "playscreen/player/CharacterManager.h"
 
 namespace {
@@ -91,6 +92,19 @@ void BaseDialog::OnTap(engine::ui::Button& button, engine::Action action)
     });
 }
 
+void BaseDialog::DismissAfterLingering(engine::Action afterwards)
+{
+    if (!std::exchange(isShowing, false))
+        return;
+    show.Kill();
+    dismiss = engine::Sequence(*this)
+                  .AppendInterval(0.6s)
+                  .Append(engine::FadeTo(*canvasGroup, 0, 0.1s))
+                  .Join(engine::ScaleTo(bgImageRect->Self(), 0, 0.1s))
+                  .AppendCallback([this] { canvas->SetActive(false); })
+                  .OnComplete(std::move(afterwards));
+}
+
 void BaseDialog::Release()
 {
     BeginDismiss();
@@ -107,6 +121,11 @@ void BaseDialog::LowerTouchGate()
 void BaseDialog::RaiseTouchGate()
 {
     KRGame::Hub().CharacterManager().TryChangeTouchActiveStatus(true);
+}
+
+void BaseDialog::HoldTouchGateWhileDragged(engine::ui::ScrollView& list)
+{
+    list.onDraggingChanged.Add(*this, [](bool dragging) { dragging ? LowerTouchGate() : RaiseTouchGate(); });
 }
 
 void BaseDialog::HideOtherDialogs()

@@ -4,6 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace engine::ui {
+class ScrollView;
+}
+
 /// A window that starts hidden, comes and goes with a short animation, and closes by its close button. `DialogManager`
 /// hands it out. A dialog that overrides a hook or an operation ends up calling one of these.
 class BaseDialog : public engine::Component {
@@ -43,12 +47,17 @@ protected:
 
     /// Adds a listener that clicks, and then runs `action`.
     void OnTap(engine::ui::Button& button, engine::Action action);
+    /// For a dialog that closes when the avatar leaves a zone: stays a moment, so that stepping back in keeps it open.
+    /// `afterwards` runs when it is gone.
+    void DismissAfterLingering(engine::Action afterwards = {});
     /// Vanishes without an animation, for good.
     void Release();
 
     // For a dialog that takes over the screen. Call each pair behind the `isShowing` guards, so that they match.
     static void LowerTouchGate();
     static void RaiseTouchGate();
+    /// For a dialog that leaves steering free: a finger that drags its list must not walk the avatar too.
+    void HoldTouchGateWhileDragged(engine::ui::ScrollView& list);
     void HideOtherDialogs();
     void RestoreOtherDialogs();
 

@@ -44,6 +44,12 @@ std::int64_t UnixMs()
     return App().GetDevices().clock->UnixMs();
 }
 
+std::string ClockText(milliseconds span)
+{
+    const DateTime reading = DateTime::FromMs(std::max(span, 0ms).count());
+    return fmt::format("{:02}:{:02}:{:02}", reading.hour, reading.minute, reading.second);
+}
+
 DateTime DateTime::FromMs(std::int64_t ms)
 {
     const sys_time<milliseconds> instant{milliseconds(ms)};

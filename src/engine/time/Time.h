@@ -3,6 +3,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 // Durations are written 0.3s and 20ms throughout.
 using namespace std::chrono_literals;
@@ -29,6 +30,9 @@ void SetTimeScale(float scale);
 // The wall clock goes on in the background, and can be set back.
 
 std::int64_t UnixMs();
+
+/// "hh:mm:ss", without the whole days. A negative span reads as zero.
+std::string ClockText(std::chrono::milliseconds span);
 
 /// A reading of a calendar and clock, in no particular zone.
 struct DateTime {

@@ -23,23 +23,6 @@ std::optional<Vec3> PositionOf(const engine::Object* object)
     return object ? std::optional(object->Position()) : std::nullopt;
 }
 
-/// Empty when there is none.
-std::string NestFor(const KRGame::DinoModel& dino)
-{
-    if (dino.HaveNest())
-        return dino.nestID;
-    if (!dino.MetaModel().nestID.empty())
-        return dino.MetaModel().nestID;
-    auto& nests = Hub().NestManager();
-    if (const auto* nest = nests.UnlockedNestForDinoType(dino.MetaModel().type))
-        return nest->ID();
-    for (const auto* nest : nests.UnlockedEmptyNests()) {
-        if (!nest->Metadata.dedicated)
-            return nest->ID();
-    }
-    return {};
-}
-
 } // namespace
 
 ArrowNavigationHelper::Requests& ArrowNavigationHelper::State()
@@ -149,6 +132,22 @@ void ArrowNavigationHelper::GuideToNest(const std::string& nestID)
 void ArrowNavigationHelper::GuideToResearchCenter()
 {
     GuideToID(ArrowNavigationPointPresenter::RESEARCH_CENTER_POINT_ID);
+}
+
+std::string ArrowNavigationHelper::NestFor(const KRGame::DinoModel& dino)
+{
+    if (dino.HaveNest())
+        return dino.nestID;
+    if (!dino.MetaModel().nestID.empty())
+        return dino.MetaModel().nestID;
+    auto& nests = Hub().NestManager();
+    if (const auto* nest = nests.UnlockedNestForDinoType(dino.MetaModel().type))
+        return nest->ID();
+    for (const auto* nest : nests.UnlockedEmptyNests()) {
+        if (!nest->Metadata.dedicated)
+            return nest->ID();
+    }
+    return {};
 }
 
 void ArrowNavigationHelper::NavDino(const KRGame::DinoModel& dinoModel)

@@ -32,7 +32,8 @@ public:
     static void GuideToID(std::string_view pointID);
     static void GuideToNest(const std::string& nestID);
     static void GuideToResearchCenter();
-    /// To its nest, or to one that it could move into.
+    /// The id of its nest, or of one that it could move into; empty when there is none.
+    static std::string NestFor(const KRGame::DinoModel& dino);
     static void NavDino(const KRGame::DinoModel& dinoModel);
     static void PointReached();
 

@@ -1,0 +1,354 @@
+#include "playscreen/hud/UIPanelPresenter.h"
+
+#include "core/dialogs/DialogManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/helpers/GameHelper.h"
+#include "core/helpers/KrHelper.h"
+#include "core/hub/GameCenter.h"
+#include "core/localization/I18N.h"
+#include "core/settings/SettingDialog.h"
+#include "core/sound/SEPlayer.h"
+#include "core/widgets/Pulse.h"
+#include "dinos/collection/DinoMapDialog.h"
+#include "dinos/nests/DinoNestedStarDialog.h"
+#include "dinos/riding/DinoMountManager.h"
+#include "dinos/riding/DinoMountPresenter.h"
+#include "dinos/roster/DinoManager.h"
+#include "economy/level/LevelManager.h"
+#include "economy/level/LevelUpDialog.h"
+#include "economy/overview/BusinessOverviewDialog.h"
+#include "economy/shop/IAPDialog.h"
+#include "economy/shop/StoreManager.h"
+#include "economy/wallets/CoinManager.h"
+#include "economy/wallets/DiamondManager.h"
+#include "playscreen/player/CharacterManager.h"
+#include "progression/daily/DailyTaskDialog.h"
+#include "progression/daily/DailyTaskManager.h"
+#include "progression/missions/MainMissionsManager.h"
+#include "progression/missions/MainTaskDialog.h"
+#include "progression/tutorial/GuideManager.h"
+#include "services/device/VibrateHelper.h"
+#include "visitors/dialogs/NPCDialog.h"
+#include "visitors/director/NPCManager.h"
+
+using namespace KRGame;
+using engine::ScaleTo;
+using engine::Sequence;
+
+namespace {
+
+constexpr std::size_t STARTING_VISITOR_TYPES = 3;
+
+DinoMountPresenter* Mount()
+{
+    const auto* body = Hub().CharacterManager().CurrentNormalCharacterController();
+    return body ? body->dinoMountPresenter.Get() : nullptr;
+}
+
+} // namespace
+
+UIPanelPresenter* UIPanelPresenter::Find()
+{
+    const engine::Object* canvas = Dialogs().MainUI();
+    return canvas ? canvas->GetInParent<UIPanelPresenter>() : nullptr;
+}
+
+void UIPanelPresenter::OnCreate()
+{
+    // Both are looked up by what is active, and wanted later while a dialog hides the HUD.
+    Dialogs().MainUI();
+    Dialogs().GetLevelUpDialog();
+    ObserveBus();
+    ObserveManagers();
+    RefreshNpcLabel();
+    WireButtons();
+    HideWhatIsNotEarnedYet();
+}
+
+void UIPanelPresenter::OnStart()
+{
+    StartSideButtons();
+    RefreshTouristCount();
+    auto& levels = Hub().levelManager();
+    UpdateCoin(Hub().coinManage().CurrentCoin());
+    UpdateLevel(levels.Level());
+    UpdateExp(levels.Exp(), levels.CurrentLvMaxExp());
+    UpdateDiamond(Hub().diamondManager().CurrentDiamond());
+    RefreshGuiderText();
+    ShowSwipeHint();
+    RefreshMainTask();
+    Bus().AddObserver(*this, EventName::MainMissionsStatusChanged, [this] { RefreshMainTask(); });
+    ShowRidePicture(Mount() && Mount()->IsRiding());
+    RefreshShopDot();
+}
+
+void UIPanelPresenter::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        latestUnpauseTime = engine::RunTime();
+}
+
+void UIPanelPresenter::ObserveBus()
+{
+    const auto showStars = [](const EventArgs& args) { Dialogs().GetDinoNestedStarDialog().Show(args.at(0).Text()); };
+    Bus().AddObserver(*this, EventName::NewGenerateNPC, [this](const EventArgs& args) {
+        if (!args.empty())
+            PlayTouristIncreaseAnim(args[0].Int());
+    });
+    Bus().AddObserver(*this, EventName::NPCLeft, [this] { RefreshTouristCount(); });
+    Bus().AddObserver(*this, EventName::DinoUnlocked, [this] { dinoMapUIShiny->Shine(); });
+    Bus().AddObserver(*this, EventName::NestStarIncrease, showStars);
+    Bus().AddObserver(*this, EventName::NestCompleted, showStars);
+    Bus().AddObserver(*this, EventName::GuideTipUpdated, [this](const EventArgs& args) { RefreshGuiderText(args.empty() ? std::nullopt : std::optional(args[0].Text())); });
+    Bus().AddObserver(*this, EventName::ConstructionUnlockFinished, [this] { TouristPanelShiny(); });
+    Bus().AddObserver(*this, EventName::NPCUnlocked, [this] { RefreshNpcLabel(); });
+}
+
+void UIPanelPresenter::ObserveManagers()
+{
+    auto& levels = Hub().levelManager();
+    Hub().coinManage().OnCoinChanged.Add(*this, [this](double coin) { UpdateCoin(coin); });
+    levels.OnLevelChanged.Add(*this, [this](int level) { UpdateLevel(level); });
+    levels.OnExpChanged.Add(*this, [this, &levels](double exp) { UpdateExp(exp, levels.CurrentLvMaxExp()); });
+    Hub().diamondManager().OnDiamondChanged.Add(*this, [this](double diamond) { UpdateDiamond(diamond); });
+
+    auto& dinos = Hub().DinoManager();
+    const auto refreshDinos = [this, &dinos](int) { UpdateDinoButton(dinos.UnlockedDinoTypeCount.Value(), dinos.DinoTypeCount.Value()); };
+    dinos.UnlockedDinoTypeCount.Subscribe(*this, refreshDinos);
+    dinos.DinoTypeCount.Subscribe(*this, refreshDinos);
+
+    auto& store = StoreManager::Instance();
+    store.OnBanknoteBoxStatusChanged.Add(*this, [this](auto...) { RefreshShopDot(); });
+    store.OnDailyDiamondStatusChanged.Add(*this, [this](auto...) { RefreshShopDot(); });
+    Hub().onDailyTaskManagerAwaked.Add(*this, [this] { FollowDailyTasks(); });
+}
+
+void UIPanelPresenter::WireButtons()
+{
+    const auto opens = [this](const Button& button, engine::Action open) {
+        button->onClick.Add(*this, GameHelper::PlayClickSoundAndVibration);
+        button->onClick.Add(*this, std::move(open));
+    };
+    opens(settingButton, [] { Dialogs().GetSettingDialog().Show(); });
+    opens(dinoMapButton, [] { Dialogs().GetDinoMapDialog().Show(); });
+    opens(npcButton, [] { Dialogs().GetNPCDialog().Show(); });
+    opens(dailyTaskButton, [] { Dialogs().GetDailyTaskDialog().Show(); });
+    opens(diamondPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::Page::Diamond); });
+    opens(coinPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::Page::Coin); });
+    opens(overviewButton, [] { Dialogs().GetBusinessOverviewDialog().Show(); });
+    opens(mainTaskButton, [this] {
+        Dialogs().GetMainTaskDialog().Show();
+        HideMainTaskHand();
+    });
+    iAPButton->onClick.Add(*this, [] {
+        PlaySound("OpenStoreDialog");
+        VibrateHelper::Vibrate();
+        Dialogs().GetIAPDialog().Show();
+    });
+    mapButton->onClick.Add(*this, [this] { MapButtonClicked(); });
+    rideButton->onClick.Add(*this, [this] { ToggleRiding(); });
+}
+
+void UIPanelPresenter::HideWhatIsNotEarnedYet()
+{
+    dailyTaskButton->Self().SetActive(false);
+    mainTaskButton->Self().SetActive(Hub().GuideManager().IsBeginnerGuideFinished());
+    ShowFromLevel(GuideManager::iapButtonShowLevel, {coinPanelButton, diamondPanelButton, iAPButton});
+    ShowFromLevel(GuideManager::overviewButtonShowLevel, {overviewButton});
+
+    auto& visitors = NPCManager::Instance();
+    npcButton->Self().SetActive(!visitors.UnlockEnableNpcMetaData().empty() || visitors.UnlockedNPCMetaData().size() > STARTING_VISITOR_TYPES);
+    visitors.OnNPCCluesShow = engine::WhileAlive(*this, [this] { npcButton->Self().SetActive(true); });
+}
+
+void UIPanelPresenter::ShowFromLevel(int level, std::vector<Button> buttons)
+{
+    const auto apply = [level, buttons = std::move(buttons)](int reached) {
+        for (const Button& button : buttons)
+            button->Self().SetActive(reached >= level);
+    };
+    apply(Hub().levelManager().Level());
+    Hub().levelManager().OnLevelChanged.Add(*this, apply);
+}
+
+void UIPanelPresenter::UpdateCoin(double coin)
+{
+    coinText->SetText(KrHelper::DisplayCoin(coin));
+}
+
+void UIPanelPresenter::UpdateDiamond(double diamond)
+{
+    diamondText->SetText(KrHelper::DisplayCoin(diamond));
+}
+
+void UIPanelPresenter::UpdateLevel(int level)
+{
+    lvText->SetText(std::to_string(level));
+}
+
+void UIPanelPresenter::UpdateExp(double exp, double maxExp)
+{
+    currentExp = exp;
+    currentMaxExp = maxExp;
+    const bool isLastLevel = maxExp == std::numeric_limits<double>::max();
+    expText->SetText(KrHelper::DisplayCoin(exp) + (isLastLevel ? "" : "/" + KrHelper::DisplayCoin(maxExp)));
+    expSlider->SetValue(maxExp > 0 && !isLastLevel ? static_cast<float>(exp / maxExp) : 1);
+}
+
+void UIPanelPresenter::IncreaseExp(double exp)
+{
+    UpdateExp(currentExp + exp, currentMaxExp);
+    lvShakeAnim.Kill();
+    lvShakeAnim = engine::PunchScale(lvIcon->SetLocalScale(1), engine::Vec3(0.2f), 0.1s, 1, 1);
+    if (lvFillShiny->ShinePosition() > 0.9f || lvFillShiny->ShinePosition() < 0.1f)
+        lvFillShiny->Shine();
+}
+
+void UIPanelPresenter::UpdateDinoButton(int unlockedCount, int maxCount)
+{
+    dinoMapButton->Self().SetActive(unlockedCount != 0);
+    dinoButtonLable->SetText(fmt::format("{}/{}", unlockedCount, maxCount));
+}
+
+void UIPanelPresenter::RefreshTouristCount()
+{
+    touristCount->SetText(std::to_string(NPCManager::Instance().TotalNPCCount()));
+}
+
+void UIPanelPresenter::PlayTouristIncreaseAnim(int count)
+{
+    touristIncreaseAnim.Kill();
+    RefreshTouristCount();
+    touristIncremental->SetText(fmt::format("+{}", count)).SetAlpha(1);
+    engine::Object& popUp = touristIncremental->Self().SetLocalScale(0);
+    touristIncreaseAnim = Sequence(*this).Append(ScaleTo(popUp, 1, 0.2s)).AppendInterval(0.3s).Append(FadeTo(*touristIncremental, 0, 0.2s));
+}
+
+void UIPanelPresenter::TouristPanelShiny()
+{
+    touristUIShiny->Shine();
+}
+
+void UIPanelPresenter::RefreshNpcLabel()
+{
+    auto& visitors = NPCManager::Instance();
+    npcButtonLable->SetText(fmt::format("{}/{}", visitors.UnlockedNPCMetaData().size(), visitors.BaseNpcDataDict().size()));
+}
+
+void UIPanelPresenter::RefreshShopDot()
+{
+    auto& store = StoreManager::Instance();
+    iApRedDot->SetActive(store.BanknoteBoxCanBeOpened() || store.IsDailyDiamondEnable());
+}
+
+void UIPanelPresenter::FollowDailyTasks()
+{
+    DailyTaskManager* tasks = Hub().DailyTaskManager();
+    if (!tasks)
+        return;
+    const auto apply = [this](DailyTaskManager::Status status) {
+        dailyTaskTick->SetActive(status.readyToGetRewards);
+        exclamationPoint->SetActive(!status.readyToGetRewards && status.unFinished);
+    };
+    dailyTaskButton->Self().SetActive(true);
+    apply(tasks->CheckStatus());
+    tasks->onStateChange.Add(*this, apply);
+}
+
+void UIPanelPresenter::RefreshMainTask()
+{
+    auto* mission = Hub().MainMissionsManager().GetCurrentModel();
+    const bool finished = mission && mission->IsFinished();
+    mainTaskButton->Self().SetActive(mission && Hub().GuideManager().IsBeginnerGuideFinished());
+    mainTaskTick->SetActive(finished);
+    mainTaskBubble->SetActive(mission && !finished);
+    mainTaskText->SetText(mission ? mission->Description() + "\n" + mission->ProgressDescription() : "");
+    finished && Hub().levelManager().Level() < GuideManager::beginnerLevel ? ShowMainTaskHand() : HideMainTaskHand();
+}
+
+void UIPanelPresenter::ShowMainTaskHand()
+{
+    if (mainTaskButton->Self().IsActive())
+        SetHandPulsing(*mainTaskHand, mainTaskHandAnim, true);
+}
+
+void UIPanelPresenter::HideMainTaskHand()
+{
+    SetHandPulsing(*mainTaskHand, mainTaskHandAnim, false);
+}
+
+void UIPanelPresenter::ShowSwipeHint()
+{
+    guideHand->Self().SetActive(true);
+    const auto fadeOut = [this] {
+        FadeTo(*guideHand, 0, 0.5s);
+        FadeTo(guideHand->Self().Child(0).Require<engine::ui::Image>(), 0, 0.5s).OnComplete([this] { guideHand->Self().SetActive(false); });
+    };
+    engine::When(*this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, fadeOut);
+}
+
+void UIPanelPresenter::RefreshGuiderText(const std::optional<std::string>& text)
+{
+    const auto& guide = Hub().GuideManager();
+    if (guide.IsBeginnerGuideFinished() && Hub().MainMissionsManager().GetCurrentModel())
+        mainTaskButton->Self().SetActive(true);
+    if (!text && guide.IsAllGuideFinished())
+        FadeOutGuiderText();
+    else
+        SetGuiderText(text ? *text : I18N::Text(engine::NameOf(guide.CurrentGuideID()), ""));
+}
+
+void UIPanelPresenter::SetGuiderText(const std::string& text)
+{
+    guiderFadeAnim.Complete();
+    if (guiderText->GetText() == text)
+        return;
+    const bool wasShowing = !guiderText->GetText().empty();
+    guiderBreathAnim.Kill();
+    engine::Object& line = guiderText->SetText(text).Self().SetLocalScale(1);
+    if (text.empty())
+        return;
+
+    const auto breathe = [this, &line] {
+        const auto swell = [&](float scale) { return ScaleTo(line, scale, 1s).SetEase(engine::Ease::InOutQuad); };
+        guiderBreathAnim = Sequence(line).Append(swell(1.05f)).Append(swell(1)).SetLoops(engine::ENDLESS);
+    };
+    if (wasShowing)
+        guiderBreathAnim = Sequence(line).Append(ScaleTo(line, 0, 0.15s)).Append(ScaleTo(line, 2, 0.075s)).Append(ScaleTo(line, 1, 0.3s)).OnComplete(breathe);
+    else
+        breathe();
+}
+
+void UIPanelPresenter::FadeOutGuiderText()
+{
+    guiderBreathAnim.Kill();
+    guiderText->Self().SetLocalScale(1);
+    if (!guiderText->GetText().empty() && !guiderFadeAnim.IsActive())
+        guiderFadeAnim = FadeTo(*guiderText, 0, 0.5s).OnComplete([this] { guiderText->SetText("").SetAlpha(1); });
+}
+
+void UIPanelPresenter::ShowRidePicture(bool isRiding)
+{
+    walkPicture->SetActive(isRiding);
+    ridePicture->SetActive(!isRiding);
+}
+
+void UIPanelPresenter::ToggleRiding()
+{
+    DinoMountPresenter* mount = Mount();
+    if (!mount)
+        return;
+    if (Hub().CharacterManager().CurrentCharacterStatus() == CharacterManager::CharacterStatus::Cosplay) {
+        GameHelper::PlayClickErrorSoundAndVibration();
+        return;
+    }
+    GameHelper::PlayClickSoundAndVibration();
+    ShowRidePicture(!mount->IsRiding());
+    mount->IsRiding() ? mount->StopRiding() : mount->RideMount(Hub().DinoMountManager().LatestDinoMountModel());
+}
+
+void UIPanelPresenter::MapButtonClicked()
+{
+    engine::Instantiate("Prefabs/MiniMap/MiniMap");
+    PlaySound("MapOpening");
+}

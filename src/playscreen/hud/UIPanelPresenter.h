@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/time/Timer.h"
+#include "engine/ui/Ui.h"
+
+class CommercialButtonPresenter;
+class HidableButtonPresenter;
+class ShowFPS_OnGUI;
+
+/// The HUD. It sits on the parent of the object tagged "MainUICanvas", and keeps no state of the game.
+class UIPanelPresenter : public engine::Component {
+public:
+    /// The template, which goes on the interface's canvas below the dialogs.
+    static constexpr std::string_view ADDRESS = "Prefabs/UIPanel";
+
+    using Text = engine::Ref<engine::ui::Text>;
+    using Button = engine::Ref<engine::ui::Button>;
+    using Image = engine::Ref<engine::ui::Image>;
+    using Object = engine::Ref<engine::Object>;
+
+    // Counters.
+    Text coinText;
+    Text diamondText;
+    Button coinPanelButton;
+    Button diamondPanelButton;
+    Text lvText;
+    Text expText;
+    engine::Ref<engine::ui::Slider> expSlider;
+    Object lvIcon;
+    Image lvFillShiny;
+    Text touristCount;
+    Text touristIncremental;
+    Image touristUIShiny;
+
+    // Buttons that open something.
+    Button dinoMapButton;
+    Text dinoButtonLable;
+    Image dinoMapUIShiny;
+    Button npcButton;
+    Text npcButtonLable;
+    Button settingButton;
+    Button mapButton;
+    Button overviewButton;
+    Button iAPButton;
+    Object iApRedDot;
+    Button dailyTaskButton;
+    Object dailyTaskTick;
+    Object exclamationPoint;
+    Button mainTaskButton;
+    Object mainTaskTick;
+    Object mainTaskBubble;
+    Text mainTaskText;
+    Object mainTaskHand;
+
+    Text guiderText;
+    /// The swipe hint, with the hand as its first child.
+    Image guideHand;
+    Button rideButton;
+    Object walkPicture;
+    Object ridePicture;
+
+    // Side buttons.
+    Button gainExtraCoinButton;
+    engine::Ref<CommercialButtonPresenter> gainExtraCoinCommercialButton;
+    engine::Ref<HidableButtonPresenter> completeTasksImmediatelyButton;
+    Object manyTouristComingTip;
+    engine::Ref<ShowFPS_OnGUI> showFPS_OnGUI;
+
+    /// Null while the park is not there.
+    static UIPanelPresenter* Find();
+
+    void UpdateCoin(double coin);
+    void UpdateDiamond(double diamond);
+    void UpdateLevel(int level);
+    void UpdateExp(double exp, double maxExp);
+    /// For experience that has just flown in.
+    void IncreaseExp(double exp);
+    void UpdateDinoButton(int unlockedCount, int maxCount);
+    void PlayTouristIncreaseAnim(int count);
+    void TouristPanelShiny();
+
+    /// Shows that text on the guide line, or without one the tutorial's tip.
+    void RefreshGuiderText(const std::optional<std::string>& text = {});
+    void ShowMainTaskHand();
+    void HideMainTaskHand();
+    void MapButtonClicked();
+
+    /// `callback` runs after a video that was watched to its end.
+    void ShowCompleteTasksImmediatelyButton(engine::Action callback);
+    void HideCompleteTasksImmediatelyButton();
+    void ShowManyTouristComingTip();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ObserveBus();
+    void ObserveManagers();
+    void WireButtons();
+    void HideWhatIsNotEarnedYet();
+    void ShowFromLevel(int level, std::vector<Button> buttons);
+    void RefreshTouristCount();
+    void RefreshNpcLabel();
+    void RefreshShopDot();
+    void RefreshMainTask();
+    void FollowDailyTasks();
+    void ShowSwipeHint();
+    void SetGuiderText(const std::string& text);
+    void FadeOutGuiderText();
+    void ShowRidePicture(bool isRiding);
+    void ToggleRiding();
+
+    void StartSideButtons();
+    void RefreshExtraCoinButton();
+    void OfferExtraCoins();
+    bool IsLinerDue() const;
+    void SampleFrameRate();
+
+    double currentExp = 0;
+    double currentMaxExp = 0;
+    engine::Tween lvShakeAnim;
+    engine::Tween guiderBreathAnim;
+    engine::Tween guiderFadeAnim;
+    engine::Tween touristIncreaseAnim;
+    engine::Tween mainTaskHandAnim;
+    /// Run time.
+    float latestUnpauseTime = -1;
+    std::vector<float> fpsList;
+    int reportCount = 1;
+};

@@ -1,0 +1,142 @@
+#include "core/Tags.h"
+#include "core/kit/Kit.h"
+#include "playscreen/hud/CommercialButtonPresenter.h"
+#include "playscreen/hud/ShowFPS_OnGUI.h"
+#include "playscreen/hud/UIPanelPresenter.h"
+#include "progression/navigation/NavigateSignpostManager.h"
+
+using namespace kit;
+using engine::Object;
+
+namespace {
+
+constexpr float MARGIN = 14;
+constexpr float TILE = 92;
+constexpr float BUTTONS_TOP = 250;
+/// The size that a flying coin has when it gets to its counter.
+constexpr float TARGET_SCALE = 40;
+
+void BuildCounters(UIPanelPresenter& hud, Parent canvas)
+{
+    hud.expSlider = ProgressBar(canvas, "Exp", TopLeft(66, 34, 158, 44), Palette::RARE);
+    hud.lvFillShiny = hud.expSlider->FillRect()->Self().Require<ui::Image>();
+    hud.expText = Label(hud.expSlider, "Label", Fill({28, 4, 8, 4}), "", OUTLINED.Sized(21));
+    hud.lvIcon = Icon(canvas, "Level", TopLeft(8, 10, 92, 92), "Level").Self();
+    hud.lvText = Label(hud.lvIcon, "Label", At(0, -1, 60, 50), "", OUTLINED.Sized(34));
+
+    const IconText coins = Pill(canvas, "CoinPanel", TopRight(282, 28, 214, 56), "Coin");
+    hud.coinPanelButton = Tappable(coins.rect);
+    hud.coinText = coins.label;
+    const IconText diamonds = Pill(canvas, "DiamondPanel", TopRight(104, 28, 160, 56), "Diamond");
+    hud.diamondPanelButton = Tappable(diamonds.rect);
+    hud.diamondText = diamonds.label;
+    hud.settingButton = IconButton(canvas, "SettingButton", TopRight(MARGIN, 18, 76, 76), "Settings");
+
+    const IconText tourists = Pill(canvas, "Tourists", TopLeft(26, 108, 132, 46), "Visitor");
+    hud.touristCount = tourists.label;
+    hud.touristUIShiny = tourists.icon;
+    hud.touristIncremental = Label(canvas, "TouristIncremental", TopLeft(160, 108, 70, 46), "", OUTLINED.Colored(Palette::CONFIRM));
+}
+
+void BuildTargets(Parent canvas)
+{
+    auto& targets = Group(canvas, "CollectionTargets");
+    const auto add = [&](const char* name, const Place& place) { Group(targets, name, place).Self().SetLocalScale(TARGET_SCALE); };
+    add("ExpTarget", TopLeft(54, 56, 0, 0));
+    add("CoinTarget", TopRight(474, 56, 0, 0));
+    add("DiamondTarget", TopRight(242, 56, 0, 0));
+    add("FossilTarget", TopRight(MARGIN + TILE / 2, BUTTONS_TOP + TILE / 2, 0, 0));
+}
+
+Object& CornerMark(Parent button, std::string_view icon)
+{
+    return Icon(button, icon, TopRight(-12, -12, 46, 46), icon).Self();
+}
+
+void BuildLeftButtons(UIPanelPresenter& hud, Parent canvas)
+{
+    auto& column = Column(canvas, "LeftButtons", TopLeft(MARGIN, BUTTONS_TOP, TILE, 400), 20);
+    hud.mainTaskButton = TileButton(column, "MainTaskButton", Tall(TILE), "Missions");
+    hud.mainTaskTick = CornerMark(hud.mainTaskButton, "Tick");
+    hud.mainTaskBubble = Panel(hud.mainTaskButton, "Bubble", Left(TILE + 6, 0, 270, 88), Surface::Dark).Self();
+    hud.mainTaskText = Label(hud.mainTaskBubble, "Text", Fill({14, 4}), "", BODY.Sized(22).Colored(engine::WHITE).Left());
+    hud.mainTaskHand = PointingHand(hud.mainTaskButton).Self().SetActive(false);
+
+    hud.dailyTaskButton = TileButton(column, "DailyTaskButton", Tall(TILE), "Tasks");
+    hud.dailyTaskTick = CornerMark(hud.dailyTaskButton, "Tick");
+    hud.exclamationPoint = CornerMark(hud.dailyTaskButton, "Exclamation");
+    hud.overviewButton = TileButton(column, "OverviewButton", Tall(TILE), "Overview");
+}
+
+void BuildRightButtons(UIPanelPresenter& hud, Parent canvas)
+{
+    auto& column = Column(canvas, "RightButtons", TopRight(MARGIN, BUTTONS_TOP, TILE, 500), 20);
+    hud.mapButton = TileButton(column, "MapButton", Tall(TILE), "Map");
+    hud.iAPButton = TileButton(column, "ShopButton", Tall(TILE), "Shop");
+    hud.iApRedDot = RedDot(hud.iAPButton).Self();
+    hud.dinoMapButton = TileButton(column, "DinoMapButton", Tall(TILE), "Collection", "0/0");
+    hud.dinoButtonLable = LabelOf(hud.dinoMapButton);
+    hud.dinoMapUIShiny = hud.dinoMapButton->GetImage();
+    hud.npcButton = TileButton(column, "NpcButton", Tall(TILE), "Visitors", "0/0");
+    hud.npcButtonLable = LabelOf(hud.npcButton);
+
+    hud.rideButton = TileButton(canvas, "RideButton", BottomRight(MARGIN, 40, 108, 108), "Ride");
+    hud.ridePicture = IconOf(hud.rideButton).Self();
+    hud.walkPicture = Icon(hud.rideButton, "WalkIcon", Fill({12, 8, 12, 16}), "Walk").Self();
+}
+
+HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float bottom, std::string_view icon, const Words& words)
+{
+    constexpr float SIZE = 116;
+    auto& button = TileButton(canvas, name, BottomLeft(-2 * SIZE, bottom, SIZE, SIZE), icon, words);
+    Icon(button, "Video", TopRight(-14, -14, 52, 52), "Icons/orangeAdIcon");
+    auto& slider = button.Self().Add<HidableButtonPresenter>();
+    slider.hidedX = button.GetRect().AnchoredPosition().x;
+    slider.showX = slider.shakeStartX = MARGIN + SIZE / 2;
+    slider.shakeStrength = 8;
+    return slider;
+}
+
+void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
+{
+    auto& extraCoins = SideButton(canvas, "ExtraCoinButton", 40, "CoinPile2", "+0");
+    auto& offer = extraCoins.Self().Add<CommercialButtonPresenter>();
+    offer.hidableButtonPresenter = extraCoins;
+    offer.shake = extraCoins.Self().At("Video");
+    offer.text = LabelOf(extraCoins);
+    hud.gainExtraCoinCommercialButton = offer;
+    hud.gainExtraCoinButton = extraCoins.Self().Require<ui::Button>();
+    hud.completeTasksImmediatelyButton = SideButton(canvas, "CompleteTaskButton", 190, "Navigate", Key("complete_now"));
+}
+
+void BuildHints(UIPanelPresenter& hud, Parent canvas)
+{
+    hud.guiderText = Label(canvas, "GuiderText", Top(0, 158, 640, 84), "", OUTLINED.Sized(34));
+    hud.manyTouristComingTip = Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
+
+    constexpr float SWIPE = 110;
+    hud.guideHand = Capsule(canvas, "GuideHand", Bottom(0, 250, 2 * SWIPE + 50, 50), engine::WHITE.WithAlpha(0.55f));
+    auto& hand = Icon(hud.guideHand, "Hand", At(-SWIPE, -52, 120, 120), "Hand");
+    AnchoredMoveTo(hand.GetRect(), engine::Axis::X, SWIPE, 0.9s).SetEase(engine::Ease::InOutSine).SetLoops(engine::ENDLESS, engine::LoopType::Yoyo);
+}
+
+void BuildUIPanel(Object& root)
+{
+    Screen(root);
+    auto& canvas = Group(root, "MainUICanvas");
+    canvas.Self().SetTag(Tags::MainUICanvas);
+    engine::Instantiate(NavigateSignpostManager::ADDRESS, &canvas.Self());
+
+    auto& hud = root.Add<UIPanelPresenter>();
+    hud.showFPS_OnGUI = root.Add<ShowFPS_OnGUI>();
+    BuildHints(hud, canvas);
+    BuildCounters(hud, canvas);
+    BuildLeftButtons(hud, canvas);
+    BuildRightButtons(hud, canvas);
+    BuildSideButtons(hud, canvas);
+    BuildTargets(canvas);
+}
+
+const engine::Template UI_PANEL(UIPanelPresenter::ADDRESS, BuildUIPanel);
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "progression/missions/MainTaskDialog.h"
+
+#include "core/helpers/GameHelper.h"
+#include "core/helpers/KrHelper.h"
+#include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
+#include "core/widgets/Pulse.h"
+#include "economy/level/LevelManager.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
+#include "progression/tutorial/GuideManager.h"
+#include "services/analytics/Tracker.h"
+
+using namespace KRGame;
+
+namespace {
+
+constexpr engine::Color FINISHED_COLOR{0.28235295f, 0.7411765f, 0.22352941f, 0};
+constexpr engine::Color UNFINISHED_COLOR{1, 0.17777778f, 0, 1};
+
+void ShowReward(engine::ui::Text& label, double amount)
+{
+    label.SetText(KrHelper::DisplayCoin(amount)).Self().Parent()->SetActive(amount > 0.5);
+}
+
+void BuildMainTaskDialog(engine::Object& root)
+{
+    using namespace kit;
+    auto& dialog = root.Add<MainTaskDialog>();
+    auto& body = CardFrame(root, Key("mission_title"), {620, 660}).AttachTo(dialog);
+    Icon(body, "Picture", Top(0, 0, 130, 130), "Missions");
+    dialog.description = Label(body, "Description", TopBand(134, 104), "", HEADING.Sized(34));
+    dialog.description1 = Label(body, "Progress", TopBand(238, 46), "", HEADING);
+
+    auto& rewards = Row(Panel(body, "Rewards", TopBand(300, 116), Surface::Well), "Row", Fill(12));
+    dialog.coinRewardText = Amount(rewards, "Coins", Sized(250, 68), "Coin", "", HEADING).label;
+    dialog.diamondRewardText = Amount(rewards, "Diamonds", Sized(200, 68), "Diamond", "", HEADING).label;
+
+    dialog.confirmButton = Button(body, "ClaimButton", Bottom(0, 0, 360, 104), Tone::Confirm, Key("claim"));
+    dialog.guideButton = Button(body, "GuideButton", Bottom(0, 0, 360, 104), Tone::Diamond, Key("show_the_way"), "Navigate");
+    dialog.hand = PointingHand(dialog.confirmButton).SetAnchoredPosition({110, -10}).Self();
+}
+
+const engine::Template MAIN_TASK_DIALOG("MainTaskDialog", BuildMainTaskDialog);
+
+} // namespace
+
+void MainTaskDialog::Show()
+{
+    Mission* mission = isShowing ? nullptr : Hub().MainMissionsManager().GetCurrentModel();
+    if (!mission)
+        return;
+    SetModel(*mission);
+    LowerTouchGate();
+    BaseDialog::Show();
+    Tracker::Send(Tracker::Category::MAIN_MISSION, "dialog", "show");
+}
+
+void MainTaskDialog::Dismiss()
+{
+    if (!isShowing)
+        return;
+    RaiseTouchGate();
+    BaseDialog::Dismiss();
+}
+
+void MainTaskDialog::SetModel(Mission& mission)
+{
+    description->SetText(mission.Description());
+    description1->SetText(mission.ProgressDescription()).SetTint(mission.HasFinished ? FINISHED_COLOR : UNFINISHED_COLOR);
+    ShowReward(*diamondRewardText, mission.RewardDiamond);
+    ShowReward(*coinRewardText, mission.RewardGold);
+    SetHandPulsing(*hand, handAnim, Hub().levelManager().Level() < GuideManager::beginnerLevel);
+
+    confirmButton->Self().SetActive(mission.IsFinished());
+    confirmButton->onClick.Clear();
+    confirmButton->onClick.Add(*this, [this, id = mission.ID] { Claim(id); });
+    guideButton->Self().SetActive(!mission.IsFinished() && mission.NeedGuide());
+    guideButton->onClick.Clear();
+    guideButton->onClick.Add(*this, [this, mission] { Trace(mission); });
+}
+
+void MainTaskDialog::Claim(const std::string& missionID)
+{
+    if (!isShowing)
+        return;
+    Tracker::Send(Tracker::Category::MAIN_MISSION, "mission_reward", "click", {}, {}, {{"mission_id", missionID}});
+    GameHelper::PlayClickSoundAndVibration();
+    Hub().MainMissionsManager().GetRewards();
+    Dismiss();
+}
+
+void MainTaskDialog::Trace(const Mission& mission)
+{
+    GameHelper::PlayClickSoundAndVibration();
+    if (const auto position = mission.NeedGuidePosition()) {
+        Tracker::Send(Tracker::Category::MAIN_MISSION, "mission_trace", "click", {}, {}, {{"mission_id", mission.ID}});
+        ArrowNavigationHelper::TryGuideToMainTaskPosition(*position);
+    }
+    Dismiss();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/base/SingletonMono.h"
+#include "progression/navigation/Signpost.h"
+
+namespace KRGame {
+class DinoModel;
+struct TaskModel;
+} // namespace KRGame
+
+/// Points the player to what is worth walking to, once the beginner phase is over.
+class NavigateSignpostManager : public ZOKA::Utility::SingletonMono<NavigateSignpostManager> {
+public:
+    /// The template, which goes on the HUD's canvas.
+    static constexpr std::string_view ADDRESS = "Prefabs/Guider/Signposts";
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    /// Late, so that the camera has moved.
+    void OnLateUpdate() override;
+
+    void RestartCheapest();
+    void RefreshCheapest();
+    void CheckResearchCenter();
+    void ShowFossil(const std::string& fossilMetaID);
+    /// False when it has a nest, or none to go to.
+    bool TryPointToNestFor(const KRGame::DinoModel& dino);
+    void RescanNests();
+    void SetTaskDestination(const KRGame::TaskModel& task);
+    void RefreshPlotKey();
+    void RebuildConstructionSignposts();
+
+    static constexpr int maxSignpostCount = 4;
+
+    Signpost cheapestTriggerSignpostInfo;
+    engine::Timer timer;
+    Signpost researchCenterSignpostInfo;
+    bool isResearchCenterUnlocked = false;
+    bool needNavigateToResearchCenter = false;
+    Signpost nestSignpostInfo;
+    Signpost taskDestinationSignpostInfo;
+    /// How many of those four had a target in the last frame.
+    int signpostCount = 0;
+
+    /// Made as they are needed, and used again.
+    std::vector<Signpost> fConstructionSignposts;
+    /// Construction ids by "<row>_<column>".
+    engine::OrderedMap<std::string, std::vector<std::string>> positionToConsDict;
+    std::string currentGroundKey;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+
+/// A pin on the HUD. It sits at the screen's edge and points toward its target, or bobs above a target that is in view.
+class Signpost {
+public:
+    Signpost() = default;
+    /// Makes its objects below `layer`, which covers the screen.
+    Signpost(engine::Object& layer, std::string_view name, float lastTimeOutOfScreen);
+
+    void SetIcon(engine::SpritePtr sprite) { SignpostIcon->SetSprite(std::move(sprite)); }
+    void Alpha(float value);
+    /// Forgets the target and vanishes.
+    void Clear();
+
+    // One of these every frame. They give false without a target.
+    bool Show();
+    /// Fades out once the target is in view.
+    bool ShowWhileOutOfScreen();
+
+    std::optional<engine::Vec3> Position;
+
+private:
+    void Place();
+    void SetBobbing(bool bobbing, float distance = 0);
+
+    engine::Ref<engine::ui::Rect> SignpostRect;
+    engine::Ref<engine::ui::Image> signpostBgImage;
+    engine::Ref<engine::ui::Image> SignpostIcon;
+    /// Game time.
+    float LastTimeOutOfScreen = 0;
+    engine::Tween anim;
+};
