@@ -73,7 +73,7 @@ void UIPanelPresenter::OnStart()
     UpdateCoin(Hub().coinManage().CurrentCoin());
     UpdateLevel(levels.Level());
     UpdateExp(levels.Exp(), levels.CurrentLvMaxExp());
-    UpdateDiamond(Hub().diamondManager().CurrentDiamond());
+    UpdateDiamond(Hub().diamondManager().Diamond());
     RefreshGuiderText();
     ShowSwipeHint();
     RefreshMainTask();
@@ -133,8 +133,8 @@ void UIPanelPresenter::WireButtons()
     opens(dinoMapButton, [] { Dialogs().GetDinoMapDialog().Show(); });
     opens(npcButton, [] { Dialogs().GetNPCDialog().Show(); });
     opens(dailyTaskButton, [] { Dialogs().GetDailyTaskDialog().Show(); });
-    opens(diamondPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::Page::Diamond); });
-    opens(coinPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::Page::Coin); });
+    opens(diamondPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::PageType::Diamond); });
+    opens(coinPanelButton, [] { Dialogs().GetIAPDialog().Show(IAPDialog::PageType::Coin); });
     opens(overviewButton, [] { Dialogs().GetBusinessOverviewDialog().Show(); });
     opens(mainTaskButton, [this] {
         Dialogs().GetMainTaskDialog().Show();

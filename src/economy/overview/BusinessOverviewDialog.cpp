@@ -1,0 +1,58 @@
+#include "economy/overview/BusinessOverviewDialog.h"
+
+#include "core/helpers/KrHelper.h"
+#include "core/kit/Kit.h"
+#include "economy/overview/ExpandableCell.h"
+
+namespace {
+
+void BuildBusinessOverviewDialog(engine::Object& root)
+{
+    using namespace kit;
+    using enum KRGame::ManagementCenterModel::AbilityType;
+    auto& dialog = root.Add<BusinessOverviewDialog>();
+    auto& body = CardFrame(root, "", {690, 1040}).AttachTo(dialog);
+    dialog.scrollRect = ScrollList(body, "List", Fill(), 10);
+    engine::Object& list = dialog.scrollRect->Content().Self();
+
+    // The boost runs for good, so its bar is always full.
+    auto& boost = Panel(list, "DoubleCoin", Tall(100), Surface::Gold);
+    Icon(boost, "Icon", Left(14, 2, 76, 76), "CoinPile2");
+    Label(boost, "Title", Fill({102, 8, 100, 48}), Key("double_earnings"), BODY.Left());
+    ProgressBar(boost, "Time", Fill({102, 56, 100, 18}), Palette::COIN).SetValue(1);
+    Label(boost, "x2", Right(12, 2, 80, 70), "x2", BANNER.Sized(48));
+
+    dialog.groups = {ExpandableCell::Build(list, "wharf_group", "Ship"), ExpandableCell::Build(list, "gate_group", "Gate"), ExpandableCell::Build(list, "nest_group", "Dino"),
+                     ExpandableCell::Build(list, "shop_group", "Shop"), ExpandableCell::Build(list, "entertainment_group", "Wheel")};
+    dialog.groups[2]->bonusType = DinoVisit;
+    dialog.groups[3]->bonusType = BusinessConsEarnings;
+    dialog.groups[4]->bonusType = EntertainmentEarnings;
+}
+
+const engine::Template BUSINESS_OVERVIEW_DIALOG("BusinessOverviewDialog", BuildBusinessOverviewDialog);
+
+} // namespace
+
+void BusinessOverviewDialog::Show()
+{
+    if (isShowing)
+        return;
+    LowerTouchGate();
+    auto rows = KRGame::OverviewRows();
+    double totalEarnings = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        groups[i]->SetModels(std::move(rows[i]));
+        totalEarnings += groups[i]->Earnings();
+    }
+    SetTitle(KRGame::KrHelper::DisplayCoin(totalEarnings) + "/min");
+    scrollRect->ScrollToStart();
+    ShowWithScale([this] { scrollRect->ScrollToStart(); });
+}
+
+void BusinessOverviewDialog::Dismiss()
+{
+    if (!isShowing)
+        return;
+    RaiseTouchGate();
+    DismissWithScale();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/shop/ShopPage.h"
+#include "economy/shop/StoreManager.h"
+#include "engine/ui/Ui.h"
+
+struct CoinCell {
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::ui::Text> priceText;
+    engine::Ref<engine::ui::Text> coinCountText;
+};
+
+/// The page that exchanges diamonds for coins.
+class CoinDialog : public ShopPage {
+public:
+    std::array<CoinCell, StoreManager::IAPCoinModels.size()> coinCells;
+
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnShown() override;
+};
