@@ -9,5 +9,8 @@ inline void SetHandPulsing(engine::Object& hand, engine::Tween& animation, bool 
     animation.Kill();
     hand.SetActive(pulsing).SetLocalScale(1);
     if (pulsing)
-        animation = engine::Sequence(hand).Append(engine::ScaleTo(hand, 1.3f, 0.5s)).Append(engine::ScaleTo(hand, 1, 0.2s)).SetLoops(engine::ENDLESS);
+        animation = engine::Sequence(hand)
+                        .Append(engine::ScaleTo(hand, 1.3f, 0.5s))
+                        .Append(engine::ScaleTo(hand, 1, 0.2s))
+                        .SetLoops(engine::ENDLESS);
 }

@@ -23,7 +23,8 @@ constexpr double gainUpgradeExtraCoinTotalMinutes = 3;
 constexpr double vipGainExtraCoinTotalMinutes = 5;
 constexpr int LAST_LEVEL_WITHOUT_DOUBLE_COIN = 4;
 
-double AreaSum(GroundPartType area, const ConsFunctionManager::AreaTotals& buildings, const ConsFunctionManager::AreaTotals& nests)
+double AreaSum(GroundPartType area, const ConsFunctionManager::AreaTotals& buildings,
+               const ConsFunctionManager::AreaTotals& nests)
 {
     const std::string key = std::to_string(static_cast<int>(area));
     return buildings.ValueOr(key) + nests.ValueOr(key);
@@ -44,7 +45,8 @@ void BuffManager::Awake()
 
 void BuffManager::RefreshBuffs()
 {
-    const int count = doubleNPCBuffModel.IsActive() + doubleCoinBuffModel.IsActive() + manyTouristsModel.IsActive() + vehicleDrivingModel.IsActive();
+    const int count = doubleNPCBuffModel.IsActive() + doubleCoinBuffModel.IsActive() + manyTouristsModel.IsActive() +
+                      vehicleDrivingModel.IsActive();
     if (std::exchange(buffActiveCount, count) != count)
         Bus().PostNotification(EventName::BuffStatusChanged);
 }
@@ -57,7 +59,9 @@ float BuffManager::CurrentRateFor(GrowthType type)
     case GrowthType::ManyTouristsComing:
         while (!manyTouristsTimeList.empty() && manyTouristsTimeList.front() <= engine::UnixMs())
             manyTouristsTimeList.pop_front();
-        return manyTouristsModel.IsActive() ? static_cast<float>(manyTouristsTimeList.size() * manyTouristsSingleExtraNPCCount) : 0;
+        return manyTouristsModel.IsActive()
+                   ? static_cast<float>(manyTouristsTimeList.size() * manyTouristsSingleExtraNPCCount)
+                   : 0;
     default: return 1;
     }
 }
@@ -83,18 +87,21 @@ void BuffManager::DisplayedManyTouristsDialog()
 
 void BuffManager::IncreaseManyTourists()
 {
-    manyTouristsModel.BuffEndTs = engine::UnixMs() + engine::TruncateToInt64(NPCManager::Instance().SingleNPCVisitTotalTime()) * 1000;
+    manyTouristsModel.BuffEndTs =
+        engine::UnixMs() + engine::TruncateToInt64(NPCManager::Instance().SingleNPCVisitTotalTime()) * 1000;
     manyTouristsTimeList.push_back(manyTouristsModel.BuffEndTs);
 }
 
 double BuffManager::IncomeWithBoosts()
 {
-    return ConsFunctions().CreateCoinsPerMinWithAllowance(true) + static_cast<double>(Hub().NestManager().CreateCoinsPerMinWithAllowance(true));
+    return ConsFunctions().CreateCoinsPerMinWithAllowance(true) +
+           static_cast<double>(Hub().NestManager().CreateCoinsPerMinWithAllowance(true));
 }
 
 double BuffManager::BasicIncome()
 {
-    return ConsFunctions().CreateCoinsPerMinWithAllowance(false) + static_cast<double>(Hub().NestManager().CreateBasicCoinsPerMin());
+    return ConsFunctions().CreateCoinsPerMinWithAllowance(false) +
+           static_cast<double>(Hub().NestManager().CreateBasicCoinsPerMin());
 }
 
 std::int64_t BuffManager::GainUpgradeExtraCoinWishedCoins() const
@@ -147,22 +154,26 @@ void BuffManager::TryDestroyGainTriggerExtraCoinDialog() const
 
 double BuffManager::CurrentTotalNeedGainCoins(GroundPartType partType) const
 {
-    return AreaSum(partType, ConsFunctions().CurrentTotalCoinCountDictionary(), Hub().NestManager().CurrentTotalCoinCountDictionary());
+    return AreaSum(partType, ConsFunctions().CurrentTotalCoinCountDictionary(),
+                   Hub().NestManager().CurrentTotalCoinCountDictionary());
 }
 
 double BuffManager::CurrentTotalNeedGainDiamonds(GroundPartType partType) const
 {
-    return AreaSum(partType, ConsFunctions().CurrentTotalDiamondCountDictionary(), Hub().NestManager().CurrentTotalDiamondCountDictionary());
+    return AreaSum(partType, ConsFunctions().CurrentTotalDiamondCountDictionary(),
+                   Hub().NestManager().CurrentTotalDiamondCountDictionary());
 }
 
 double BuffManager::CurrentTotalCoinCapacity(GroundPartType partType) const
 {
-    return AreaSum(partType, ConsFunctions().CurrentTotalCoinCapacityDictionary(), Hub().NestManager().CurrentTotalCoinCapacityDictionary());
+    return AreaSum(partType, ConsFunctions().CurrentTotalCoinCapacityDictionary(),
+                   Hub().NestManager().CurrentTotalCoinCapacityDictionary());
 }
 
 void BuffManager::DoOneTimeGainGoods(GroundPartType part) const
 {
-    Hub().PlayerPresenter()->PlayCollectCoinsThenDiamonds(CurrentTotalNeedGainCoins(part), CurrentTotalNeedGainDiamonds(part));
+    Hub().PlayerPresenter()->PlayCollectCoinsThenDiamonds(CurrentTotalNeedGainCoins(part),
+                                                          CurrentTotalNeedGainDiamonds(part));
     ConsFunctions().GainAllGoods(part);
     Hub().NestManager().GainAllGoods(part);
 }

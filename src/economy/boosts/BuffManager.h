@@ -11,9 +11,11 @@ namespace KRGame {
 class BuffManager : public engine::Owner {
 public:
     struct Keys {
-        static constexpr std::string_view MANY_TOURIST_COMING_TOTAL_COUNT_KEY = "KR.StorageKeys.BuffManager.MANY_TOURIST_COMING_TOTAL_COUNT_KEY";
+        static constexpr std::string_view MANY_TOURIST_COMING_TOTAL_COUNT_KEY =
+            "KR.StorageKeys.BuffManager.MANY_TOURIST_COMING_TOTAL_COUNT_KEY";
         static constexpr std::string_view VIP_GAIN_EXTRA_DAY_STR = "KR.StorageKeys.BuffManager.VIP_GAIN_EXTRA_DAY_STR";
-        static constexpr std::string_view VIP_GAIN_EXTRA_COIN_COUNT = "KR.StorageKeys.BuffManager.VIP_GAIN_EXTRA_COIN_COUNT";
+        static constexpr std::string_view VIP_GAIN_EXTRA_COIN_COUNT =
+            "KR.StorageKeys.BuffManager.VIP_GAIN_EXTRA_COIN_COUNT";
         static constexpr std::string_view DOUBLE_COIN_UNLOCKED_KEY = "KR.StorageKeys.BuffManager.DOUBLE_COIN_UNLOCKED";
     };
 

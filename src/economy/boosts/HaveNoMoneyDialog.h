@@ -7,7 +7,8 @@
 class HaveNoMoneyDialog : public BaseDialog {
 public:
     struct Keys {
-        static constexpr std::string_view FIRST_TIME_RECEIVE_KEY = "KR.StorageKeys.HaveNoMoneyDialog.FIRST_TIME_RECEIVE_KEY";
+        static constexpr std::string_view FIRST_TIME_RECEIVE_KEY =
+            "KR.StorageKeys.HaveNoMoneyDialog.FIRST_TIME_RECEIVE_KEY";
     };
 
     engine::Ref<engine::ui::Button> button;

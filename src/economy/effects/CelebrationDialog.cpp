@@ -17,8 +17,19 @@ constexpr Vec3 PEDESTAL_ANGLES{-106, 0, -21};
 ParticleSettings Confetti()
 {
     using namespace kit::Palette;
-    return {.sprite = LoadSprite("Effects/Confetti"), .playOnEnable = false, .burst = 70, .area = {120, 10, 0}, .cone = 75, .speed = {450, 1000}, .gravity = 900,
-            .drag = 1.2f, .lifetime = {1.4f, 2.2f}, .size = {22, 38}, .angle = {0, 360}, .spin = {-400, 400}, .colors = {COIN, DIAMOND, CONFIRM, REFUSAL, RARE}};
+    return {.sprite = LoadSprite("Effects/Confetti"),
+            .playOnEnable = false,
+            .burst = 70,
+            .area = {120, 10, 0},
+            .cone = 75,
+            .speed = {450, 1000},
+            .gravity = 900,
+            .drag = 1.2f,
+            .lifetime = {1.4f, 2.2f},
+            .size = {22, 38},
+            .angle = {0, 360},
+            .spin = {-400, 400},
+            .colors = {COIN, DIAMOND, CONFIRM, REFUSAL, RARE}};
 }
 
 } // namespace
@@ -42,7 +53,9 @@ Object& CelebrationDialog::BuildPedestal(Object& parent, float y, bool withBase)
 
 void CelebrationDialog::StandOn(Object& model, float canvasUnitsPerUnit)
 {
-    model.SetLayerRecursively(Layers::UI).SetLocalEulerAngles({-90, 0, 180}).SetLocalScale(canvasUnitsPerUnit / PEDESTAL_SCALE);
+    model.SetLayerRecursively(Layers::UI)
+        .SetLocalEulerAngles({-90, 0, 180})
+        .SetLocalScale(canvasUnitsPerUnit / PEDESTAL_SCALE);
 }
 
 void CelebrationDialog::TakeOverScreen()

@@ -25,7 +25,8 @@ void DinoPrizeDialog::BuildDinoPrize(Object& body, std::string_view tipKey)
     dinoRewardPresenter->tip = Group(dinoRewardPresenter, "Tip", At(0, -180, 460, 56)).Self();
     newDinoTip = kit::Badge(dinoRewardPresenter->tip, "NewDinoTip", Fill(), Key(tipKey), Palette::RARE).Self().Parent();
     dinoRewardPresenter->adButton = Group(dinoRewardPresenter, "AdButton", At(0, -450, 400, 108)).Self();
-    dinoRewardButton = Button(dinoRewardPresenter->adButton, "DinoRewardButton", Fill(), Tone::Video, Key("get_more"), VIDEO_ICON);
+    dinoRewardButton =
+        Button(dinoRewardPresenter->adButton, "DinoRewardButton", Fill(), Tone::Video, Key("get_more"), VIDEO_ICON);
 
     slidingRewardBarPresenter = engine::Instantiate(Bar::ADDRESS, &body).SetActive(false).Require<Bar>();
     numberText = Label(body, "Number", At(220, -40, 170, 100), "", BANNER.Sized(80));
@@ -57,7 +58,8 @@ void DinoPrizeDialog::ResetDinoPrize()
     slidingRewardBarPresenter->SetCenterText("x5");
 }
 
-void DinoPrizeDialog::OfferDino(const DinoMetadataModel& species, std::string refer, engine::Action onRewarded, engine::Action onDisplayed)
+void DinoPrizeDialog::OfferDino(const DinoMetadataModel& species, std::string refer, engine::Action onRewarded,
+                                engine::Action onDisplayed)
 {
     slidingRewardBarPresenter->SetCenterText(species.rarity ? "x5" : "SP");
     PutOnPedestal(*dinoPedestal, species);
@@ -70,15 +72,19 @@ void DinoPrizeDialog::OfferDino(const DinoMetadataModel& species, std::string re
     dinoRewardButton->onClick.Add(*this, [=, this] { WatchVideoForZone(refer, grant, onDisplayed); });
 }
 
-void DinoPrizeDialog::WatchVideoForZone(std::string refer, std::function<void(Bar::RewardType)> onRewarded, engine::Action onDisplayed)
+void DinoPrizeDialog::WatchVideoForZone(std::string refer, std::function<void(Bar::RewardType)> onRewarded,
+                                        engine::Action onDisplayed)
 {
     if (!isShowing)
         return;
     slidingRewardBarPresenter->PauseAnimation();
-    const auto onClosed = [this, onRewarded, zone = slidingRewardBarPresenter->CurrentRewardType.Value()](bool rewarded) {
-        rewarded && isShowing ? onRewarded(zone) : slidingRewardBarPresenter->PlayAnimation();
+    const auto onClosed = [this, onRewarded,
+                           zone = slidingRewardBarPresenter->CurrentRewardType.Value()](bool rewarded) {
+        rewarded&& isShowing ? onRewarded(zone) : slidingRewardBarPresenter->PlayAnimation();
     };
-    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, engine::WhileAlive(*this, onClosed), onDisplayed ? onDisplayed : GameHelper::PlayClickSoundAndVibration, {}, std::move(refer));
+    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, engine::WhileAlive(*this, onClosed),
+                                 onDisplayed ? onDisplayed : GameHelper::PlayClickSoundAndVibration, {},
+                                 std::move(refer));
 }
 
 void DinoPrizeDialog::AppendDinoReveal()
@@ -91,7 +97,8 @@ void DinoPrizeDialog::AppendDinoReveal()
 void DinoPrizeDialog::AppendBar()
 {
     Object& bar = slidingRewardBarPresenter->Self().SetLocalScale(0);
-    show.AppendCallback([&bar] { bar.SetActive(true); }).Append(engine::ScaleTo(bar, 1, 0.2s).SetEase(engine::Ease::OutBack));
+    show.AppendCallback([&bar] { bar.SetActive(true); })
+        .Append(engine::ScaleTo(bar, 1, 0.2s).SetEase(engine::Ease::OutBack));
 }
 
 void DinoPrizeDialog::RevealMultiplied()

@@ -25,16 +25,19 @@ public:
     /// For a template: all of the above.
     void BuildDinoPrize(engine::Object& body, std::string_view tipKey);
     /// Replaces the dinosaur on a pedestal by one of that species and level, which growls after a moment.
-    static engine::Object& PutOnPedestal(engine::Object& pedestal, const KRGame::DinoMetadataModel& species, int level = 1);
+    static engine::Object& PutOnPedestal(engine::Object& pedestal, const KRGame::DinoMetadataModel& species,
+                                         int level = 1);
 
 protected:
     void ResetDinoPrize();
     /// `onRewarded` runs before the multiplied dinosaurs are granted.
-    void OfferDino(const KRGame::DinoMetadataModel& species, std::string refer, engine::Action onRewarded = {}, engine::Action onDisplayed = {});
+    void OfferDino(const KRGame::DinoMetadataModel& species, std::string refer, engine::Action onRewarded = {},
+                   engine::Action onDisplayed = {});
     void AppendDinoReveal();
     void AppendBar();
     /// Holds the cursor while a video plays, and lets it go on unless that was watched to its end.
-    void WatchVideoForZone(std::string refer, std::function<void(Bar::RewardType)> onRewarded, engine::Action onDisplayed = {});
+    void WatchVideoForZone(std::string refer, std::function<void(Bar::RewardType)> onRewarded,
+                           engine::Action onDisplayed = {});
     /// What pops in after the title, if anything.
     virtual engine::Object* Badge() { return nullptr; }
 

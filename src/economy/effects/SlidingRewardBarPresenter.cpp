@@ -40,7 +40,10 @@ const engine::Template SLIDING_REWARD_BAR(Bar::ADDRESS, BuildSlidingRewardBar);
 Bar::RewardType Bar::ZoneAt(float x)
 {
     x = std::abs(x);
-    return x < MAX_REACH ? RewardType::Max : x < X4_REACH ? RewardType::X4 : x < X3_REACH ? RewardType::X3 : RewardType::X2;
+    return x < MAX_REACH  ? RewardType::Max
+           : x < X4_REACH ? RewardType::X4
+           : x < X3_REACH ? RewardType::X3
+                          : RewardType::X2;
 }
 
 void Bar::StopAnimation()
@@ -53,7 +56,10 @@ void Bar::StopAnimation()
 void Bar::ResetAnimation()
 {
     StopAnimation();
-    seq = engine::Sequence(*this).Append(LocalMoveTo(*cursorTransform, RIGHT_END, SLIDE_PERIOD)).Append(LocalMoveTo(*cursorTransform, LEFT_END, SLIDE_PERIOD)).SetLoops(engine::ENDLESS);
+    seq = engine::Sequence(*this)
+              .Append(LocalMoveTo(*cursorTransform, RIGHT_END, SLIDE_PERIOD))
+              .Append(LocalMoveTo(*cursorTransform, LEFT_END, SLIDE_PERIOD))
+              .SetLoops(engine::ENDLESS);
 }
 
 } // namespace PlayRoom::Dialog

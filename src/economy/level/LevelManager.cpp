@@ -27,7 +27,8 @@ void ReportLevel(int level)
 {
     Tracker::SendSocial("fb_mobile_level_achieved", {{"fb_level", std::to_string(level)}});
     Tracker::SendAttribution(fmt::format("level_{}_reached", level));
-    Tracker::SendEventAnalytics(Tracker::StandardEvent::LEVEL_UP, {{Tracker::Parameter::CHARACTER, "default"}, {Tracker::Parameter::LEVEL, level}});
+    Tracker::SendEventAnalytics(Tracker::StandardEvent::LEVEL_UP,
+                                {{Tracker::Parameter::CHARACTER, "default"}, {Tracker::Parameter::LEVEL, level}});
     if (level % 5 == 0)
         Tracker::SendEventAnalytics(fmt::format("level_up_[{0}]", level));
     Tracker::Send(Tracker::Category::ATTRIBUTE, "level", "up", {}, {}, {{"level", level}});
@@ -103,7 +104,8 @@ void LevelManager::IncreaseExp(double value)
         OnExpChanged(tmpExp);
     };
     if (auto* avatar = Hub().PlayerPresenter())
-        avatar->PlayCollectionAnimation(CollectionInfoManager::expPrefab, CollectionInfoManager::Instance().ExpTarget(), CollectionInfoManager::Type::Exp, value, onLanded);
+        avatar->PlayCollectionAnimation(CollectionInfoManager::expPrefab, CollectionInfoManager::Instance().ExpTarget(),
+                                        CollectionInfoManager::Type::Exp, value, onLanded);
 }
 
 void LevelManager::LevelUP()

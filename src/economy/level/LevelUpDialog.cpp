@@ -87,10 +87,12 @@ LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& row)
     const bool isFree = row.level == FREE_MULTIPLIER_LEVEL;
     switch (row.CurrentLevelRewardType()) {
     case LevelInfoModel::RewardType::Coin:
-        SetMoney(coinReward, row.rewardCoin, isFree, "level_up_dialog_double_money", [](double amount) { Hub().coinManage().Reward(amount); });
+        SetMoney(coinReward, row.rewardCoin, isFree, "level_up_dialog_double_money",
+                 [](double amount) { Hub().coinManage().Reward(amount); });
         break;
     case LevelInfoModel::RewardType::Diamond:
-        SetMoney(diamondReward, row.rewardDiamond, isFree, "level_up_dialog_double_diamond", [](double amount) { Hub().diamondManager().Reward(amount); });
+        SetMoney(diamondReward, row.rewardDiamond, isFree, "level_up_dialog_double_diamond",
+                 [](double amount) { Hub().diamondManager().Reward(amount); });
         break;
     case LevelInfoModel::RewardType::Dino: SetDino(row.rewardDinoID); break;
     case LevelInfoModel::RewardType::None: break;
@@ -99,14 +101,17 @@ LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& row)
     return *this;
 }
 
-void LevelUpDialog::SetMoney(const MoneyReward& reward, double amount, bool isFree, const char* refer, std::function<void(double)> pay)
+void LevelUpDialog::SetMoney(const MoneyReward& reward, double amount, bool isFree, const char* refer,
+                             std::function<void(double)> pay)
 {
     shownReward = reward.presenter;
     plainReward = [=] { pay(amount); };
     reward.adIcon->SetActive(!isFree);
     reward.count->SetText(KrHelper::DisplayCoin(amount));
     auto& zone = slidingRewardBarPresenter->CurrentRewardType;
-    zone.Subscribe(zoneListener, [&reward, amount](Bar::RewardType now) { reward.buttonText->SetText(KrHelper::DisplayCoin(amount * Bar::MultiplierOf(now))); });
+    zone.Subscribe(zoneListener, [&reward, amount](Bar::RewardType now) {
+        reward.buttonText->SetText(KrHelper::DisplayCoin(amount * Bar::MultiplierOf(now)));
+    });
 
     const auto payMultiplied = [=, this](Bar::RewardType chosen) {
         if (!std::exchange(plainReward, nullptr))
@@ -115,7 +120,8 @@ void LevelUpDialog::SetMoney(const MoneyReward& reward, double amount, bool isFr
         Dismiss();
     };
     reward.button->onClick.Clear();
-    reward.button->onClick.Add(*this, [=, this, &zone] { isFree ? payMultiplied(zone.Value()) : WatchVideoForZone(refer, payMultiplied); });
+    reward.button->onClick.Add(
+        *this, [=, this, &zone] { isFree ? payMultiplied(zone.Value()) : WatchVideoForZone(refer, payMultiplied); });
 }
 
 void LevelUpDialog::SetDino(const std::string& dinoID)
@@ -130,7 +136,8 @@ void LevelUpDialog::SetDino(const std::string& dinoID)
     OfferDino(*species, "level_up_dialog_get_rare_dino", [this] { plainReward = nullptr; });
 
     auto& nests = Hub().NestManager();
-    if ((nests.UnlockedNestForDinoType(species->type) || !nests.UnlockedEmptyNests().empty()) && Hub().levelManager().Level() < GuideManager::beginnerLevel)
+    if ((nests.UnlockedNestForDinoType(species->type) || !nests.UnlockedEmptyNests().empty()) &&
+        Hub().levelManager().Level() < GuideManager::beginnerLevel)
         ArrowNavigationHelper::GuideToNest(species->nestID);
 }
 
@@ -159,10 +166,12 @@ void LevelUpDialog::Dismiss()
     SetHandPulsing(*guiderHand, guiderHandAnim, false);
     GiveScreenBack();
     BaseDialog::Dismiss();
-    engine::When(*this, [this] { return !dismiss.IsActive(); }, [this] {
-        if (!isShowing)
-            ShowNext();
-    });
+    engine::When(
+        *this, [this] { return !dismiss.IsActive(); },
+        [this] {
+            if (!isShowing)
+                ShowNext();
+        });
     if (!ZOKA::Global::AppConfigManager::Instance().SHMS() && ScoringDialog::NeedDisplay())
         Dialogs().GetScoringDialog().Show();
 }

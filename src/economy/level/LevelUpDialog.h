@@ -31,7 +31,8 @@ public:
 
 private:
     engine::Object* Badge() override { return level; }
-    void SetMoney(const MoneyReward& reward, double amount, bool isFree, const char* refer, std::function<void(double)> pay);
+    void SetMoney(const MoneyReward& reward, double amount, bool isFree, const char* refer,
+                  std::function<void(double)> pay);
     void SetDino(const std::string& dinoID);
     void ShowNext();
 

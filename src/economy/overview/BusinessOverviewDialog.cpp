@@ -22,8 +22,10 @@ void BuildBusinessOverviewDialog(engine::Object& root)
     ProgressBar(boost, "Time", Fill({102, 56, 100, 18}), Palette::COIN).SetValue(1);
     Label(boost, "x2", Right(12, 2, 80, 70), "x2", BANNER.Sized(48));
 
-    dialog.groups = {ExpandableCell::Build(list, "wharf_group", "Ship"), ExpandableCell::Build(list, "gate_group", "Gate"), ExpandableCell::Build(list, "nest_group", "Dino"),
-                     ExpandableCell::Build(list, "shop_group", "Shop"), ExpandableCell::Build(list, "entertainment_group", "Wheel")};
+    dialog.groups = {
+        ExpandableCell::Build(list, "wharf_group", "Ship"), ExpandableCell::Build(list, "gate_group", "Gate"),
+        ExpandableCell::Build(list, "nest_group", "Dino"), ExpandableCell::Build(list, "shop_group", "Shop"),
+        ExpandableCell::Build(list, "entertainment_group", "Wheel")};
     dialog.groups[2]->bonusType = DinoVisit;
     dialog.groups[3]->bonusType = BusinessConsEarnings;
     dialog.groups[4]->bonusType = EntertainmentEarnings;

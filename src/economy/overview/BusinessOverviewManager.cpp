@@ -23,7 +23,8 @@ Overview::Buildings Unlocked(std::initializer_list<const char*> names)
 {
     Overview::Buildings built;
     for (const char* name : names) {
-        if (auto* building = Constructions().ItemModel(fmt::format("Constructions_{}", name)); building && building->IsUnlocked())
+        if (auto* building = Constructions().ItemModel(fmt::format("Constructions_{}", name));
+            building && building->IsUnlocked())
             built.push_back(building);
     }
     return built;
@@ -58,8 +59,9 @@ Overview::Buildings Overview::UnlockedGateConsItems()
 
 Overview::Buildings Overview::UnlockedShopConsItems()
 {
-    return Unlocked({"3_dian1", "4_dian3", "4_dian4", "5_dian2", "6_dian6", "6_dian5", "6_dian7p3", "7_dian8p3", "7_dian12p2", "7_dian13p2", "8_dian14p2",
-                     "8_dian15p2", "9_dian16p2", "10_dian9p3", "10_dian17p2", "11_dian10p3", "11_dian11p3"});
+    return Unlocked({"3_dian1", "4_dian3", "4_dian4", "5_dian2", "6_dian6", "6_dian5", "6_dian7p3", "7_dian8p3",
+                     "7_dian12p2", "7_dian13p2", "8_dian14p2", "8_dian15p2", "9_dian16p2", "10_dian9p3", "10_dian17p2",
+                     "11_dian10p3", "11_dian11p3"});
 }
 
 Overview::Buildings Overview::UnlockedEntertainmentConsItems()
@@ -83,9 +85,12 @@ Overview::Occupancy Overview::OccupancyOf(const ConstructionItemModel& building)
     const auto gate = TicketGateManager::SelectGateTagForConsID(building.ConstructionID);
     switch (building.Function()) {
     case Function::Wharf: return HarbourOccupancy(building.FunctionKey());
-    case Function::TicketGate: return {gates.CurrentTotalLength(gate), gates.CurrentTotalMaxLength(gate), gates.CurrentUnlockedWicketCountForGate(gate)};
+    case Function::TicketGate:
+        return {gates.CurrentTotalLength(gate), gates.CurrentTotalMaxLength(gate),
+                gates.CurrentUnlockedWicketCountForGate(gate)};
     case Function::GoldEarning: return LineOccupancy(NPCTourManager::Instance().FindShopQueue(building.ConstructionID));
-    case Function::EntertainmentFacilities: return LineOccupancy(NPCTourManager::Instance().FindEntertainmentQueue(building.ConstructionID));
+    case Function::EntertainmentFacilities:
+        return LineOccupancy(NPCTourManager::Instance().FindEntertainmentQueue(building.ConstructionID));
     default: return {};
     }
 }
@@ -119,7 +124,8 @@ std::vector<Overview::TagType> Overview::TagsFor(ConstructionItemModel& building
 {
     std::vector<TagType> tags;
     const Occupancy line = OccupancyOf(building);
-    if (NPCTourManager::Instance().FindEntertainmentQueue(building.ConstructionID) && line.max <= building.NPCCapacity())
+    if (NPCTourManager::Instance().FindEntertainmentQueue(building.ConstructionID) &&
+        line.max <= building.NPCCapacity())
         tags.push_back(PassengerSeatTooShoot);
     if (line.current < line.max)
         tags.push_back(Crowded);

@@ -9,7 +9,17 @@ struct NestModel;
 /// The park's earning places in a fixed order, and what is worth saying about each.
 class BusinessOverviewManager {
 public:
-    enum class TagType { None, NestEmotionLow, NestEmpty, NestNeedExpend, NestNeedDecorate, PassengerSeatTooShoot, Crowded, BestEarning, WorstEarning };
+    enum class TagType {
+        None,
+        NestEmotionLow,
+        NestEmpty,
+        NestNeedExpend,
+        NestNeedDecorate,
+        PassengerSeatTooShoot,
+        Crowded,
+        BestEarning,
+        WorstEarning
+    };
 
     /// How full a place's line, viewing spots or harbour is.
     struct Occupancy {

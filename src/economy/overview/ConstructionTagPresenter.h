@@ -10,7 +10,9 @@ public:
 
     void SetTag(KRGame::BusinessOverviewManager::TagType tagType)
     {
-        constexpr std::array ICONS{"", "TagLowMood", "TagEmpty", "TagNeedsPlots", "TagNeedsDecoration", "TagFewSeats", "TagCrowded", "TagBest", "TagWorst"};
+        constexpr std::array ICONS{
+            "",           "TagLowMood", "TagEmpty", "TagNeedsPlots", "TagNeedsDecoration", "TagFewSeats",
+            "TagCrowded", "TagBest",    "TagWorst"};
         image->SetSprite(kit::IconSprite(ICONS.at(static_cast<std::size_t>(tagType))));
     }
 };

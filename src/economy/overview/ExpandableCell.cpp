@@ -27,14 +27,21 @@ void BuildConsAndNestCell(Parent parent, const BusinessOverviewCellModel& row)
 {
     const ConstructionItemModel* building = row.constructionItemModel;
     auto& tile = Panel(parent, building ? building->ConstructionID : row.nestModel->ID(), Tall(ROW_HEIGHT));
-    Icon(tile, "Icon", Left(12, 2, 88, 88)).SetSprite(building ? SpriteManager::Instance().GetConstructionIcon(building->IconPath()) : Hub().NestManager().IconOf(*row.nestModel));
-    Label(tile, "Title", TopLeft(110, 8, 280, 46), building ? I18N::Text(building->Catalogue().DisplayKey) : Hub().NestManager().TitleOf(*row.nestModel), BODY.Left());
-    Label(tile, "Earnings", TopRight(16, 8, 200, 46), KrHelper::DisplayCoin(row.EarningsPerMin()) + "/min", BODY.Colored(Palette::GAIN).Right());
+    Icon(tile, "Icon", Left(12, 2, 88, 88))
+        .SetSprite(building ? SpriteManager::Instance().GetConstructionIcon(building->IconPath())
+                            : Hub().NestManager().IconOf(*row.nestModel));
+    Label(tile, "Title", TopLeft(110, 8, 280, 46),
+          building ? I18N::Text(building->Catalogue().DisplayKey) : Hub().NestManager().TitleOf(*row.nestModel),
+          BODY.Left());
+    Label(tile, "Earnings", TopRight(16, 8, 200, 46), KrHelper::DisplayCoin(row.EarningsPerMin()) + "/min",
+          BODY.Colored(Palette::GAIN).Right());
     Amount(tile, "Fare", BottomLeft(110, 16, 180, 38), "Ticket", KrHelper::DisplayCoin(row.Fare()), NOTE.Left());
 
-    const auto use = building ? BusinessOverviewManager::OccupancyOf(*building) : BusinessOverviewManager::OccupancyOf(*row.nestModel);
+    const auto use = building ? BusinessOverviewManager::OccupancyOf(*building)
+                              : BusinessOverviewManager::OccupancyOf(*row.nestModel);
     const bool isWharf = building && building->Function() == ConstructionItemModel::FunctionType::Wharf;
-    auto& bar = ProgressBar(tile, "Queue", BottomRight(16, 20, 210, 32), use.IsTight() ? Palette::REFUSAL : Palette::CONFIRM);
+    auto& bar =
+        ProgressBar(tile, "Queue", BottomRight(16, 20, 210, 32), use.IsTight() ? Palette::REFUSAL : Palette::CONFIRM);
     bar.SetValue(Share(use.current, use.max));
     Label(bar, "Count", Fill(), fmt::format("{}/{}", use.current, use.max), OUTLINED.Sized(22));
     Icon(bar, "Kind", Left(-48, 0, 42, 42), isWharf ? "Parking" : building ? "Line" : "ViewingSpot");
@@ -79,7 +86,8 @@ void ExpandableCell::SetModels(Rows models)
     for (const auto& row : rows)
         total += row.EarningsPerMin();
     Self().SetActive(!rows.empty());
-    warning->SetActive(std::ranges::count(rows, BusinessOverviewManager::TagType::WorstEarning, &BusinessOverviewCellModel::tagType) > 0);
+    warning->SetActive(std::ranges::count(rows, BusinessOverviewManager::TagType::WorstEarning,
+                                          &BusinessOverviewCellModel::tagType) > 0);
     earnings->SetText(KrHelper::DisplayCoin(total) + "/min");
     SetGainSlider();
 }

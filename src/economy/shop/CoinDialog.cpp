@@ -38,7 +38,8 @@ void BuildCoinDialog(engine::Object& root)
         auto& tile = Panel(grid, fmt::format("Pack{}", i), Tall(430), Surface::Gold);
         Icon(tile, "Picture", Top(0, 24, 210, 210), fmt::format("CoinPile{}", i + 1));
         auto& button = Button(tile, "BuyButton", BottomBand(24, 96, 30), Tone::Diamond, "", "Diamond");
-        page.coinCells[i] = {button, LabelOf(button), Label(tile, "Coins", TopBand(240, 60, 16), "", HEADING.Sized(42))};
+        page.coinCells[i] = {button, LabelOf(button),
+                             Label(tile, "Coins", TopBand(240, 60, 16), "", HEADING.Sized(42))};
     }
 }
 

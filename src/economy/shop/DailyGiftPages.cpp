@@ -12,7 +12,8 @@ using KRGame::GameHelper;
 
 namespace {
 
-PrivilegeCell BuildGiftCard(engine::Object& root, std::string_view titleKey, std::string_view icon, std::string_view buttonIcon)
+PrivilegeCell BuildGiftCard(engine::Object& root, std::string_view titleKey, std::string_view icon,
+                            std::string_view buttonIcon)
 {
     auto& card = Panel(Put(root, Fill()), "Card", Sized(560, 780), Surface::Gold);
     Label(card, "Title", TopBand(28, 64, 20), Key(titleKey), HEADING.Sized(42));
@@ -20,7 +21,8 @@ PrivilegeCell BuildGiftCard(engine::Object& root, std::string_view titleKey, std
     LightBurst(card, At(0, 50, 480, 480), engine::WHITE);
     auto& picture = Icon(card, "Picture", At(0, 50, 320, 320), icon);
     auto& button = Button(card, "ClaimButton", Bottom(0, 40, 380, 108), Tone::Confirm, "", buttonIcon);
-    return {card, picture, Label(card, "Reward", BottomBand(160, 80, 20), "", BANNER), button, LabelOf(button), RedDot(button).Self()};
+    return {card,   picture,         Label(card, "Reward", BottomBand(160, 80, 20), "", BANNER),
+            button, LabelOf(button), RedDot(button).Self()};
 }
 
 const engine::Template PRIVILEGE_DIALOG("PrivilegeDialog", [](engine::Object& root) {
@@ -80,7 +82,9 @@ void PrivilegeDialog::Open()
 
 void DiamondDialog::OnCreate()
 {
-    freeDiamondCell.button->onClick.Add(*this, [this] { StoreManager::Instance().ClaimDailyDiamond(engine::WhileAlive(*this, [this] { RefreshFreeDiamondStatus(); })); });
+    freeDiamondCell.button->onClick.Add(*this, [this] {
+        StoreManager::Instance().ClaimDailyDiamond(engine::WhileAlive(*this, [this] { RefreshFreeDiamondStatus(); }));
+    });
     engine::Every(*this, 1s, [this] { RefreshFreeDiamondStatus(); });
 }
 

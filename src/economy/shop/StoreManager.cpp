@@ -33,7 +33,9 @@ void StoreManager::OnCreate()
 std::int64_t StoreManager::CoinCountForModelWithCurrentLevel(const IAPCoinModel& pack) const
 {
     const auto* rate = DiamondCoinConversionRateModels.Find(Hub().levelManager().Level());
-    return rate ? engine::TruncateToInt64(static_cast<float>(pack.CostDiamond * rate->CoinCountForOneDiamond) * pack.CoinRewardMultiplyer) : -1;
+    return rate ? engine::TruncateToInt64(static_cast<float>(pack.CostDiamond * rate->CoinCountForOneDiamond) *
+                                          pack.CoinRewardMultiplyer)
+                : -1;
 }
 
 bool StoreManager::BanknoteBoxCanBeOpened() const
@@ -72,7 +74,8 @@ void StoreManager::ClaimDailyDiamond(engine::Action call)
         if (call)
             call();
     };
-    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, engine::WhileAlive(*this, onClosed), GameHelper::PlayClickSoundAndVibration, {}, "daily_diamond");
+    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, engine::WhileAlive(*this, onClosed),
+                                 GameHelper::PlayClickSoundAndVibration, {}, "daily_diamond");
 }
 
 std::chrono::milliseconds StoreManager::BanknoteRefreshCountdown()

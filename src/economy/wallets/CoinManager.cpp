@@ -86,7 +86,8 @@ void CoinManager::ConsumeCoinForUpgradeGroundToLv2(double onceCoin, GroundItemMo
 void CoinManager::ConsumeCoinForUnlockConstruction(double consumeCoin, ConstructionItemModel& constructionItemModel)
 {
     const auto& saved = constructionItemModel.Restriction;
-    if (consumeCoin <= 0 || constructionItemModel.Catalogue().UnlockType != CurrencyType::Coin || (saved && saved->UnlockType != CurrencyType::Coin))
+    if (consumeCoin <= 0 || constructionItemModel.Catalogue().UnlockType != CurrencyType::Coin ||
+        (saved && saved->UnlockType != CurrencyType::Coin))
         return;
     const double pay = std::clamp(constructionItemModel.PriceLeft(), 0.0, consumeCoin);
     if (pay > 0)

@@ -39,7 +39,8 @@ public:
     // One step's payment in a zone. Each takes no more than is left of the price.
     void ConsumeCoinForUnlockGroundLv1(double consumeCoin, GroundItemModel& groundModel);
     void ConsumeCoinForUpgradeGroundToLv2(double onceCoin, GroundItemModel& groundModel);
-    void ConsumeCoinForUnlockConstruction(double consumeCoin, ZOKM::KRGame::Model::ConstructionItemModel& constructionItemModel);
+    void ConsumeCoinForUnlockConstruction(double consumeCoin,
+                                          ZOKM::KRGame::Model::ConstructionItemModel& constructionItemModel);
 
     engine::Event<double> OnCoinChanged;
 

@@ -11,7 +11,8 @@ using Parameter = Tracker::Parameter;
 
 void DiamondManager::Awake()
 {
-    diamond = std::max(0.0, static_cast<double>(SavedState::Load<std::int64_t>(Keys::DIAMOND_KEY).value_or(InitialDiamond)));
+    diamond =
+        std::max(0.0, static_cast<double>(SavedState::Load<std::int64_t>(Keys::DIAMOND_KEY).value_or(InitialDiamond)));
     OnDiamondChanged(diamond);
     isAwaked = true;
     OnAwaked();
@@ -26,7 +27,8 @@ void DiamondManager::IncreaseDiamond(double count)
 {
     turnover.Gain(diamond, count);
     OnDiamondChanged(diamond);
-    Tracker::SendEventAnalytics(Tracker::StandardEvent::EARN_CURRENCY, {{Parameter::VALUE, count}, {Parameter::CURRENCY_NAME, "Diamond"}});
+    Tracker::SendEventAnalytics(Tracker::StandardEvent::EARN_CURRENCY,
+                                {{Parameter::VALUE, count}, {Parameter::CURRENCY_NAME, "Diamond"}});
 }
 
 void DiamondManager::Reward(double count)
@@ -40,7 +42,10 @@ void DiamondManager::ConsumeDiamond(double count, std::string_view itemName)
 {
     turnover.Spend(diamond, count);
     if (count > 0 && !itemName.empty())
-        Tracker::SendEventAnalytics(Tracker::StandardEvent::SPEND_CURRENCY, {{Parameter::ITEM_NAME, std::string(itemName)}, {Parameter::VALUE, count}, {Parameter::CURRENCY_NAME, "Diamond"}});
+        Tracker::SendEventAnalytics(Tracker::StandardEvent::SPEND_CURRENCY,
+                                    {{Parameter::ITEM_NAME, std::string(itemName)},
+                                     {Parameter::VALUE, count},
+                                     {Parameter::CURRENCY_NAME, "Diamond"}});
     OnDiamondChanged(diamond);
 }
 

@@ -18,7 +18,9 @@ void Turnover::Spend(double& balance, double count)
 
 void Turnover::Report(double balance)
 {
-    const auto send = [this](const char* label, double count) { Tracker::Send(Tracker::Category::ATTRIBUTE, currency, label, {}, {}, {{"count", count}}); };
+    const auto send = [this](const char* label, double count) {
+        Tracker::Send(Tracker::Category::ATTRIBUTE, currency, label, {}, {}, {{"count", count}});
+    };
     if (spent > 0)
         send("consume", std::exchange(spent, 0));
     if (gained > 0)

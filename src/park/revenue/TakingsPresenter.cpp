@@ -27,7 +27,8 @@ double TakingsPresenter::ShownFare() const
 {
     using Boost = ::KRGame::BuffManager::GrowthType;
     auto& boosts = ::KRGame::Hub().BuffManager();
-    return double{boosts.CurrentRateFor(Boost::DoubleNPC)} * boosts.CurrentRateFor(Boost::DoubleCoin) * CurrentItemModel()->PanelUnitGains();
+    return double{boosts.CurrentRateFor(Boost::DoubleNPC)} * boosts.CurrentRateFor(Boost::DoubleCoin) *
+           CurrentItemModel()->PanelUnitGains();
 }
 
 void TakingsPresenter::OnFixedUpdate()
@@ -43,7 +44,8 @@ void TakingsPresenter::RefreshResidentBubble()
 {
     const ConsFunctionStoredModel* store = CurrentFunctionModel();
     if (billboardPresenter)
-        billboardPresenter->coinParticle->SetActive(store && store->coin >= CurrentItemModel()->MaxGain() * BUBBLE_FILL);
+        billboardPresenter->coinParticle->SetActive(store &&
+                                                    store->coin >= CurrentItemModel()->MaxGain() * BUBBLE_FILL);
 }
 
 void TakingsPresenter::RefreshBillboard(const ConsFunctionStoredModel* store)

@@ -39,7 +39,8 @@ void MinimapPresenter::OnCreate()
     Hub().CharacterManager().TryChangeTouchActiveStatus(false);
     metaDataDict = FetchMetaDataDict();
     auto& grounds = Hub().groundManager();
-    for (const auto& ids : {grounds.IncompleteUnlockGroundIDs(), grounds.MaxLevelGroundIDs(), grounds.LockableGroundIDs()}) {
+    for (const auto& ids :
+         {grounds.IncompleteUnlockGroundIDs(), grounds.MaxLevelGroundIDs(), grounds.LockableGroundIDs()}) {
         for (const std::string& id : ids) {
             if (const Plot* plot = grounds.ItemModel(id))
                 DrawTile(*plot);
@@ -60,7 +61,8 @@ void MinimapPresenter::DrawTile(const Plot& plot)
     const engine::Vec3 place = OnMap(plot.GridOffset());
     if (plot.IsUnlocked())
         engine::Instantiate(groundBgItem, groundBgContainer).SetLocalPosition(place);
-    engine::Object& front = engine::Instantiate(groundFrontItem, groundFrontContainer).SetName(plot.GroundID).SetLocalPosition(place);
+    engine::Object& front =
+        engine::Instantiate(groundFrontItem, groundFrontContainer).SetName(plot.GroundID).SetLocalPosition(place);
     front.At("Ground").SetActive(plot.IsUnlocked()).Require<engine::ui::Image>().SetTint(ColorOf(plot));
     front.At("Icon").Require<engine::ui::Image>().SetSprite(IconOf(plot));
 }
@@ -82,7 +84,8 @@ engine::SpritePtr MinimapPresenter::IconOf(const Plot& plot) const
 {
     if (plot.IsLocked())
         return normalQuestionMarkSprite;
-    if (const auto* presenter = Hub().groundObjManage().GroundItemPresenterForGID(plot.GroundID); presenter && presenter->HasNeedDigRelic())
+    if (const auto* presenter = Hub().groundObjManage().GroundItemPresenterForGID(plot.GroundID);
+        presenter && presenter->HasNeedDigRelic())
         return digSprite;
     if (const auto* item = metaDataDict.Find(plot.GroundID)) {
         const std::string& id = item->HighestLevelObjID;
@@ -97,9 +100,13 @@ engine::SpritePtr MinimapPresenter::IconOf(const Plot& plot) const
 void MinimapPresenter::LimitScrolling(engine::Vec3 avatarPosition)
 {
     const GroundPartType area = GameHelper::PartTypeForPosition(avatarPosition);
-    scrollRect->SetNormalizedPosition(area == GroundPartType::Part3 ? WEST : area == GroundPartType::Part2 ? EAST : MIDDLE);
+    scrollRect->SetNormalizedPosition(area == GroundPartType::Part3   ? WEST
+                                      : area == GroundPartType::Part2 ? EAST
+                                                                      : MIDDLE);
 
-    const auto isOpen = [](GroundPartType part) { return std::ranges::count(Hub().groundManager().UnlockedGroundPartTypes(), part) > 0; };
+    const auto isOpen = [](GroundPartType part) {
+        return std::ranges::count(Hub().groundManager().UnlockedGroundPartTypes(), part) > 0;
+    };
     const float min = isOpen(GroundPartType::Part3) ? WEST : MIDDLE;
     const float max = isOpen(GroundPartType::Part2) ? EAST : MIDDLE;
     scrollRect->onValueChanged.Add(*this, [this, min, max](float position) {

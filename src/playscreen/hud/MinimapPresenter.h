@@ -20,7 +20,11 @@ public:
         std::string HighestLevelObjID;
         bool CanShinning = false;
 
-        void Describe(engine::Record& record) { record("ground_id", GroundID)("item_type", DisplayType)("obj_id", HighestLevelObjID)("can_shinning", CanShinning); }
+        void Describe(engine::Record& record)
+        {
+            record("ground_id", GroundID)("item_type", DisplayType)("obj_id", HighestLevelObjID)("can_shinning",
+                                                                                                 CanShinning);
+        }
     };
 
     using Table = engine::OrderedMap<std::string, MinimapMetaData>;

@@ -23,7 +23,8 @@ void BuildMinimap(engine::Object& root)
     auto& water = Panel(frame.body, "Sea", Fill(), Surface::Flat);
     water.SetTint(Palette::SEA);
     map.scrollRect = Group(water, "Scroll", Fill(6)).Self().Add<ui::ScrollView>(ui::Direction::Horizontal);
-    auto& origin = Group(map.scrollRect->Content().SetWidth(SEA_WIDTH), "Origin", At(0, -MIDDLE_ROW * TILE * ZOOM, 0, 0));
+    auto& origin =
+        Group(map.scrollRect->Content().SetWidth(SEA_WIDTH), "Origin", At(0, -MIDDLE_ROW * TILE * ZOOM, 0, 0));
     origin.Self().SetLocalScale(ZOOM);
     map.groundBgContainer = Group(origin, "Backs").Self();
     map.groundFrontContainer = Group(origin, "Fronts").Self();

@@ -99,7 +99,9 @@ void UIPanelPresenter::ObserveBus()
     Bus().AddObserver(*this, EventName::DinoUnlocked, [this] { dinoMapUIShiny->Shine(); });
     Bus().AddObserver(*this, EventName::NestStarIncrease, showStars);
     Bus().AddObserver(*this, EventName::NestCompleted, showStars);
-    Bus().AddObserver(*this, EventName::GuideTipUpdated, [this](const EventArgs& args) { RefreshGuiderText(args.empty() ? std::nullopt : std::optional(args[0].Text())); });
+    Bus().AddObserver(*this, EventName::GuideTipUpdated, [this](const EventArgs& args) {
+        RefreshGuiderText(args.empty() ? std::nullopt : std::optional(args[0].Text()));
+    });
     Bus().AddObserver(*this, EventName::ConstructionUnlockFinished, [this] { TouristPanelShiny(); });
     Bus().AddObserver(*this, EventName::NPCUnlocked, [this] { RefreshNpcLabel(); });
 }
@@ -113,7 +115,9 @@ void UIPanelPresenter::ObserveManagers()
     Hub().diamondManager().OnDiamondChanged.Add(*this, [this](double diamond) { UpdateDiamond(diamond); });
 
     auto& dinos = Hub().DinoManager();
-    const auto refreshDinos = [this, &dinos](int) { UpdateDinoButton(dinos.UnlockedDinoTypeCount.Value(), dinos.DinoTypeCount.Value()); };
+    const auto refreshDinos = [this, &dinos](int) {
+        UpdateDinoButton(dinos.UnlockedDinoTypeCount.Value(), dinos.DinoTypeCount.Value());
+    };
     dinos.UnlockedDinoTypeCount.Subscribe(*this, refreshDinos);
     dinos.DinoTypeCount.Subscribe(*this, refreshDinos);
 
@@ -157,7 +161,8 @@ void UIPanelPresenter::HideWhatIsNotEarnedYet()
     ShowFromLevel(GuideManager::overviewButtonShowLevel, {overviewButton});
 
     auto& visitors = NPCManager::Instance();
-    npcButton->Self().SetActive(!visitors.UnlockEnableNpcMetaData().empty() || visitors.UnlockedNPCMetaData().size() > STARTING_VISITOR_TYPES);
+    npcButton->Self().SetActive(!visitors.UnlockEnableNpcMetaData().empty() ||
+                                visitors.UnlockedNPCMetaData().size() > STARTING_VISITOR_TYPES);
     visitors.OnNPCCluesShow = engine::WhileAlive(*this, [this] { npcButton->Self().SetActive(true); });
 }
 
@@ -221,7 +226,10 @@ void UIPanelPresenter::PlayTouristIncreaseAnim(int count)
     RefreshTouristCount();
     touristIncremental->SetText(fmt::format("+{}", count)).SetAlpha(1);
     engine::Object& popUp = touristIncremental->Self().SetLocalScale(0);
-    touristIncreaseAnim = Sequence(*this).Append(ScaleTo(popUp, 1, 0.2s)).AppendInterval(0.3s).Append(FadeTo(*touristIncremental, 0, 0.2s));
+    touristIncreaseAnim = Sequence(*this)
+                              .Append(ScaleTo(popUp, 1, 0.2s))
+                              .AppendInterval(0.3s)
+                              .Append(FadeTo(*touristIncremental, 0, 0.2s));
 }
 
 void UIPanelPresenter::TouristPanelShiny()
@@ -232,7 +240,8 @@ void UIPanelPresenter::TouristPanelShiny()
 void UIPanelPresenter::RefreshNpcLabel()
 {
     auto& visitors = NPCManager::Instance();
-    npcButtonLable->SetText(fmt::format("{}/{}", visitors.UnlockedNPCMetaData().size(), visitors.BaseNpcDataDict().size()));
+    npcButtonLable->SetText(
+        fmt::format("{}/{}", visitors.UnlockedNPCMetaData().size(), visitors.BaseNpcDataDict().size()));
 }
 
 void UIPanelPresenter::RefreshShopDot()
@@ -263,7 +272,7 @@ void UIPanelPresenter::RefreshMainTask()
     mainTaskTick->SetActive(finished);
     mainTaskBubble->SetActive(mission && !finished);
     mainTaskText->SetText(mission ? mission->Description() + "\n" + mission->ProgressDescription() : "");
-    finished && Hub().levelManager().Level() < GuideManager::beginnerLevel ? ShowMainTaskHand() : HideMainTaskHand();
+    finished&& Hub().levelManager().Level() < GuideManager::beginnerLevel ? ShowMainTaskHand() : HideMainTaskHand();
 }
 
 void UIPanelPresenter::ShowMainTaskHand()
@@ -282,9 +291,12 @@ void UIPanelPresenter::ShowSwipeHint()
     guideHand->Self().SetActive(true);
     const auto fadeOut = [this] {
         FadeTo(*guideHand, 0, 0.5s);
-        FadeTo(guideHand->Self().Child(0).Require<engine::ui::Image>(), 0, 0.5s).OnComplete([this] { guideHand->Self().SetActive(false); });
+        FadeTo(guideHand->Self().Child(0).Require<engine::ui::Image>(), 0, 0.5s).OnComplete([this] {
+            guideHand->Self().SetActive(false);
+        });
     };
-    engine::When(*this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, fadeOut);
+    engine::When(
+        *this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, fadeOut);
 }
 
 void UIPanelPresenter::RefreshGuiderText(const std::optional<std::string>& text)
@@ -314,7 +326,11 @@ void UIPanelPresenter::SetGuiderText(const std::string& text)
         guiderBreathAnim = Sequence(line).Append(swell(1.05f)).Append(swell(1)).SetLoops(engine::ENDLESS);
     };
     if (wasShowing)
-        guiderBreathAnim = Sequence(line).Append(ScaleTo(line, 0, 0.15s)).Append(ScaleTo(line, 2, 0.075s)).Append(ScaleTo(line, 1, 0.3s)).OnComplete(breathe);
+        guiderBreathAnim = Sequence(line)
+                               .Append(ScaleTo(line, 0, 0.15s))
+                               .Append(ScaleTo(line, 2, 0.075s))
+                               .Append(ScaleTo(line, 1, 0.3s))
+                               .OnComplete(breathe);
     else
         breathe();
 }

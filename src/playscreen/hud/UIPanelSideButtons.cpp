@@ -33,7 +33,8 @@ constexpr std::size_t SAMPLES_PER_REPORT = 5;
 
 std::int64_t SecondsSinceExtraCoins()
 {
-    return std::int64_t{ZOKA::Utility::BaseUtilities::GetTimeStampUnitSecond()} - Hub().BuffManager().lastGainUpgradeExtraCoinsTime;
+    return std::int64_t{ZOKA::Utility::BaseUtilities::GetTimeStampUnitSecond()} -
+           Hub().BuffManager().lastGainUpgradeExtraCoinsTime;
 }
 
 } // namespace
@@ -56,9 +57,11 @@ void UIPanelPresenter::StartSideButtons()
 void UIPanelPresenter::RefreshExtraCoinButton()
 {
     const bool offered = SecondsSinceExtraCoins() > EXTRA_COINS_HIDDEN_FOR;
-    gainExtraCoinCommercialButton->SetState(offered ? CommercialButtonPresenter::State::shake : CommercialButtonPresenter::State::hide);
+    gainExtraCoinCommercialButton->SetState(offered ? CommercialButtonPresenter::State::shake
+                                                    : CommercialButtonPresenter::State::hide);
     if (offered)
-        gainExtraCoinCommercialButton->SetText("+" + KrHelper::DisplayCoin(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins()));
+        gainExtraCoinCommercialButton->SetText(
+            "+" + KrHelper::DisplayCoin(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins()));
 }
 
 void UIPanelPresenter::OfferExtraCoins()
@@ -83,11 +86,14 @@ bool UIPanelPresenter::IsLinerDue() const
     auto& avatar = Hub().CharacterManager();
     auto& boosts = Hub().BuffManager();
     const engine::Camera* camera = engine::Camera::Main();
-    if (!ABManager::InterstitialADV1Enable() || now - latestUnpauseTime < LINER_GAP_AFTER_RESUME || avatar.WalkingTotalDuration() <= boosts.ManyTouristsCD() ||
-        !avatar.IsCalculatingWalkingDuration() || !camera || !camera->Self().IsActive())
+    if (!ABManager::InterstitialADV1Enable() || now - latestUnpauseTime < LINER_GAP_AFTER_RESUME ||
+        avatar.WalkingTotalDuration() <= boosts.ManyTouristsCD() || !avatar.IsCalculatingWalkingDuration() || !camera ||
+        !camera->Self().IsActive())
         return false;
     return boosts.manyTouristsComingDialogShownTotalCount == 0 ||
-           (now - ADHelper::ManualADRewardTs() > LINER_GAP_AFTER_REWARD && now - ADHelper::PassiveADClosedTS() > LINER_GAP_AFTER_PASSIVE_AD && ADHelper::IsReady(ADPlacement::passive));
+           (now - ADHelper::ManualADRewardTs() > LINER_GAP_AFTER_REWARD &&
+            now - ADHelper::PassiveADClosedTS() > LINER_GAP_AFTER_PASSIVE_AD &&
+            ADHelper::IsReady(ADPlacement::passive));
 }
 
 void UIPanelPresenter::ShowCompleteTasksImmediatelyButton(engine::Action callback)
@@ -102,7 +108,10 @@ void UIPanelPresenter::ShowCompleteTasksImmediatelyButton(engine::Action callbac
     completeTasksImmediatelyButton->Show();
     auto& onClick = completeTasksImmediatelyButton->Self().Require<engine::ui::Button>().onClick;
     onClick.Clear();
-    onClick.Add(*this, [onClosed] { ADHelper::TryShow(ADPlacement::manual, onClosed, GameHelper::PlayClickSoundAndVibration, {}, "complete_task_immediately"); });
+    onClick.Add(*this, [onClosed] {
+        ADHelper::TryShow(ADPlacement::manual, onClosed, GameHelper::PlayClickSoundAndVibration, {},
+                          "complete_task_immediately");
+    });
 }
 
 void UIPanelPresenter::HideCompleteTasksImmediatelyButton()
@@ -124,7 +133,9 @@ void UIPanelPresenter::SampleFrameRate()
     fpsList.push_back(showFPS_OnGUI->FPS());
     if (fpsList.size() < SAMPLES_PER_REPORT)
         return;
-    const int average = engine::TruncateToInt(std::accumulate(fpsList.begin(), fpsList.end(), 0.0) / SAMPLES_PER_REPORT);
-    Tracker::Send(Tracker::Category::PERFORMANCE, "frame", "frame", {}, {}, {{"frame_rate", average}, {"level", Hub().levelManager().Level()}, {"count", reportCount++}});
+    const int average =
+        engine::TruncateToInt(std::accumulate(fpsList.begin(), fpsList.end(), 0.0) / SAMPLES_PER_REPORT);
+    Tracker::Send(Tracker::Category::PERFORMANCE, "frame", "frame", {}, {},
+                  {{"frame_rate", average}, {"level", Hub().levelManager().Level()}, {"count", reportCount++}});
     fpsList.clear();
 }

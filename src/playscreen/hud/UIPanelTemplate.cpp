@@ -35,13 +35,16 @@ void BuildCounters(UIPanelPresenter& hud, Parent canvas)
     const IconText tourists = Pill(canvas, "Tourists", TopLeft(26, 108, 132, 46), "Visitor");
     hud.touristCount = tourists.label;
     hud.touristUIShiny = tourists.icon;
-    hud.touristIncremental = Label(canvas, "TouristIncremental", TopLeft(160, 108, 70, 46), "", OUTLINED.Colored(Palette::CONFIRM));
+    hud.touristIncremental =
+        Label(canvas, "TouristIncremental", TopLeft(160, 108, 70, 46), "", OUTLINED.Colored(Palette::CONFIRM));
 }
 
 void BuildTargets(Parent canvas)
 {
     auto& targets = Group(canvas, "CollectionTargets");
-    const auto add = [&](const char* name, const Place& place) { Group(targets, name, place).Self().SetLocalScale(TARGET_SCALE); };
+    const auto add = [&](const char* name, const Place& place) {
+        Group(targets, name, place).Self().SetLocalScale(TARGET_SCALE);
+    };
     add("ExpTarget", TopLeft(54, 56, 0, 0));
     add("CoinTarget", TopRight(474, 56, 0, 0));
     add("DiamondTarget", TopRight(242, 56, 0, 0));
@@ -59,7 +62,8 @@ void BuildLeftButtons(UIPanelPresenter& hud, Parent canvas)
     hud.mainTaskButton = TileButton(column, "MainTaskButton", Tall(TILE), "Missions");
     hud.mainTaskTick = CornerMark(hud.mainTaskButton, "Tick");
     hud.mainTaskBubble = Panel(hud.mainTaskButton, "Bubble", Left(TILE + 6, 0, 270, 88), Surface::Dark).Self();
-    hud.mainTaskText = Label(hud.mainTaskBubble, "Text", Fill({14, 4}), "", BODY.Sized(22).Colored(engine::WHITE).Left());
+    hud.mainTaskText =
+        Label(hud.mainTaskBubble, "Text", Fill({14, 4}), "", BODY.Sized(22).Colored(engine::WHITE).Left());
     hud.mainTaskHand = PointingHand(hud.mainTaskButton).Self().SetActive(false);
 
     hud.dailyTaskButton = TileButton(column, "DailyTaskButton", Tall(TILE), "Tasks");
@@ -85,7 +89,8 @@ void BuildRightButtons(UIPanelPresenter& hud, Parent canvas)
     hud.walkPicture = Icon(hud.rideButton, "WalkIcon", Fill({12, 8, 12, 16}), "Walk").Self();
 }
 
-HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float bottom, std::string_view icon, const Words& words)
+HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float bottom, std::string_view icon,
+                                   const Words& words)
 {
     constexpr float SIZE = 116;
     auto& button = TileButton(canvas, name, BottomLeft(-2 * SIZE, bottom, SIZE, SIZE), icon, words);
@@ -112,12 +117,15 @@ void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
 {
     hud.guiderText = Label(canvas, "GuiderText", Top(0, 158, 640, 84), "", OUTLINED.Sized(34));
-    hud.manyTouristComingTip = Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
+    hud.manyTouristComingTip =
+        Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
 
     constexpr float SWIPE = 110;
     hud.guideHand = Capsule(canvas, "GuideHand", Bottom(0, 250, 2 * SWIPE + 50, 50), engine::WHITE.WithAlpha(0.55f));
     auto& hand = Icon(hud.guideHand, "Hand", At(-SWIPE, -52, 120, 120), "Hand");
-    AnchoredMoveTo(hand.GetRect(), engine::Axis::X, SWIPE, 0.9s).SetEase(engine::Ease::InOutSine).SetLoops(engine::ENDLESS, engine::LoopType::Yoyo);
+    AnchoredMoveTo(hand.GetRect(), engine::Axis::X, SWIPE, 0.9s)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(engine::ENDLESS, engine::LoopType::Yoyo);
 }
 
 void BuildUIPanel(Object& root)

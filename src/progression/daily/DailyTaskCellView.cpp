@@ -44,7 +44,8 @@ void DailyTaskCellView::SetData(const DailyTask& task, engine::Action claim)
     button->onClick.Clear();
     if (isReady)
         button->onClick.Add(*this, std::move(claim));
-    button->onClick.Add(*this, isReady ? GameHelper::PlayClickSoundAndVibration : GameHelper::PlayClickErrorSoundAndVibration);
+    button->onClick.Add(*this,
+                        isReady ? GameHelper::PlayClickSoundAndVibration : GameHelper::PlayClickErrorSoundAndVibration);
 }
 
 void DailyTaskCellView::SetSlider(std::int64_t count, std::int64_t target)

@@ -50,8 +50,12 @@ std::string Today()
 DailyTask MakeTask(TaskType type, double income, const DailyTaskManager::TaskSet& day)
 {
     using Manager = DailyTaskManager;
-    DailyTask task{.CurrentTaskType = type, .TargetCount = Manager::TargetForTask(type), .Weight = Manager::WeightForTask(type),
-                   .CurrentRewardType = Manager::RewardTypeForTask(type), .GenTs = day.GenTs, .RefreshTs = day.RefreshTs};
+    DailyTask task{.CurrentTaskType = type,
+                   .TargetCount = Manager::TargetForTask(type),
+                   .Weight = Manager::WeightForTask(type),
+                   .CurrentRewardType = Manager::RewardTypeForTask(type),
+                   .GenTs = day.GenTs,
+                   .RefreshTs = day.RefreshTs};
     task.CurrentRewardCount = Manager::RewardDiamondsForTask(type) + income * Manager::RewardMinutesCoinsForTask(type);
     // That boost runs for good, so there is nothing left to do for it.
     if (type == TaskType::DoubleCoin)
@@ -107,7 +111,8 @@ int DailyTaskManager::RewardDiamondsForTask(TaskType type)
 void DailyTaskManager::Awake()
 {
     dailyTaskModel = SavedState::Load<TaskSet>(Keys::LATEST_TASK_MODEL, SavedState::Plain);
-    // This can be the middle of the hub's wake-up, with the income not yet known: the first refresh waits for the timer.
+    // This can be the middle of the hub's wake-up, with the income not yet known: the first refresh waits for the
+    // timer.
     Bus().AddObserver(*this, EventName::RefreshGenNPCInfoChanged, [this] {
         if (!hasRefreshedDailyTaskModel)
             RefreshDailyTaskModel();
@@ -135,7 +140,8 @@ const DailyTaskManager::TaskSet* DailyTaskManager::DailyTaskModel()
 
 void DailyTaskManager::RefreshDailyTaskModel()
 {
-    const double income = ConsFunctions().CreateCoinsPerMinWithAllowance(true) + Hub().NestManager().CreateBasicCoinsPerMin();
+    const double income =
+        ConsFunctions().CreateCoinsPerMinWithAllowance(true) + Hub().NestManager().CreateBasicCoinsPerMin();
     if (income == 0)
         return;
     hasRefreshedDailyTaskModel = true;
@@ -186,7 +192,8 @@ void DailyTaskManager::ObtainTaskReward(TaskType type)
     PlaySound("ShowReward");
     Pay(*task);
     if (DailyTask* all = FindTask(TaskType::CompletedTaskCount))
-        all->CurrentCount = std::ranges::count_if(dailyTaskModel->SingleTaskDict, [](const auto& entry) { return entry.second.IsRewarded; });
+        all->CurrentCount = std::ranges::count_if(dailyTaskModel->SingleTaskDict,
+                                                  [](const auto& entry) { return entry.second.IsRewarded; });
     onStateChange(CheckStatus());
 }
 
@@ -194,7 +201,9 @@ DailyTaskManager::Status DailyTaskManager::CheckStatus()
 {
     const TaskSet* tasks = DailyTaskModel();
     const auto any = [tasks](TaskStatus status) {
-        return tasks && std::ranges::any_of(tasks->SingleTaskDict, [=](const auto& entry) { return entry.second.CurrentTaskStatus() == status; });
+        return tasks && std::ranges::any_of(tasks->SingleTaskDict, [=](const auto& entry) {
+                   return entry.second.CurrentTaskStatus() == status;
+               });
     };
     return {any(TaskStatus::UnFinished), any(TaskStatus::ReadyToGetRewards)};
 }

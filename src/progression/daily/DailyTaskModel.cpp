@@ -13,12 +13,14 @@ DailyTask::TaskStatus DailyTask::CurrentTaskStatus() const
 
 std::string DailyTask::GetDescription() const
 {
-    constexpr std::array KEYS{"complete_task_count", "park_adopt_npc_count", "cosplay_count", "dino_interaction_count",
-                              "npc_random_task_count", "pick_up_rubbish_count", "pick_up_wallet_count", "double_coin_buffer_count"};
+    constexpr std::array KEYS{"complete_task_count",    "park_adopt_npc_count",    "cosplay_count",
+                              "dino_interaction_count", "npc_random_task_count",   "pick_up_rubbish_count",
+                              "pick_up_wallet_count",   "double_coin_buffer_count"};
     const auto index = static_cast<std::size_t>(CurrentTaskType);
     if (index >= KEYS.size())
         return {};
-    return I18N::TextWithArgs(KEYS[index], {CurrentTaskType == TaskType::CompletedTaskCount ? "7" : std::to_string(TargetCount)});
+    return I18N::TextWithArgs(KEYS[index],
+                              {CurrentTaskType == TaskType::CompletedTaskCount ? "7" : std::to_string(TargetCount)});
 }
 
 void DailyTask::Describe(engine::Record& record)
@@ -35,7 +37,8 @@ std::vector<DailyTask> DailyTaskModel::InListOrder() const
         tasks.push_back(task);
     std::ranges::stable_sort(tasks, {}, [](const DailyTask& task) {
         const bool isReady = task.CurrentTaskStatus() == DailyTask::TaskStatus::ReadyToGetRewards;
-        return std::tuple(task.CurrentTaskType != DailyTask::TaskType::CompletedTaskCount, task.IsRewarded, !isReady, -std::int64_t{task.Weight});
+        return std::tuple(task.CurrentTaskType != DailyTask::TaskType::CompletedTaskCount, task.IsRewarded, !isReady,
+                          -std::int64_t{task.Weight});
     });
     return tasks;
 }

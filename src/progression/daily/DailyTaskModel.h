@@ -7,12 +7,23 @@ namespace ZOKM::KRGame::Model {
 /// The tasks of one day. Times are Unix milliseconds.
 struct DailyTaskModel {
     struct SingleTaskModel {
-        enum class TaskType { CompletedTaskCount, ParkAdoptNPCCount, CosplayCount, DinoInteraction, NPCRandomTask, PickUpRubbish, PickUpWallet, DoubleCoin };
+        enum class TaskType {
+            CompletedTaskCount,
+            ParkAdoptNPCCount,
+            CosplayCount,
+            DinoInteraction,
+            NPCRandomTask,
+            PickUpRubbish,
+            PickUpWallet,
+            DoubleCoin
+        };
         enum class RewardType { Coin, Diamond };
         enum class TaskStatus { UnFinished, ReadyToGetRewards, Rewarded };
 
-        static constexpr std::array AllTaskTypes{TaskType::CompletedTaskCount, TaskType::ParkAdoptNPCCount, TaskType::CosplayCount, TaskType::DinoInteraction,
-                                                 TaskType::NPCRandomTask, TaskType::PickUpRubbish, TaskType::PickUpWallet, TaskType::DoubleCoin};
+        static constexpr std::array AllTaskTypes{TaskType::CompletedTaskCount, TaskType::ParkAdoptNPCCount,
+                                                 TaskType::CosplayCount,       TaskType::DinoInteraction,
+                                                 TaskType::NPCRandomTask,      TaskType::PickUpRubbish,
+                                                 TaskType::PickUpWallet,       TaskType::DoubleCoin};
 
         TaskType CurrentTaskType{};
         /// It goes on past the target.
@@ -38,7 +49,10 @@ struct DailyTaskModel {
 
     /// The task of claiming the others, then the ready, the unfinished and the claimed ones.
     std::vector<SingleTaskModel> InListOrder() const;
-    void Describe(engine::Record& record) { record("tasks_dict", SingleTaskDict)("gen_time", GenTs)("refresh_time", RefreshTs); }
+    void Describe(engine::Record& record)
+    {
+        record("tasks_dict", SingleTaskDict)("gen_time", GenTs)("refresh_time", RefreshTs);
+    }
 };
 
 } // namespace ZOKM::KRGame::Model

@@ -18,7 +18,9 @@ void BuildTaskBoardZone(engine::Object& root)
     using namespace kit;
     constexpr float RADIUS = 1.5f;
     root.Add<engine::SphereCollider>(RADIUS).SetTrigger();
-    root.AddChild("Mark", {0, 0.06f, 0}).SetLayer(Layers::GroundMark).Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), Vec2(2 * RADIUS), engine::Facing::Ground);
+    root.AddChild("Mark", {0, 0.06f, 0})
+        .SetLayer(Layers::GroundMark)
+        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), Vec2(2 * RADIUS), engine::Facing::Ground);
 
     auto& board = root.Add<TaskBoardPresenter>();
     auto& bubble = Bubble(WorldCanvas(root, "Sign", {0, 5.5f, 2.5f}, {90, 90}), "Bubble", Fill());

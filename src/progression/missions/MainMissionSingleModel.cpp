@@ -50,7 +50,8 @@ int TargetLevel(const Mission& mission)
 
 ManagementCenterModel BonusOf(const Mission& mission)
 {
-    return Hub().ManagementCenterManager().CurrentBonus(static_cast<ManagementCenterModel::AbilityType>(engine::ParseInt(mission.TargetID).value_or(-1)));
+    return Hub().ManagementCenterManager().CurrentBonus(
+        static_cast<ManagementCenterModel::AbilityType>(engine::ParseInt(mission.TargetID).value_or(-1)));
 }
 
 int AbilityLevel(const Mission& mission)
@@ -117,7 +118,8 @@ Arguments DinoArguments(const Mission& mission)
     const auto* species = wanted ? Hub().DinoManager().MetaModels().Find(wanted->species) : nullptr;
     if (!species)
         return std::nullopt;
-    return {{Whole(mission.TargetCount), std::to_string(wanted->level), I18N::Text(species->descriptionKey.empty() ? "dino_1" : species->descriptionKey)}};
+    return {{Whole(mission.TargetCount), std::to_string(wanted->level),
+             I18N::Text(species->descriptionKey.empty() ? "dino_1" : species->descriptionKey)}};
 }
 
 Arguments NestArguments(const Mission& mission)
@@ -135,7 +137,8 @@ Arguments ArgumentsOf(const Mission& mission)
 {
     using List = Arguments::value_type;
     switch (mission.ConditionType) {
-    case ManagementCenterAbilityLevel: return List{I18N::Text(BonusOf(mission).DescriptionKey), Whole(mission.TargetCount)};
+    case ManagementCenterAbilityLevel:
+        return List{I18N::Text(BonusOf(mission).DescriptionKey), Whole(mission.TargetCount)};
     case GroundTotalCount:
     case UserLevel: return List{Whole(mission.TargetCount)};
     case TotalEarnGold: return List{KrHelper::DisplayCoin(mission.TargetCount)};
@@ -193,7 +196,8 @@ std::string Mission::ProgressDescription()
     case ConsLevel: return fmt::format("({}/{})", Whole(FinishedCount), TargetLevel(*this));
     case ConsServeNpcCount:
     case NestServeNpcCount:
-    case TotalEarnGold: return fmt::format("({}/{})", KrHelper::DisplayCoin(FinishedCount), KrHelper::DisplayCoin(TargetCount));
+    case TotalEarnGold:
+        return fmt::format("({}/{})", KrHelper::DisplayCoin(FinishedCount), KrHelper::DisplayCoin(TargetCount));
     default:
         const bool counts = IsDefined() && (ConditionType != OwnAssignedDinoCount || SplitDinoTarget(TargetID));
         return fmt::format("({}/{})", Whole(counts ? FinishedCount : 0), TargetCount);
@@ -203,12 +207,14 @@ std::string Mission::ProgressDescription()
 bool Mission::NeedGuide() const
 {
     const ConstructionItemModel* construction = ConstructionOf(*this);
-    return (ConditionType == ConsLevel || ConditionType == ConsAbilityLevel) && construction && construction->IsUnlocked();
+    return (ConditionType == ConsLevel || ConditionType == ConsAbilityLevel) && construction &&
+           construction->IsUnlocked();
 }
 
 std::optional<engine::Vec3> Mission::NeedGuidePosition() const
 {
-    const engine::Object* zone = NeedGuide() ? Constructions().InteractionTriggerForItemModel(*ConstructionOf(*this)) : nullptr;
+    const engine::Object* zone =
+        NeedGuide() ? Constructions().InteractionTriggerForItemModel(*ConstructionOf(*this)) : nullptr;
     return zone ? std::optional(zone->Position()) : std::nullopt;
 }
 

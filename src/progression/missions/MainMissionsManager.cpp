@@ -65,7 +65,8 @@ void MainMissionsManager::BringUp()
 void MainMissionsManager::AdvancePast(const std::string& id)
 {
     const auto last = std::ranges::find(metaData, id, &Table::value_type::first);
-    const auto next = std::find_if(last == metaData.end() ? metaData.begin() : std::next(last), metaData.end(), [](const auto& row) { return row.second.IsDefined(); });
+    const auto next = std::find_if(last == metaData.end() ? metaData.begin() : std::next(last), metaData.end(),
+                                   [](const auto& row) { return row.second.IsDefined(); });
     isMainMissionFinished = next == metaData.end();
     if (isMainMissionFinished) {
         _currentModel.reset();
@@ -89,7 +90,9 @@ void MainMissionsManager::GetRewards()
     if (claimed.RewardGold > 0)
         Hub().coinManage().IncreaseCoinForMainMissionReward(claimed.RewardGold);
     if (auto* avatar = Hub().PlayerPresenter())
-        avatar->PlayCollectCoinAnimation(claimed.RewardGold, [avatar, diamonds = claimed.RewardDiamond] { avatar->PlayCollectDiamondAnimation(diamonds); });
+        avatar->PlayCollectCoinAnimation(claimed.RewardGold, [avatar, diamonds = claimed.RewardDiamond] {
+            avatar->PlayCollectDiamondAnimation(diamonds);
+        });
 
     latestFinishedID = claimed.ID;
     AdvancePast(claimed.ID);

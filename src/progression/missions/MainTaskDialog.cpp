@@ -36,7 +36,8 @@ void BuildMainTaskDialog(engine::Object& root)
     dialog.diamondRewardText = Amount(rewards, "Diamonds", Sized(200, 68), "Diamond", "", HEADING).label;
 
     dialog.confirmButton = Button(body, "ClaimButton", Bottom(0, 0, 360, 104), Tone::Confirm, Key("claim"));
-    dialog.guideButton = Button(body, "GuideButton", Bottom(0, 0, 360, 104), Tone::Diamond, Key("show_the_way"), "Navigate");
+    dialog.guideButton =
+        Button(body, "GuideButton", Bottom(0, 0, 360, 104), Tone::Diamond, Key("show_the_way"), "Navigate");
     dialog.hand = PointingHand(dialog.confirmButton).SetAnchoredPosition({110, -10}).Self();
 }
 
@@ -66,7 +67,8 @@ void MainTaskDialog::Dismiss()
 void MainTaskDialog::SetModel(Mission& mission)
 {
     description->SetText(mission.Description());
-    description1->SetText(mission.ProgressDescription()).SetTint(mission.HasFinished ? FINISHED_COLOR : UNFINISHED_COLOR);
+    description1->SetText(mission.ProgressDescription())
+        .SetTint(mission.HasFinished ? FINISHED_COLOR : UNFINISHED_COLOR);
     ShowReward(*diamondRewardText, mission.RewardDiamond);
     ShowReward(*coinRewardText, mission.RewardGold);
     SetHandPulsing(*hand, handAnim, Hub().levelManager().Level() < GuideManager::beginnerLevel);

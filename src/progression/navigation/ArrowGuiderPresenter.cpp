@@ -19,8 +19,17 @@ void BuildArrowGuider(Object& root)
     AddModel(model, "Models/Things/GuideArrow");
     model.Add<Animator>([](AnimatorController& controller) { controller.Loop("Point"); });
     // Sparks that run ahead, the way the arrow points.
-    presenter.arrow = arrow.Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("Effects/Sparkle"), .playOnEnable = false, .loop = true, .ratePerSecond = 4,
-        .direction = {0, 0.08f, 1}, .cone = 3, .speed = 7, .lifetime = 1.1f, .size = 0.8f, .colors = {Color::Hex(0xFFE27A)}, .fadeIn = 0.5f});
+    presenter.arrow = arrow.Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("Effects/Sparkle"),
+                                                                 .playOnEnable = false,
+                                                                 .loop = true,
+                                                                 .ratePerSecond = 4,
+                                                                 .direction = {0, 0.08f, 1},
+                                                                 .cone = 3,
+                                                                 .speed = 7,
+                                                                 .lifetime = 1.1f,
+                                                                 .size = 0.8f,
+                                                                 .colors = {Color::Hex(0xFFE27A)},
+                                                                 .fadeIn = 0.5f});
     presenter.arrowGuiderCollider = root.AddChild("Target", OUT_OF_THE_WAY);
 }
 

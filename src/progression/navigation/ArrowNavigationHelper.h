@@ -9,8 +9,8 @@ namespace KRGame {
 class DinoModel;
 }
 
-/// Shares out the one guide arrow. A lesson forces it; the player asks for it from a dialog; hints take it only while it
-/// is free.
+/// Shares out the one guide arrow. A lesson forces it; the player asks for it from a dialog; hints take it only while
+/// it is free.
 class ArrowNavigationHelper {
 public:
     /// Whoever holds it.

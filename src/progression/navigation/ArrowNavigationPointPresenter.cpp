@@ -57,7 +57,8 @@ const Object* ArrowNavigationPointPresenter::Target() const
     const ConstructionItemModel* centre = Constructions().ItemModelForType(RESEARCH);
     if (!centre)
         return nullptr;
-    return Constructions().IsDisplaying(centre->ConstructionID) ? Constructions().InteractionTriggerForType(RESEARCH) : Constructions().PriceBoardObjectForItemModel(*centre);
+    return Constructions().IsDisplaying(centre->ConstructionID) ? Constructions().InteractionTriggerForType(RESEARCH)
+                                                                : Constructions().PriceBoardObjectForItemModel(*centre);
 }
 
 void ArrowNavigationPointPresenter::NavToThisPoint()

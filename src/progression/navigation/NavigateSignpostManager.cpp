@@ -53,7 +53,8 @@ const engine::Template SIGNPOSTS(NavigateSignpostManager::ADDRESS, [](engine::Ob
 
 void NavigateSignpostManager::OnCreate()
 {
-    positionToConsDict = GameHelper::ReadTable<decltype(positionToConsDict)>("Data/PositionToConstruction").value_or(positionToConsDict);
+    positionToConsDict =
+        GameHelper::ReadTable<decltype(positionToConsDict)>("Data/PositionToConstruction").value_or(positionToConsDict);
     cheapestTriggerSignpostInfo = {Self(), "Cheapest", -1};
     researchCenterSignpostInfo = {Self(), "Research", -1};
     nestSignpostInfo = {Self(), "Nest", -1};
@@ -61,7 +62,8 @@ void NavigateSignpostManager::OnCreate()
 
     for (const auto name : {EventName::GroundUnlocked, EventName::GroundUpgraded})
         Bus().AddObserver(*this, name, [this] { RestartCheapest(); });
-    for (const auto name : {EventName::DinoSettledNest, EventName::DinoRemoveFromNest, EventName::RemoveDino, EventName::NestCompleted})
+    for (const auto name :
+         {EventName::DinoSettledNest, EventName::DinoRemoveFromNest, EventName::RemoveDino, EventName::NestCompleted})
         Bus().AddObserver(*this, name, [this] { RescanNests(); });
     Bus().AddObserver(*this, EventName::ConstructionUnlockFinished, [this] {
         RestartCheapest();
@@ -88,7 +90,9 @@ void NavigateSignpostManager::OnStart()
         RestartCheapest();
         CheckResearchCenter();
         RescanNests();
-        Every(*this, 5s, 3s, [this](Tick& tick) { nestSignpostInfo.Position || tick.index == NEST_RETRIES ? tick.Stop() : RescanNests(); });
+        Every(*this, 5s, 3s, [this](Tick& tick) {
+            nestSignpostInfo.Position || tick.index == NEST_RETRIES ? tick.Stop() : RescanNests();
+        });
     });
     Every(*this, 1s, 0.1s, [this] { RefreshPlotKey(); });
 }
@@ -97,7 +101,8 @@ void NavigateSignpostManager::OnLateUpdate()
 {
     if (Hub().levelManager().Level() < GuideManager::beginnerLevel)
         return;
-    researchCenterSignpostInfo.Position = isResearchCenterUnlocked && needNavigateToResearchCenter ? std::optional(RESEARCH_CENTER_DOOR) : std::nullopt;
+    researchCenterSignpostInfo.Position =
+        isResearchCenterUnlocked && needNavigateToResearchCenter ? std::optional(RESEARCH_CENTER_DOOR) : std::nullopt;
     signpostCount = cheapestTriggerSignpostInfo.ShowWhileOutOfScreen();
     for (Signpost* signpost : {&researchCenterSignpostInfo, &nestSignpostInfo, &taskDestinationSignpostInfo})
         signpostCount += signpost->Show();
@@ -111,7 +116,9 @@ void NavigateSignpostManager::RestartCheapest()
     timer.Stop();
     timer = engine::After(*this, 20s, [this] {
         RefreshCheapest();
-        Every(*this, 0s, 0.5s, [this](Tick& tick) { cheapestTriggerSignpostInfo.Position || tick.index == CHEAPEST_RETRIES ? tick.Stop() : RefreshCheapest(); });
+        Every(*this, 0s, 0.5s, [this](Tick& tick) {
+            cheapestTriggerSignpostInfo.Position || tick.index == CHEAPEST_RETRIES ? tick.Stop() : RefreshCheapest();
+        });
     });
 }
 
@@ -125,7 +132,8 @@ void NavigateSignpostManager::RefreshCheapest()
 void NavigateSignpostManager::CheckResearchCenter()
 {
     const auto* centre = Constructions().ItemModelForType(ConstructionItemModel::FunctionType::ResearchCenter);
-    isResearchCenterUnlocked = isResearchCenterUnlocked || (centre && Constructions().IsDisplaying(centre->ConstructionID));
+    isResearchCenterUnlocked =
+        isResearchCenterUnlocked || (centre && Constructions().IsDisplaying(centre->ConstructionID));
 }
 
 void NavigateSignpostManager::ShowFossil(const std::string& fossilMetaID)
@@ -168,7 +176,8 @@ void NavigateSignpostManager::SetTaskDestination(const TaskModel& task)
 
 void NavigateSignpostManager::RefreshPlotKey()
 {
-    const auto [row, column] = GameHelper::GroundTupleWithPosition(Hub().CharacterManager().CurrentCharacterTransform().Position());
+    const auto [row, column] =
+        GameHelper::GroundTupleWithPosition(Hub().CharacterManager().CurrentCharacterTransform().Position());
     const std::string key = fmt::format("{}_{}", row, column);
     if (std::exchange(currentGroundKey, key) != key)
         RebuildConstructionSignposts();
@@ -181,7 +190,9 @@ void NavigateSignpostManager::RebuildConstructionSignposts()
     int used = 0;
     for (const std::string& id : positionToConsDict.ValueOr(currentGroundKey)) {
         ConstructionItemModel* construction = Constructions().ItemModel(id);
-        const engine::Object* zone = construction && IsWorthAVisit(*construction) ? Constructions().InteractionTriggerForItemModel(*construction) : nullptr;
+        const engine::Object* zone = construction && IsWorthAVisit(*construction)
+                                         ? Constructions().InteractionTriggerForItemModel(*construction)
+                                         : nullptr;
         if (!zone || used >= maxSignpostCount - signpostCount)
             continue;
         if (used == std::ssize(fConstructionSignposts))

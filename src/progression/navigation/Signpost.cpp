@@ -31,7 +31,8 @@ const Template SIGNPOST("Prefabs/Guider/Signpost", BuildSignpost);
 
 } // namespace
 
-Signpost::Signpost(Object& layer, std::string_view name, float lastTimeOutOfScreen) : LastTimeOutOfScreen(lastTimeOutOfScreen)
+Signpost::Signpost(Object& layer, std::string_view name, float lastTimeOutOfScreen)
+    : LastTimeOutOfScreen(lastTimeOutOfScreen)
 {
     Object& root = Instantiate("Prefabs/Guider/Signpost", &layer).SetName(name).SetActive(false);
     SignpostRect = root.Require<ui::Rect>();
@@ -71,7 +72,8 @@ void Signpost::Place()
     Vec3 seen = camera.WorldToCamera(*Position);
     seen.z = std::max(seen.z, LEAST_DEPTH);
     const Vec2 size = ui::RectOf(*SignpostRect->Self().Parent()).Size();
-    const Vec2 target = Vec2(camera.WorldToViewport(camera.Self().Position() + camera.Self().TransformDirection(seen))) * size;
+    const Vec2 target =
+        Vec2(camera.WorldToViewport(camera.Self().Position() + camera.Self().TransformDirection(seen))) * size;
     const Vec2 place = glm::clamp(target, Vec2(boundaryWidth), size - boundaryWidth);
 
     const bool inView = place == target;
@@ -79,7 +81,9 @@ void Signpost::Place()
         LastTimeOutOfScreen = GameTime();
     const Vec2 inward = size / 2.0f - place;
     const float turn = inView ? 0 : glm::degrees(std::atan2(-inward.x, inward.y));
-    SignpostRect->SetAnchoredPosition(place + Vec2(0, inView ? LIFT * size.y : 0)).Self().SetLocalEulerAngles({0, 0, turn});
+    SignpostRect->SetAnchoredPosition(place + Vec2(0, inView ? LIFT * size.y : 0))
+        .Self()
+        .SetLocalEulerAngles({0, 0, turn});
     SignpostIcon->Self().SetLocalEulerAngles({0, 0, -turn});
     SetBobbing(inView, BOB * size.y);
 }
@@ -91,5 +95,8 @@ void Signpost::SetBobbing(bool bobbing, float distance)
     anim.Kill();
     ui::Rect& pin = signpostBgImage->GetRect().SetAnchoredY(SIZE / 2);
     if (bobbing)
-        anim = Sequence(pin).Append(AnchoredMoveTo(pin, Axis::Y, SIZE / 2 + distance, 0.5s)).Append(AnchoredMoveTo(pin, Axis::Y, SIZE / 2, 0.5s)).SetLoops(ENDLESS);
+        anim = Sequence(pin)
+                   .Append(AnchoredMoveTo(pin, Axis::Y, SIZE / 2 + distance, 0.5s))
+                   .Append(AnchoredMoveTo(pin, Axis::Y, SIZE / 2, 0.5s))
+                   .SetLoops(ENDLESS);
 }

@@ -33,7 +33,8 @@ void GuideManager::Awake()
     RegisterNormalSteps();
     beginnerGuideModelsTotalCount = static_cast<int>(beginnerGuideModels.size());
 
-    const auto finished = SavedState::Load<std::set<Guide>>(Keys::FINISHED_GUIDE_SAVED_KEY, SavedState::Plain).value_or(std::set<Guide>{});
+    const auto finished = SavedState::Load<std::set<Guide>>(Keys::FINISHED_GUIDE_SAVED_KEY, SavedState::Plain)
+                              .value_or(std::set<Guide>{});
     const auto dropFinished = [&](auto& steps) {
         for (const auto& [guide, step] : steps)
             allGuideID.push_back(guide);
@@ -45,13 +46,15 @@ void GuideManager::Awake()
     dropFinished(normalGuideModels);
 
     timer.Stop();
-    timer = engine::Every(*this, 1s, [this](engine::Tick& tick) { IsAllGuideFinished() ? tick.Stop() : RefreshGuide(); });
+    timer =
+        engine::Every(*this, 1s, [this](engine::Tick& tick) { IsAllGuideFinished() ? tick.Stop() : RefreshGuide(); });
 }
 
 bool GuideManager::Save()
 {
     std::vector<Guide> finished = allGuideID;
-    std::erase_if(finished, [this](Guide guide) { return !IsGuideRemoved(guide) || normalGuideModels.contains(guide); });
+    std::erase_if(finished,
+                  [this](Guide guide) { return !IsGuideRemoved(guide) || normalGuideModels.contains(guide); });
     SavedState::Save(Keys::FINISHED_GUIDE_SAVED_KEY, finished, SavedState::Plain);
     return true;
 }
@@ -87,7 +90,8 @@ bool GuideManager::PointArrow() const
 
 void GuideManager::Finish(Guide guide)
 {
-    for (const auto& step : {TakeOut(beginnerGuideModels, guide), TakeOut(tutorialGuideModels, guide), TakeOut(normalGuideModels, guide)}) {
+    for (const auto& step : {TakeOut(beginnerGuideModels, guide), TakeOut(tutorialGuideModels, guide),
+                             TakeOut(normalGuideModels, guide)}) {
         if (step && step->OnFinished)
             step->OnFinished();
     }
@@ -96,9 +100,11 @@ void GuideManager::Finish(Guide guide)
 void GuideManager::FinishBeginnerStep(Guide guide)
 {
     const int total = beginnerGuideModelsTotalCount;
-    const float progress = static_cast<float>(total + 1 - static_cast<int>(beginnerGuideModels.size())) / static_cast<float>(total);
+    const float progress =
+        static_cast<float>(total + 1 - static_cast<int>(beginnerGuideModels.size())) / static_cast<float>(total);
     Tracker::SendEventAnalyticsOnce(Tracker::StandardEvent::TUTORIAL_BEGIN);
-    Tracker::Send(Tracker::Category::GAME, "progress", "beginner_guide", {}, {}, {{"guide", engine::NameOf(guide)}, {"total", total}, {"progress", progress}});
+    Tracker::Send(Tracker::Category::GAME, "progress", "beginner_guide", {}, {},
+                  {{"guide", engine::NameOf(guide)}, {"total", total}, {"progress", progress}});
     Finish(guide);
 }
 

@@ -110,7 +110,8 @@ bool CanMergeFirstDinos()
 
 bool OwnsMergedDino()
 {
-    return std::ranges::any_of(Hub().DinoManager().UnlockedDinoModels(), [](const auto& dino) { return dino->CurrentLevelModel().Level >= 2; });
+    return std::ranges::any_of(Hub().DinoManager().UnlockedDinoModels(),
+                               [](const auto& dino) { return dino->CurrentLevelModel().Level >= 2; });
 }
 
 /// The first construction with a full line that the player could serve; empty when there is none.
@@ -132,7 +133,8 @@ bool HasRoom(const Lines& lines, const std::string& constructionId)
 }
 
 template <class Step>
-Step& AddStep(std::map<GuideManager::Guide, std::shared_ptr<Step>>& steps, GuideManager::GuideType type, GuideManager::Guide guide)
+Step& AddStep(std::map<GuideManager::Guide, std::shared_ptr<Step>>& steps, GuideManager::GuideType type,
+              GuideManager::Guide guide)
 {
     Step& step = *(steps[guide] = std::make_shared<Step>());
     step.GuideType = type;
@@ -155,9 +157,13 @@ void GuideManager::RegisterBeginnerSteps()
         if (Object* zone = CheckInZone(MAIN_GATE))
             zone->SetActive(true);
     };
-    const auto hasServedAll = [] { return ArtificialCheckinManager::EverArtificialCheckIn() && FirstGateLine().NPCS.empty(); };
+    const auto hasServedAll = [] {
+        return ArtificialCheckinManager::EverArtificialCheckIn() && FirstGateLine().NPCS.empty();
+    };
     const auto fillNest = [] { Hub().NestManager().IncreaseGoodsForNestID(FIRST_NEST, NEST_GIFT, 0); };
-    const auto isNestEmptied = [] { return Hub().NestManager().NestModelForID(FIRST_NEST)->CurrentStorageModel.StoredCoin <= 0.5; };
+    const auto isNestEmptied = [] {
+        return Hub().NestManager().NestModelForID(FIRST_NEST)->CurrentStorageModel.StoredCoin <= 0.5;
+    };
 
     add(Beginner_Guide_Ground_1_0, At({0, 3, 9.53f}), PlotAtLevel(GroundManager::GROUND_1_0_ID, GroundLevel::Level1));
     add(Beginner_Guide_Gate_1, At({0, 3, 15.58f}), Built(MAIN_GATE));
@@ -166,8 +172,10 @@ void GuideManager::RegisterBeginnerSteps()
     add(Beginner_Guide_Nest_1_1, At({4.66f, 3, 39.3f}), PlotAtLevel(GroundManager::GROUND_2_0_ID, GroundLevel::Level2));
     add(Beginner_Guide_Settle_Dino, At(FIRST_NEST_ZONE), isSettled, openCheckIn);
     add(Beginner_Guide_Artificial_Check_In, GateCheckInPosition, hasServedAll);
-    add(Beginner_Guide_Ground_2_1, At({9.14f, 3, 33.9f}), PlotAtLevel(GroundManager::GROUND_2_1_ID, GroundLevel::Level1));
-    add(Beginner_Guide_Nest_1_2, At({17.78f, 3, 39.06f}), PlotAtLevel(GroundManager::GROUND_2_1_ID, GroundLevel::Level2), fillNest);
+    add(Beginner_Guide_Ground_2_1, At({9.14f, 3, 33.9f}),
+        PlotAtLevel(GroundManager::GROUND_2_1_ID, GroundLevel::Level1));
+    add(Beginner_Guide_Nest_1_2, At({17.78f, 3, 39.06f}),
+        PlotAtLevel(GroundManager::GROUND_2_1_ID, GroundLevel::Level2), fillNest);
     add(Beginner_Guide_Deal_Nest_1_Goods, At(FIRST_NEST_ZONE), isNestEmptied);
     add(Beginner_Guide_Decoration_Cons, At({4, 3, 23.1f}), Built("Constructions_2_lu1_0"));
 }
@@ -190,7 +198,9 @@ void GuideManager::RegisterNormalSteps()
     auto& gate = AddStep(normalGuideModels, GuideType::Normal_Guide, Normal_Guide_Gate_1_Artificial_Check_In);
     gate.TriggeringCondition = [] { return IfActive(CheckInZone(MAIN_GATE)) && FirstGateLine().IsFull(); };
     gate.Position = GateCheckInPosition;
-    gate.EndCondition = [] { return HasAttendant(MAIN_GATE) || FirstGateLine().RemainingCapacity() > COMFORTABLE_ROOM; };
+    gate.EndCondition = [] {
+        return HasAttendant(MAIN_GATE) || FirstGateLine().RemainingCapacity() > COMFORTABLE_ROOM;
+    };
     gate.RemoveCondition = [] { return HasAttendant(MAIN_GATE) || IsPastBeginning(); };
 
     auto& shop = AddStep(normalGuideModels, GuideType::Normal_Guide, Normal_Guide_Shop_Artificial_Check_In);
@@ -204,7 +214,8 @@ void GuideManager::RegisterNormalSteps()
     shop.Position = [&picked] { return PositionOf(IfActive(CheckInZone(picked))); };
     shop.EndCondition = [&picked] {
         auto& tour = NPCTourManager::Instance();
-        return picked.empty() || HasAttendant(picked) || HasRoom(tour.ShopQueue, picked) || HasRoom(tour.EntertainmentQueue, picked);
+        return picked.empty() || HasAttendant(picked) || HasRoom(tour.ShopQueue, picked) ||
+               HasRoom(tour.EntertainmentQueue, picked);
     };
     shop.RemoveCondition = IsPastBeginning;
 

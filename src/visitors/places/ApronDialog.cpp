@@ -47,7 +47,8 @@ void ApronDialog::RefreshInfo()
     const bool limited = Helipad().IsTodayReachedLimited();
     const engine::DateTime arrival = engine::LocalTime(tourist->ExpectedArrivalTs);
     helicopterLabel->SetText(limited ? I18N::Text("arrive_tomorrow")
-                                     : fmt::format("{} {:02}:{:02}:{:02}", I18N::Text("coming_soon"), arrival.hour, arrival.minute, arrival.second));
+                                     : fmt::format("{} {:02}:{:02}:{:02}", I18N::Text("coming_soon"), arrival.hour,
+                                                   arrival.minute, arrival.second));
     inviteButton->GetImage()->SetSprite(limited ? limitedInviteButtonBg : normalInviteButtonBg);
     inviteButton->SetInteractable(!limited);
     RefreshTourist();

@@ -71,7 +71,9 @@ void ArtificialCheckinManager::PrepareStartArtificialCheckin(ConstructionItemMod
         return;
     State().isPrepareArtificialCheckin = true;
     Hub().PlayerPresenter()->ShowProgressBar([model] {
-        Tracker::Send("mini_game", "manual_check", "in", {}, {}, {{"construction_id", model->ConstructionID}, {"is_auto_check", model->BasicServeNpcPerMin() > 1 ? 1 : 0}});
+        Tracker::Send(
+            "mini_game", "manual_check", "in", {}, {},
+            {{"construction_id", model->ConstructionID}, {"is_auto_check", model->BasicServeNpcPerMin() > 1 ? 1 : 0}});
         State().isPrepareArtificialCheckin = false;
         StartArtificialCheckin(model);
     });
@@ -85,7 +87,8 @@ void ArtificialCheckinManager::CancelPrepareState()
 
 void ArtificialCheckinManager::StartArtificialCheckin(ConstructionItemModel* model)
 {
-    if (!model || (Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowing()) || IsInCostume())
+    if (!model || (Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowing()) ||
+        IsInCostume())
         return;
     if (model->ConstructionID == KRGame::TicketGateManager::GateKeys::GATE_1_ID) {
         SetEverArtificialCheckIn(true);
@@ -130,7 +133,11 @@ void ArtificialCheckinManager::StopArtificialCheckin()
         return;
     ScaleGuideArrow(1);
     const PositionAndRotation& rest = *shift.playerOriginalLocalPositionAndRotation;
-    Hub().CharacterManager().CurrentCharacterTransform().SetLocalPosition(rest.Position).SetLocalEulerAngles(rest.Rotation);
+    Hub()
+        .CharacterManager()
+        .CurrentCharacterTransform()
+        .SetLocalPosition(rest.Position)
+        .SetLocalEulerAngles(rest.Rotation);
     shift.tempconsModel->SetIsArtificialCheckin(false);
     Hub().CameraManager().ResetMainCameraPositionAndRotation(CAMERA_TIME);
     Hub().PlayerPresenter()->StopCheckIn();

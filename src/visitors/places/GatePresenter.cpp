@@ -21,7 +21,8 @@ void GatePresenter::OnStart()
 
     const auto* building = Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GameObjectName());
     if (engine::Object* zone = building ? building->CheckInTrigger() : nullptr)
-        zone->SetActive(::KRGame::Hub().GuideManager().IsGuideRemoved(::KRGame::GuideManager::Guide::Beginner_Guide_Settle_Dino));
+        zone->SetActive(
+            ::KRGame::Hub().GuideManager().IsGuideRemoved(::KRGame::GuideManager::Guide::Beginner_Guide_Settle_Dino));
 }
 
 void GatePresenter::OnCheckInTriggerEntered()

@@ -28,7 +28,8 @@ struct HarboursFile {
     void Describe(Record& record) { record("harbours", harbours); }
 };
 
-ParkingLotManager::Markers BuildHarbour(Object& root, const std::vector<HarbourLayout>& layouts, ParkingLotManager::WharfTag tag)
+ParkingLotManager::Markers BuildHarbour(Object& root, const std::vector<HarbourLayout>& layouts,
+                                        ParkingLotManager::WharfTag tag)
 {
     const HarbourLayout& layout = layouts.at(static_cast<std::size_t>(tag));
     Object& harbour = root.AddChild(NameOf(tag));
@@ -62,11 +63,13 @@ std::string ModelOf(std::string_view address)
 
 bool IsShip(std::string_view address)
 {
-    return address == "Prefabs/Vehicle/taxiShip" || (address.starts_with("Prefabs/Vehicle/ship") && HasModel(ModelOf(address)));
+    return address == "Prefabs/Vehicle/taxiShip" ||
+           (address.starts_with("Prefabs/Vehicle/ship") && HasModel(ModelOf(address)));
 }
 
 const Template PARKING_LOT("Prefabs/ParkingLot", BuildParkingLot);
-const Template WHARF_SEGMENT("Prefabs/Constructions/Objects/WharfSegmentObj", [](Object& root) { AddModel(root, "Models/Things/WharfSegmentObj"); });
+const Template WHARF_SEGMENT("Prefabs/Constructions/Objects/WharfSegmentObj",
+                             [](Object& root) { AddModel(root, "Models/Things/WharfSegmentObj"); });
 const TemplateFamily SHIPS(IsShip, [](Object& root, std::string_view address) { AddModel(root, ModelOf(address)); });
 
 } // namespace

@@ -65,7 +65,8 @@ void BuildApronDialog(engine::Object& root)
     dialog.helicopterLabel = Amount(body, "Arrival", TopBand(204, 52), "Helicopter").label;
     dialog.normalInviteButtonBg = SpriteOf(Tone::Video);
     dialog.limitedInviteButtonBg = SpriteOf(Tone::Disabled);
-    dialog.inviteButton = Button(body, "InviteButton", Bottom(0, 0, 400, 100), Tone::Video, Key("invite_now"), VIDEO_ICON);
+    dialog.inviteButton =
+        Button(body, "InviteButton", Bottom(0, 0, 400, 100), Tone::Video, Key("invite_now"), VIDEO_ICON);
 }
 
 const engine::Template LANDING_FIELD_OBJ(LandingFieldObjPresenter::ADDRESS, BuildLandingFieldObj);

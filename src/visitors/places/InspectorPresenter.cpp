@@ -67,7 +67,9 @@ void InspectorPresenter::GoOut()
         return;
     // It steps sideways.
     FaceLevel(pose->Position, -90);
-    anim = Sequence(*this).Append(MoveTo(Self(), pose->Position, SIDE_STEP_TIME)).Append(RotateTo(Self(), pose->Rotation, TURN_TIME));
+    anim = Sequence(*this)
+               .Append(MoveTo(Self(), pose->Position, SIDE_STEP_TIME))
+               .Append(RotateTo(Self(), pose->Rotation, TURN_TIME));
 }
 
 void InspectorPresenter::GoBack()
@@ -77,10 +79,13 @@ void InspectorPresenter::GoBack()
     anim.Kill();
     FaceLevel(originalPosition, 0);
     animator->SetTrigger("Run");
-    anim = Sequence(*this).Append(MoveTo(Self(), originalPosition, RETURN_TIME)).Append(RotateTo(Self(), originalRotation, TURN_TIME)).OnComplete([this] {
-        isOut = false;
-        animator->SetTrigger("Idle");
-    });
+    anim = Sequence(*this)
+               .Append(MoveTo(Self(), originalPosition, RETURN_TIME))
+               .Append(RotateTo(Self(), originalRotation, TURN_TIME))
+               .OnComplete([this] {
+                   isOut = false;
+                   animator->SetTrigger("Idle");
+               });
 }
 
 void InspectorPresenter::FaceLevel(Vec3 point, float extraYaw)

@@ -33,8 +33,10 @@ bool IsVisitorType(const std::string& id)
 void LandingFieldManager::Awake()
 {
     landingFieldNpcMetaDataDict = GameHelper::ReadTable<Table>("Data/LandingFieldNpcItems");
-    const auto stored = SavedState::Load<Tourist>(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY, SavedState::Plain).value_or(nullptr);
-    const bool stillComing = stored && stored->ExpectedArrivalTs > engine::UnixMs() && IsVisitorType(stored->MetaData.NPCID);
+    const auto stored =
+        SavedState::Load<Tourist>(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY, SavedState::Plain).value_or(nullptr);
+    const bool stillComing =
+        stored && stored->ExpectedArrivalTs > engine::UnixMs() && IsVisitorType(stored->MetaData.NPCID);
     currentNpcModel = stillComing ? stored : nullptr;
     LoadDayCount();
     TryInitialize();
@@ -42,14 +44,16 @@ void LandingFieldManager::Awake()
 
 void LandingFieldManager::LoadDayCount()
 {
-    const auto stored = SavedState::Load<DayCount>(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, SavedState::Plain).value_or(DayCount{});
+    const auto stored =
+        SavedState::Load<DayCount>(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, SavedState::Plain).value_or(DayCount{});
     savedDayStr = Today();
     todayTotalCount = stored.size() == 1 ? stored.ValueOr(savedDayStr) : 0;
 }
 
 void LandingFieldManager::SaveDayCount() const
 {
-    SavedState::Save(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, DayCount{{savedDayStr, todayTotalCount}}, SavedState::Plain);
+    SavedState::Save(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, DayCount{{savedDayStr, todayTotalCount}},
+                     SavedState::Plain);
 }
 
 bool LandingFieldManager::Save()
@@ -95,7 +99,9 @@ LandingFieldManager::Tourist LandingFieldManager::ChooseOneNPCModel() const
         if (ticket <= 0)
             break;
     }
-    return chosen ? std::make_shared<LandingFieldNPCModel>(LandingFieldNPCModel{*chosen, engine::UnixMs() + chosen->CreateDuration}) : nullptr;
+    return chosen ? std::make_shared<LandingFieldNPCModel>(
+                        LandingFieldNPCModel{*chosen, engine::UnixMs() + chosen->CreateDuration})
+                  : nullptr;
 }
 
 LandingFieldManager::Tourist LandingFieldManager::CreateNewSeniorTourist()

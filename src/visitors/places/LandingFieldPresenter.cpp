@@ -106,12 +106,14 @@ void LandingFieldPresenter::DrawNext()
 void LandingFieldPresenter::CreateSeniorTourist()
 {
     auto& director = NPCManager::Instance();
-    const auto tourist = director.GenerateBasicRouteNPCModel(nextSeniorTourist->MetaData.NPCID, NPCModel::Level::Important);
+    const auto tourist =
+        director.GenerateBasicRouteNPCModel(nextSeniorTourist->MetaData.NPCID, NPCModel::Level::Important);
     if (!tourist)
         return;
     const std::string name(Self().Tag());
     tourist->AddPurpose(NPCModel::Purpose::Leave, {name, ::KRGame::TicketGateManager::LeaveStartPosition()});
-    tourist->AddPurpose(NPCModel::Purpose::Over, {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)});
+    tourist->AddPurpose(NPCModel::Purpose::Over,
+                        {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)});
     Manager().GenerateOneNPC(tourist, seniorTouristStartPosition);
 }
 
@@ -175,7 +177,8 @@ void LandingFieldPresenter::ReFreshCountDown()
 void LandingFieldPresenter::ShowCountDown(std::string_view text, bool urgent)
 {
     if (billboardPresenter)
-        billboardPresenter->countDownText->SetText(fmt::format("{}{}</color>", urgent ? "<color=#FB3C4C>" : "<color=#05BD04>", text));
+        billboardPresenter->countDownText->SetText(
+            fmt::format("{}{}</color>", urgent ? "<color=#FB3C4C>" : "<color=#05BD04>", text));
 }
 
 void LandingFieldPresenter::OnInfoTriggerEntered()

@@ -86,7 +86,9 @@ public:
 
     Voyage& LieAlongside(float yaw, Action atWharf)
     {
-        moves.Append(RotateTo(ship, {0, yaw, 0}, TURN_TIME)).AppendInterval(BOARDING_TIME).AppendCallback(std::move(atWharf));
+        moves.Append(RotateTo(ship, {0, yaw, 0}, TURN_TIME))
+            .AppendInterval(BOARDING_TIME)
+            .AppendCallback(std::move(atWharf));
         return *this;
     }
 
@@ -148,7 +150,9 @@ const char* ParkingLotManager::ConstructionIdOf(Tag wharfTag)
 
 const ParkingLotManager::Markers& ParkingLotManager::MarkersOf(Tag wharfTag) const
 {
-    return wharfTag == Tag::Wharf2 ? wharf2ParkingSpaceTransforms : wharfTag == Tag::Wharf3 ? wharf3ParkingSpaceTransforms : wharf1ParkingSpaceTransforms;
+    return wharfTag == Tag::Wharf2   ? wharf2ParkingSpaceTransforms
+           : wharfTag == Tag::Wharf3 ? wharf3ParkingSpaceTransforms
+                                     : wharf1ParkingSpaceTransforms;
 }
 
 void ParkingLotManager::Initialize()
@@ -166,7 +170,8 @@ void ParkingLotManager::Initialize()
             lot.ParkingSpaceCount = lot.IsUnlocked ? wharf->MaxQueueCount() : 0;
         }
         for (const Object* marker : MarkersOf(tag))
-            lot.ParkingSpaces.push_back({static_cast<int>(lot.ParkingSpaces.size()), marker->Position(), marker->Rotation()});
+            lot.ParkingSpaces.push_back(
+                {static_cast<int>(lot.ParkingSpaces.size()), marker->Position(), marker->Rotation()});
         ParkingLots[tag] = std::move(lot);
     }
 }
@@ -207,7 +212,9 @@ bool ParkingLotManager::SingleShipEnter(const std::string& npcID, Tag wharfTag, 
     ParkingSpace* space = FirstFreeSpace(*lot, lot->ParkingSpaces.size());
     if (space) {
         Voyage voyage(ship, *lot);
-        voyage.FromTheSea().LieAlongside(space->Position.x < lot->WharfPoint.x ? -BROADSIDE : BROADSIDE, std::move(onArrived)).ToBerth(*space);
+        voyage.FromTheSea()
+            .LieAlongside(space->Position.x < lot->WharfPoint.x ? -BROADSIDE : BROADSIDE, std::move(onArrived))
+            .ToBerth(*space);
         space->Ship = ship;
         space->Arrival = voyage.Moves();
     } else {
@@ -219,7 +226,8 @@ bool ParkingLotManager::SingleShipEnter(const std::string& npcID, Tag wharfTag, 
 
 void ParkingLotManager::SingleShipExit(const std::string& npcID, Action onBoarding)
 {
-    const auto harbour = std::ranges::find_if(ParkingLots, [&](const auto& entry) { return entry.second.ParkedSpace.contains(npcID); });
+    const auto harbour =
+        std::ranges::find_if(ParkingLots, [&](const auto& entry) { return entry.second.ParkedSpace.contains(npcID); });
     if (harbour == ParkingLots.end()) {
         if (onBoarding)
             onBoarding();
@@ -238,7 +246,9 @@ void ParkingLotManager::SingleShipExit(const std::string& npcID, Action onBoardi
     // A visitor who is turned away at the gates can be back before its ship has moored.
     space.Arrival.Complete();
     Object& ship = *std::exchange(space.Ship, nullptr);
-    Voyage(ship, lot).FromItsBerth().LieAlongside(EitherBroadside(), std::move(onBoarding)).ToTheSea([this, &ship] { PutShipBackToPool(ship); });
+    Voyage(ship, lot).FromItsBerth().LieAlongside(EitherBroadside(), std::move(onBoarding)).ToTheSea([this, &ship] {
+        PutShipBackToPool(ship);
+    });
 }
 
 bool ParkingLotManager::SingleTaxiShipEnter(Tag wharfTag, Action onArrived)
@@ -259,7 +269,10 @@ void ParkingLotManager::SingleTaxiShipExit(Tag wharfTag, Action onBoarding)
 
 void ParkingLotManager::CallAtWharf(Object& ship, const ParkingLot& parkingLot, Action atWharf, Action atSea)
 {
-    Voyage(ship, parkingLot).FromTheSea().LieAlongside(EitherBroadside(), std::move(atWharf)).ToTheSea(std::move(atSea));
+    Voyage(ship, parkingLot)
+        .FromTheSea()
+        .LieAlongside(EitherBroadside(), std::move(atWharf))
+        .ToTheSea(std::move(atSea));
 }
 
 void ParkingLotManager::GenerateShipsForInitialNPCs(const std::vector<std::shared_ptr<KRGame::NPCModel>>& npcModels)
@@ -296,7 +309,8 @@ bool ParkingLotManager::GenerateSingleShip(ParkingLot& parkingLot, const KRGame:
 void ParkingLotManager::OnPlayerEnterTrigger(Tag wharfTag) const
 {
     if (wharfTag != Tag::Unknown)
-        KRGame::Hub().CameraManager().MoveMainCameraToWorldPositionWithLocalRotate({SideOf(wharfTag) * 16.4f, 37.5f, -65}, {40, 0, 0}, CameraMoveDuration);
+        KRGame::Hub().CameraManager().MoveMainCameraToWorldPositionWithLocalRotate(
+            {SideOf(wharfTag) * 16.4f, 37.5f, -65}, {40, 0, 0}, CameraMoveDuration);
 }
 
 void ParkingLotManager::OnPlayerExitTrigger() const
@@ -309,12 +323,14 @@ Object& ParkingLotManager::GetSingleShip()
     constexpr int SHIP_KINDS = 7;
     if (!ships.empty())
         return TakeFrom(ships);
-    return GameHelper::InstantiateGameObject(fmt::format("Prefabs/Vehicle/ship{}", GameHelper::random().Next(1, SHIP_KINDS + 1)), &Self());
+    return GameHelper::InstantiateGameObject(
+        fmt::format("Prefabs/Vehicle/ship{}", GameHelper::random().Next(1, SHIP_KINDS + 1)), &Self());
 }
 
 Object& ParkingLotManager::GetSingleTaxiShip()
 {
-    return taxiShips.empty() ? GameHelper::InstantiateGameObject("Prefabs/Vehicle/taxiShip", &Self()) : TakeFrom(taxiShips);
+    return taxiShips.empty() ? GameHelper::InstantiateGameObject("Prefabs/Vehicle/taxiShip", &Self())
+                             : TakeFrom(taxiShips);
 }
 
 void ParkingLotManager::PutShipBackToPool(Object& ship)

@@ -158,7 +158,9 @@ TicketGateManager::Wickets TicketGateManager::OpenWickets(Tag gateTag)
         if (!ability && (gateTag != Tag::Gate1 || i > 0))
             continue;
         NPCQueue& line = *LinesOf(gateTag).at(i);
-        line.NPCBehavior = [=, this, &line](NPCPresenter& visitor) { OnCheckInNpcEnter(gateTag, visitor, line, ServingTime(*gate, ability), type); };
+        line.NPCBehavior = [=, this, &line](NPCPresenter& visitor) {
+            OnCheckInNpcEnter(gateTag, visitor, line, ServingTime(*gate, ability), type);
+        };
         line.SetMaxLength(gate->MaxQueueCount());
         open[&line] = ServingTime(*gate, ability);
     }
@@ -176,7 +178,8 @@ const TicketGateManager::Wickets& TicketGateManager::WicketsOf(Tag gateTag) cons
     }
 }
 
-std::optional<NPCModel::DestinationModel> TicketGateManager::OnJudgeNpcPrepareQueueDestinationModel(WharfManager::WharfTag wharfTag)
+std::optional<NPCModel::DestinationModel>
+TicketGateManager::OnJudgeNpcPrepareQueueDestinationModel(WharfManager::WharfTag wharfTag)
 {
     using enum WharfManager::WharfTag;
     switch (wharfTag) {
@@ -212,7 +215,8 @@ NPCQueue* TicketGateManager::MostRemainingCapacityWicket(Tag gateTag) const
     return roomiest;
 }
 
-void TicketGateManager::OnCheckInNpcEnter(Tag gateTag, NPCPresenter& visitor, NPCQueue& wicketLine, float servingTime, WicketType wicketType)
+void TicketGateManager::OnCheckInNpcEnter(Tag gateTag, NPCPresenter& visitor, NPCQueue& wicketLine, float servingTime,
+                                          WicketType wicketType)
 {
     visitor.PlayAnim(Anim::Idle);
     ConstructionItemModel* gate = Constructions().ItemModel(IdOf(gateTag));
@@ -242,7 +246,8 @@ void TicketGateManager::Serve(const CheckIn& checkIn)
     const auto pay = [this, checkIn, inPerson] {
         NPCPresenter& visitor = *checkIn.visitor;
         visitor.PlayAnim(Anim::Pay);
-        visitor.NpcDropMoneyPresenter->PlayOnce(BURST_DELAY, [this, checkIn, inPerson] { TakeFare(checkIn, inPerson); });
+        visitor.NpcDropMoneyPresenter->PlayOnce(BURST_DELAY,
+                                                [this, checkIn, inPerson] { TakeFare(checkIn, inPerson); });
         visitor.PlayPaySound();
         engine::After(visitor, PAYING_TIME, [checkIn] { LetThrough(checkIn); });
     };
@@ -338,7 +343,8 @@ float TicketGateManager::CurrentTotalServeNpcPerMin(bool withAllowance) const
         if (!gate)
             continue;
         const float rate = withAllowance ? gate->BasicServeNpcPerMin() : CurrentServeNpcPerMin(tag);
-        total += withAllowance && rate == 0 && gate->CashingTime() != 0 ? SECONDS_PER_MINUTE / gate->CashingTime() : rate;
+        total +=
+            withAllowance && rate == 0 && gate->CashingTime() != 0 ? SECONDS_PER_MINUTE / gate->CashingTime() : rate;
     }
     return total;
 }

@@ -62,7 +62,9 @@ void WharfManager::InitializeWharfSegments()
     }
     const auto standIn = [&](Tag tag, const char* functionKey, float x) {
         if (!BuiltWharf(tag))
-            wharfSegmentObjectDictionary[functionKey] = engine::Instantiate("Prefabs/Constructions/Objects/WharfSegmentObj", {x, 0, -17.78f}, engine::UNROTATED, scene->constructions);
+            wharfSegmentObjectDictionary[functionKey] =
+                engine::Instantiate("Prefabs/Constructions/Objects/WharfSegmentObj", {x, 0, -17.78f}, engine::UNROTATED,
+                                    scene->constructions);
     };
     standIn(Tag::Wharf2, "wharf_2", 17.78f);
     standIn(Tag::Wharf3, "wharf_3", -17.78f);

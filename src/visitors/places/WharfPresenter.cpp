@@ -11,7 +11,9 @@ void WharfPresenter::OnStart()
 {
     using Tag = ::KRGame::WharfManager::WharfTag;
     const std::string& id = GameObjectName();
-    wharfTag = id == ParkingLotManager::wharf1Id ? Tag::Wharf1 : id == ParkingLotManager::wharf2Id ? Tag::Wharf2 : Tag::Wharf3;
+    wharfTag = id == ParkingLotManager::wharf1Id   ? Tag::Wharf1
+               : id == ParkingLotManager::wharf2Id ? Tag::Wharf2
+                                                   : Tag::Wharf3;
     ConsFunctions().WharfManager().OnNpcPaid.Add(*this, [this, store = CurrentFunctionModel()](Tag paidAt) {
         if (paidAt == wharfTag)
             RefreshBillboard(store);
