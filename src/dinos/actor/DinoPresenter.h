@@ -22,7 +22,20 @@ public:
     static constexpr int MAX_INTERACTIVE_EMOTION = 180;
 
     /// The first seven are the values of the animator's "state".
-    enum class DinoStatus { Walk, Run, Fly, Swim, Idle, IdleEmotionDown, IdleEmotionHigh, Attack, Growl, Satisfy, Awkward, Shocked };
+    enum class DinoStatus {
+        Walk,
+        Run,
+        Fly,
+        Swim,
+        Idle,
+        IdleEmotionDown,
+        IdleEmotionHigh,
+        Attack,
+        Growl,
+        Satisfy,
+        Awkward,
+        Shocked
+    };
     using Points = std::vector<engine::Ref<engine::Object>>;
 
     // Set by the template.

@@ -14,7 +14,8 @@ public:
     engine::Ref<engine::ParticleSystem> upgradeParticle;
 
     /// A model for a dialog: idle, on its parent's layer, out of reach of rays, and not hovering.
-    static DinoRendererPresenter& InstantiateFigure(const KRGame::DinoMetadataModel& species, int level, engine::Object& parent);
+    static DinoRendererPresenter& InstantiateFigure(const KRGame::DinoMetadataModel& species, int level,
+                                                    engine::Object& parent);
 
     void RefreshMeshAndMaterailsAsync(const KRGame::DinoModel& dino);
     /// What has no address stays as it is.
@@ -23,6 +24,8 @@ public:
     void ChangeMaterail(std::vector<engine::MaterialPtr> materials);
     void SetMergeableActive(bool active);
     void PlayUpgradeParticle();
+    /// As loud wherever the model is, for a dialog.
+    void GrowlCloseUp();
 
 private:
     void OnCreate() override { SetMergeableActive(false); }

@@ -21,7 +21,8 @@ private:
     void OnCreate() override
     {
         if (!show)
-            Self().SetLocalPosition(Self().LocalPosition() + engine::UP * static_cast<float>(engine::SharedRandom().Next(LOWEST, HIGHEST + 1)));
+            Self().SetLocalPosition(Self().LocalPosition() +
+                                    engine::UP * static_cast<float>(engine::SharedRandom().Next(LOWEST, HIGHEST + 1)));
     }
 
     bool show = false;

@@ -15,7 +15,8 @@ std::vector<std::string> NestMetadataModel::GroundIDs() const
 void NestMetadataModel::Describe(engine::Record& record)
 {
     record("id", nestID)("ground_count", groundCount)("icon", icon)("name", name)("dedicated", dedicated);
-    record("init_ground_id", initGroundID)("ground_id_2", groundID2)("ground_id_3", groundID3)("ground_id_4", groundID4);
+    record("init_ground_id", initGroundID)("ground_id_2", groundID2)("ground_id_3", groundID3)("ground_id_4",
+                                                                                               groundID4);
     record("ground_id_5", groundID5)("ground_id_6", groundID6)("ground_id_7", groundID7)("ground_id_8", groundID8);
     record("part", Part)("coin_capacity", unitCapacity)("rate", Rate)("dino_sty_costs", DinoStyCostArr);
 }
@@ -30,7 +31,8 @@ void NestModel::StorageModel::Describe(engine::Record& record)
 double NestModel::BasicCoinCapacity() const
 {
     const int wholeHundreds = CurrentStorageModel.ConstructDecorateValue / 100;
-    const int bonus = Hub().ManagementCenterManager().CurrentBonus(ManagementCenterModel::AbilityType::NestReserves).Bonus;
+    const int bonus =
+        Hub().ManagementCenterManager().CurrentBonus(ManagementCenterModel::AbilityType::NestReserves).Bonus;
     return metadataModel.UnitCapacity() * (wholeHundreds + 1) * ((bonus + 100) / 100.0);
 }
 

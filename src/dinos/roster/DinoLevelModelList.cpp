@@ -19,11 +19,13 @@ void DinoLevelModelList::AddLevelModel(const ::KRGame::DinoLevelModel& level)
 std::optional<std::map<int, ::KRGame::DinoLevelModel>> DinoLevelModelList::GetDict() const
 {
     const auto areWhole = [this](const auto&... columns) { return ((columns.size() == Levels.size()) && ...); };
-    if (Levels.empty() || !areWhole(Meshs, Materail0, Materail1, Materail2, Damages, HealthPoints, Defenses, AttackSpeeds, VisitPrices))
+    if (Levels.empty() ||
+        !areWhole(Meshs, Materail0, Materail1, Materail2, Damages, HealthPoints, Defenses, AttackSpeeds, VisitPrices))
         return std::nullopt;
     std::map<int, ::KRGame::DinoLevelModel> levels;
     for (std::size_t i = 0; i < Levels.size(); ++i) {
-        levels[Levels[i]] = {Levels[i], Meshs[i], Materail0[i], Materail1[i], Materail2[i], Damages[i], HealthPoints[i], Defenses[i], AttackSpeeds[i], VisitPrices[i]};
+        levels[Levels[i]] = {Levels[i],  Meshs[i],        Materail0[i], Materail1[i],    Materail2[i],
+                             Damages[i], HealthPoints[i], Defenses[i],  AttackSpeeds[i], VisitPrices[i]};
     }
     return levels;
 }

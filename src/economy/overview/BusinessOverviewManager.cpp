@@ -97,19 +97,20 @@ Overview::Occupancy Overview::OccupancyOf(const ConstructionItemModel& building)
 
 Overview::Occupancy Overview::OccupancyOf(const NestModel& nest)
 {
-    const auto* spots = NPCTourManager::Instance().FindSightseeingSpots(nest.ID());
+    const auto* spots = NPCTourManager::Instance().FindSightseeingSpots(nest.nestID);
     return spots ? Occupancy{spots->CurrentNPCCount(), spots->MaxCapacity()} : Occupancy{};
 }
 
 std::vector<Overview::TagType> Overview::TagsFor(const NestModel& nest)
 {
     std::vector<TagType> tags;
-    const auto dinos = Hub().NestManager().NestedDinoModelsWithNestID(nest.ID());
+    const auto dinos = Hub().NestManager().NestedDinoModelsWithNestID(nest.nestID);
     if (dinos.empty())
         tags.push_back(NestEmpty);
-    if (nest.CurrentStorageModel.NestGroundCompleteCount < nest.Metadata.groundCount)
+    if (nest.CurrentStorageModel.NestGroundCompleteCount < nest.metadataModel.groundCount)
         tags.push_back(NestNeedExpend);
-    else if (!std::ranges::all_of(Constructions().NestRelatedConsItems(nest.ID()), &ConstructionItemModel::IsUnlocked))
+    else if (!std::ranges::all_of(Constructions().NestRelatedConsItems(nest.nestID),
+                                  &ConstructionItemModel::IsUnlocked))
         tags.push_back(NestNeedDecorate);
 
     std::int64_t moods = 0;
@@ -134,7 +135,8 @@ std::vector<Overview::TagType> Overview::TagsFor(ConstructionItemModel& building
 
 double BusinessOverviewCellModel::Fare() const
 {
-    return nestModel ? Hub().NestManager().NestDinoVisitPrice(*nestModel) : constructionItemModel->PanelUnitGains();
+    return nestModel ? Hub().NestManager().NestDinoVisitPrice(nestModel->nestID)
+                     : constructionItemModel->PanelUnitGains();
 }
 
 double BusinessOverviewCellModel::EarningsPerMin() const

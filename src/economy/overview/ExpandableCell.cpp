@@ -26,7 +26,7 @@ float Share(int part, int whole)
 void BuildConsAndNestCell(Parent parent, const BusinessOverviewCellModel& row)
 {
     const ConstructionItemModel* building = row.constructionItemModel;
-    auto& tile = Panel(parent, building ? building->ConstructionID : row.nestModel->ID(), Tall(ROW_HEIGHT));
+    auto& tile = Panel(parent, building ? building->ConstructionID : row.nestModel->nestID, Tall(ROW_HEIGHT));
     Icon(tile, "Icon", Left(12, 2, 88, 88))
         .SetSprite(building ? SpriteManager::Instance().GetConstructionIcon(building->IconPath())
                             : Hub().NestManager().IconOf(*row.nestModel));

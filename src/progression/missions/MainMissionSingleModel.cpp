@@ -64,7 +64,7 @@ int AbilityLevel(const Mission& mission)
 double CountDinos(const SpeciesAndLevel& wanted)
 {
     return static_cast<double>(std::ranges::count_if(Hub().DinoManager().UnlockedDinoModels(), [&](const auto& dino) {
-        return dino->metaID == wanted.species && dino->CurrentLevelModel().Level >= wanted.level;
+        return dino->metaID == wanted.species && dino->Level >= wanted.level;
     }));
 }
 
@@ -127,7 +127,7 @@ Arguments NestArguments(const Mission& mission)
     const auto* nest = Hub().NestManager().NestModelForID(mission.TargetID);
     if (!nest)
         return std::nullopt;
-    std::vector arguments{I18N::Text(nest->Metadata.name)};
+    std::vector arguments{I18N::Text(nest->metadataModel.name)};
     if (mission.ConditionType == NestServeNpcCount)
         arguments.push_back(Whole(mission.TargetCount));
     return arguments;

@@ -138,14 +138,14 @@ std::string ArrowNavigationHelper::NestFor(const KRGame::DinoModel& dino)
 {
     if (dino.HaveNest())
         return dino.nestID;
-    if (!dino.MetaModel().nestID.empty())
-        return dino.MetaModel().nestID;
+    if (!dino.metadata->nestID.empty())
+        return dino.metadata->nestID;
     auto& nests = Hub().NestManager();
-    if (const auto* nest = nests.UnlockedNestForDinoType(dino.MetaModel().type))
-        return nest->ID();
+    if (const auto* nest = nests.UnlockedNestForDinoType(dino.metadata->type))
+        return nest->nestID;
     for (const auto* nest : nests.UnlockedEmptyNests()) {
-        if (!nest->Metadata.dedicated)
-            return nest->ID();
+        if (!nest->metadataModel.dedicated)
+            return nest->nestID;
     }
     return {};
 }

@@ -153,7 +153,7 @@ bool NavigateSignpostManager::TryPointToNestFor(const DinoModel& dino)
         if (point->Require<ArrowNavigationPointPresenter>().navigationPointID == pointID)
             nestSignpostInfo.Position = point->Position();
     }
-    if (auto icon = SpriteManager::Instance().DinoIcons().ValueOr(dino.MetaModel().path))
+    if (auto icon = SpriteManager::Instance().DinoIcons().ValueOr(dino.metadata->path))
         nestSignpostInfo.SetIcon(std::move(icon));
     return nestSignpostInfo.Position.has_value();
 }

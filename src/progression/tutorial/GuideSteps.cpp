@@ -100,7 +100,7 @@ bool CanMergeFirstDinos()
     int count = 0;
     bool oneSettled = false;
     for (const auto& dino : Hub().DinoManager().UnlockedDinoModels()) {
-        if (dino->metaID == "dino_1" && dino->CurrentLevelModel().Level == 1) {
+        if (dino->metaID == "dino_1" && dino->Level == 1) {
             ++count;
             oneSettled = oneSettled || dino->HaveNest();
         }
@@ -111,7 +111,7 @@ bool CanMergeFirstDinos()
 bool OwnsMergedDino()
 {
     return std::ranges::any_of(Hub().DinoManager().UnlockedDinoModels(),
-                               [](const auto& dino) { return dino->CurrentLevelModel().Level >= 2; });
+                               [](const auto& dino) { return dino->Level >= 2; });
 }
 
 /// The first construction with a full line that the player could serve; empty when there is none.
