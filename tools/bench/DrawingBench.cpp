@@ -87,10 +87,13 @@ void AddDialog(Camera& camera)
 
     Object& stand = ModelStand(Panel(body, "Showcase", TopBand(0, 340), Surface::Well), "Stand", Fill(20), 5, 8s);
     AddWalker(stand.AddChild("Dinosaur"), "Models/Dinos/dino_1", 4);
-    stand.AddChild("Sparks", UP * 2.0f).Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("UI/Icons/StarFull"), .loop = true, .ratePerSecond = 10, .speed = 3, .size = 0.5f});
+    stand.AddChild("Sparks", UP * 2.0f)
+        .Add<ParticleSystem>(ParticleSettings{
+            .sprite = LoadSprite("UI/Icons/StarFull"), .loop = true, .ratePerSecond = 10, .speed = 3, .size = 0.5f});
 
     auto& list = ScrollList(body, "Greetings", TopBand(356, 510));
-    for (const auto* greeting : {"Welcome", "Добро пожаловать", "Chào mừng", "ยินดีต้อนรับ", "欢迎光临", "ようこそ", "환영합니다"})
+    for (const auto* greeting :
+         {"Welcome", "Добро пожаловать", "Chào mừng", "ยินดีต้อนรับ", "欢迎光临", "ようこそ", "환영합니다"})
         Label(Panel(list.Content(), "Row", Tall(56), Surface::Well), "Words", Fill(), greeting);
 }
 
