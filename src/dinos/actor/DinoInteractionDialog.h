@@ -28,4 +28,5 @@ public:
 private:
     /// It cannot be shown without a mood.
     void Show() override {}
+    void Bind(engine::ui::Button& button, engine::Action action);
 };

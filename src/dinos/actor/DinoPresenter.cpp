@@ -1,0 +1,198 @@
+#include "dinos/actor/DinoPresenter.h"
+
+#include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
+#include "core/settings/SettingManager.h"
+#include "dinos/actor/DinoRendererPresenter.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
+
+namespace {
+
+using KRGame::GameHelper;
+using Category = KRGame::DinoMetadataModel::Category;
+using enum DinoPresenter::DinoStatus;
+
+// Units a second.
+constexpr float normalSpeed = 3.5f;
+constexpr float fastSpeed = 6;
+constexpr std::int64_t autoChangeStatusDurationForMoveInMS = 10000;
+constexpr std::int64_t autoChangeStatusDurationForIdleInMS = 3000;
+constexpr std::int64_t autoChangeStatusDurationForNotMoveInMS = 800;
+constexpr float ARRIVAL_DISTANCE = 0.02f;
+constexpr float GROWL_VOLUME = 0.5f;
+
+int Draw(int count)
+{
+    return GameHelper::random().Next(count);
+}
+
+} // namespace
+
+std::vector<DinoPresenter*> DinoPresenter::All()
+{
+    std::vector<DinoPresenter*> actors;
+    for (const auto* creature : engine::FindAllWithTag(Tags::Creature)) {
+        if (auto* actor = creature->Get<DinoPresenter>(); actor && actor->model)
+            actors.push_back(actor);
+    }
+    return actors;
+}
+
+void DinoPresenter::InitializeWithModelAsync(KRGame::DinoPtr dino)
+{
+    model = std::move(dino);
+    auto& figure = engine::Instantiate(model->metaID, dinoParent);
+    animator = figure.Get<engine::Animator>();
+    audioSource = figure.Get<engine::AudioSource>();
+    rendererPresenter = figure.Get<DinoRendererPresenter>();
+    RefreshMeshAndMaterails();
+    FitToFigure();
+}
+
+void DinoPresenter::FitToFigure()
+{
+    const auto& figure = rendererPresenter->Self();
+    overhead->SetPosition(figure.FindDescendant("Top")->Position());
+    if (model->metadata->category == Category::aquatic)
+        return;
+    constexpr float SHADOW_SHARE = 0.85f;
+    const engine::Vec3 size = rendererPresenter->meshRenderer->GetMesh()->bounds.Size() * SHADOW_SHARE;
+    dinoParent->Add<engine::BlobShadow>(engine::Vec2(size.x, size.z));
+}
+
+void DinoPresenter::OnStart()
+{
+    Self().Require<engine::SphereCollider>().SetEnabled(model && model->metadata->IsTerrestrial());
+    if (!model)
+        return;
+    status = IdleForMood();
+    engine::Every(*this, 1s, 0.25s, [this] {
+        if (isBeingDragged)
+            return;
+        ChackEmotion();
+        TryAutoRefreshStatus();
+    });
+    // The signs face the camera, however the animal turns.
+    engine::EveryLateFrame(*this, [this] { overhead->SetRotation(engine::UNROTATED); });
+}
+
+void DinoPresenter::ChackEmotion()
+{
+    if (isStopForInteractive || isStopMove)
+        return;
+    if (IsDown()) {
+        autoStatus = false;
+        richAI->isStopped = true;
+        DinoChangeStatus(IdleEmotionDown);
+    } else if (!autoStatus) {
+        ChangeAutoStatus(false);
+    }
+}
+
+void DinoPresenter::TryAutoRefreshStatus()
+{
+    running = true;
+    if (!autoStatus)
+        return;
+    const bool isOnFoot = status == Walk || status == Run;
+    const std::int64_t restLimit = status == Idle ? autoChangeStatusDurationForIdleInMS : autoChangeStatusDurationForNotMoveInMS;
+    const std::int64_t limit = isOnFoot ? autoChangeStatusDurationForMoveInMS : restLimit;
+    if (engine::UnixMs() > latestChangeActionTS + limit || (isOnFoot && richAI->RemainingDistance() <= ARRIVAL_DISTANCE))
+        DinoChangeToNextStatus();
+}
+
+DinoPresenter::DinoStatus DinoPresenter::IdleForMood() const
+{
+    constexpr std::array BY_MOOD{IdleEmotionDown, Idle, IdleEmotionHigh};
+    return BY_MOOD[static_cast<std::size_t>(model->EmotionType())];
+}
+
+DinoPresenter::DinoStatus DinoPresenter::RandomStatus() const
+{
+    constexpr int SWIMS_IN_TEN = 7;
+    constexpr int GROWLS_ONE_IN = 5;
+    if (model->metadata->category == Category::fly)
+        return Fly;
+    if (model->metadata->category == Category::aquatic)
+        return Draw(10) < SWIMS_IN_TEN ? Swim : Idle;
+    const std::array lots{Walk, Walk, Walk, Walk, Walk, Run, Run, Run, IdleForMood(), IdleForMood(), Attack, Growl, Idle};
+    const DinoStatus drawn = lots[Draw(static_cast<int>(lots.size()))];
+    return drawn == Growl && Draw(GROWLS_ONE_IN) != 0 ? Idle : drawn;
+}
+
+void DinoPresenter::DinoChangeStatus(DinoStatus next)
+{
+    if (isStopMove)
+        return;
+    latestChangeActionTS = engine::UnixMs();
+    status = next;
+    needFeedBubble->SetActive(status == IdleEmotionDown);
+    if (status <= Swim) {
+        SetAgentDestination(RandomMovePosition());
+        richAI->maxSpeed = status == Run ? fastSpeed : normalSpeed;
+    } else {
+        richAI->ClearDestination();
+    }
+    PlayAnim(status);
+}
+
+engine::Vec3 DinoPresenter::RandomMovePosition() const
+{
+    const engine::Object* point = movePositions.empty() ? nullptr : movePositions[Draw(static_cast<int>(movePositions.size()))].Get();
+    return (point ? *point : Self()).Position();
+}
+
+void DinoPresenter::SetAgentDestination(engine::Vec3 point)
+{
+    richAI->SetDestination(point);
+}
+
+void DinoPresenter::PlayAnim(DinoStatus shown)
+{
+    if (!animator)
+        return;
+    if (shown < Attack) {
+        animator->SetInteger("state", static_cast<int>(shown));
+        return;
+    }
+    constexpr std::array TRIGGERS{"attack", "growl", "satisfy", "awkward", "shocked"};
+    animator->SetTrigger(TRIGGERS.at(static_cast<int>(shown) - static_cast<int>(Attack)));
+    if (shown == Growl)
+        PlayGrowl();
+}
+
+void DinoPresenter::PlayGrowl()
+{
+    if (!audioSource || !SettingManager::IsSoundEffectOpen())
+        return;
+    audioSource->volume = GROWL_VOLUME;
+    audioSource->Play();
+}
+
+void DinoPresenter::ChangeAutoStatus(bool stop)
+{
+    autoStatus = !stop;
+    richAI->isStopped = stop;
+    if (stop)
+        DinoChangeStatus(IsDown() && !isPlayerNearbyGaze ? IdleEmotionDown : Idle);
+    else if (!IsDown())
+        DinoChangeToNextStatus();
+}
+
+void DinoPresenter::StopMove(bool stop)
+{
+    isStopMove = stop;
+    autoStatus = !stop;
+    richAI->isStopped = stop;
+    richAI->snapsToMesh = !stop;
+    if (stop) {
+        richAI->ClearDestination();
+        PlayAnim(Idle);
+    } else {
+        richAI->SearchPath();
+    }
+}

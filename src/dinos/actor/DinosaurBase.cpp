@@ -1,0 +1,119 @@
+#include "dinos/actor/DinosaurBase.h"
+
+#include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+
+namespace KRGame {
+namespace {
+
+using enum DinosaurBase::Status;
+
+/// From a fifth of `radius` to nearly all of it, to either side.
+float RandomOffset(float radius)
+{
+    const float sign = GameHelper::random().Next(2) == 0 ? 1 : -1;
+    return sign * radius * static_cast<float>(GameHelper::random().Next(20, 100)) / 100;
+}
+
+} // namespace
+
+void DinosaurBase::OnStart()
+{
+    specie = Self().Child(0).Name();
+    animator = Self().Require<engine::Animator>();
+    ChangeToRandomStatus();
+}
+
+void DinosaurBase::ChangeToRandomStatus()
+{
+    constexpr std::array LOTS{Walk, Walk, Walk, Walk, Walk, Walk, Walk, Run, Run, Run, RunGrowl, RunGrowl, RunAttack, Idle, EatA, IdleE, IdleD, IdleC, IdleB, EatB, IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit, Sit, Sleep, Sleep};
+    constexpr int TURNS_IN_TEN = 4;
+    auto& random = GameHelper::random();
+    status = LOTS[random.Next(static_cast<int>(LOTS.size()))];
+    const auto tenths = static_cast<float>(random.Next(5, 15));
+    nextStatusChangeTimeinterval = engine::UnixMs() + static_cast<std::int64_t>(BaseSeconds() * tenths / 10 * 1000);
+    Animate();
+    if ((status == Walk || status == Run) && random.Next(10) < TURNS_IN_TEN)
+        StartTurn();
+}
+
+float DinosaurBase::BaseSeconds() const
+{
+    switch (status) {
+    case Idle: case Walk: case Run: case Sleep: case Sit: return avagerStatusChangedDuration;
+    case WalkGrowl: return 2;
+    case RunGrowl: return 1;
+    default: return 3;
+    }
+}
+
+void DinosaurBase::Animate()
+{
+    // By the value of "Idle".
+    constexpr std::array RESTS{Idle, IdleB, IdleC, IdleD, IdleE, EatA, EatB, Sit, Sleep};
+    const auto rest = std::ranges::find(RESTS, status);
+    const bool walks = status == Walk || status == WalkGrowl;
+    const bool runs = status == Run || status == RunGrowl || status == RunAttack;
+    animator->SetInteger("Idle", rest == RESTS.end() ? 0 : static_cast<int>(rest - RESTS.begin()));
+    animator->SetInteger("Move", runs ? 2 : static_cast<int>(walks));
+    animator->SetBool("Growl", status == WalkGrowl || status == RunGrowl);
+    animator->SetBool("Attack", status == IdleAttack || status == RunAttack);
+}
+
+bool DinosaurBase::IsPlaying(std::initializer_list<std::string_view> states) const
+{
+    return std::ranges::any_of(states, [this](std::string_view state) { return animator->StateName() == fmt::format("{}|{}", specie, state); });
+}
+
+void DinosaurBase::OnUpdate()
+{
+    if (turningDirectionTS)
+        Turn();
+    else
+        MoveAhead();
+    if (animator->StateLoops() && engine::UnixMs() >= nextStatusChangeTimeinterval)
+        ChangeToRandomStatus();
+}
+
+void DinosaurBase::MoveAhead()
+{
+    const bool runs = IsPlaying({"Run", "RunGrowl", "RunAttack"});
+    if (runs || IsPlaying({"Walk", "WalkGrowl"}))
+        Self().SetPosition(Self().Position() + Self().Forward() * (runs ? runSpeed : walkSpeed) * engine::DeltaTime());
+}
+
+void DinosaurBase::StartTurn()
+{
+    turningDirectionTS = engine::UnixMs();
+    lateryTargetPosition = guiderCenter->Position() + engine::Vec3{RandomOffset(guiderRadius), 0, RandomOffset(guiderRadius)};
+}
+
+void DinosaurBase::Turn()
+{
+    if (IsPlaying({"Sleep", "Sit"})) {
+        turningDirectionTS.reset();
+    } else if (engine::UnixMs() - *turningDirectionTS <= turnDuration) {
+        const engine::Quat aim = engine::LookRotation(lateryTargetPosition - Self().Position());
+        Self().SetRotation(engine::Slerp(Self().Rotation(), aim, turnSpeed * engine::DeltaTime()));
+    } else {
+        Self().LookAt(lateryTargetPosition);
+        turningDirectionTS.reset();
+    }
+}
+
+void DinosaurBase::OnCollisionEnter(engine::Collider& other)
+{
+    if (!other.HasTag(Tags::GroundTag) && !other.HasTag(Tags::Creature))
+        StartTurn();
+}
+
+void DinosaurBase::OnAnimationEvent(std::string_view name)
+{
+    if (auto* voice = Self().Get<engine::AudioSource>(); voice && name == "PlayGrowl")
+        voice->Play();
+}
+
+} // namespace KRGame

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace KRGame {
+
+/// A dinosaur that roams by itself, for a model that is placed straight into a scene. Its animator has the integers
+/// "Move" and "Idle", the flags "Growl" and "Attack", and states named "<first child>|Walk" and so on. Those that growl
+/// send the event "PlayGrowl".
+class DinosaurBase : public engine::Component {
+public:
+    enum class Status { Idle, IdleB, IdleC, IdleD, IdleE, IdleAttack, Walk, WalkGrowl, Run, RunGrowl, RunAttack, EatA, EatB, Sleep, Sit };
+
+    float walkSpeed = 5;
+    float runSpeed = 15;
+    /// Its turns aim into the area around this.
+    engine::Ref<engine::Object> guiderCenter;
+    float guiderRadius = 10;
+    float turnSpeed = 5;
+    /// Milliseconds.
+    std::int64_t turnDuration = 200;
+    /// Seconds.
+    float avagerStatusChangedDuration = 10;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnCollisionEnter(engine::Collider& other) override;
+    void OnAnimationEvent(std::string_view name) override;
+
+    void ChangeToRandomStatus();
+    float BaseSeconds() const;
+    void Animate();
+    void StartTurn();
+    void Turn();
+    void MoveAhead();
+    bool IsPlaying(std::initializer_list<std::string_view> states) const;
+
+    engine::Ref<engine::Animator> animator;
+    std::string specie;
+    Status status = Status::Idle;
+    // Unix milliseconds.
+    std::int64_t nextStatusChangeTimeinterval = 0;
+    std::optional<std::int64_t> turningDirectionTS;
+    engine::Vec3 lateryTargetPosition = engine::ZERO;
+};
+
+class Stegosaurus : public DinosaurBase {};
+class Protoceratop : public DinosaurBase {};
+
+} // namespace KRGame

@@ -1,0 +1,117 @@
+#include "dinos/actor/DinoLevelIconPresenter.h"
+#include "dinos/nests/DinoInfoCellView.h"
+#include "dinos/nests/DinoNestedCellViewPresenter.h"
+#include "dinos/nests/DinoNestedDialog.h"
+#include "dinos/nests/StarRow.h"
+
+namespace {
+
+using namespace kit;
+using engine::Object;
+using List = DinoNestedCellViewPresenter;
+
+constexpr float HEAD_HEIGHT = 180;
+constexpr float ACTION_WIDTH = 180;
+
+/// A group's first row is taller, to leave room for the header above its tile.
+ui::Image& AddTile(Object& row, Surface surface)
+{
+    return Panel(row, "Tile", BottomBand(8, List::CELL_HIGHT - 8, 10), surface);
+}
+
+void BuildDinoRow(Object& root)
+{
+    auto& cell = root.Add<DinoInfoCellView>();
+    auto& tile = AddTile(root, Surface::Tile);
+    cell.bgImage = tile;
+    cell.bgImages = {SpriteOf(Surface::Gold), SpriteOf(Surface::Tile)};
+    cell.Icon = Icon(tile, "Icon", Left(10, 2, 88, 88));
+    cell.levelIcon = AddLevelIcon(tile, TopLeft(104, 8, 42, 42));
+    cell.dinoName = Label(tile, "Name", TopLeft(152, 8, 284, 42), "", BODY.Left());
+    cell.visitPrice = Amount(tile, "VisitPrice", BottomLeft(108, 14, 160, 34), "Coin", "", NOTE.Left()).label;
+    const auto mood = Amount(tile, "Emotion", BottomLeft(280, 14, 140, 34), "MoodNormal", "", NOTE.Left());
+    cell.emotionGO = mood.rect.Self();
+    cell.emotionIcon = mood.icon;
+    cell.emotion = mood.label;
+    cell.downEmotion = IconSprite("MoodLow");
+    cell.normalEmotion = IconSprite("MoodNormal");
+    cell.highEmotion = IconSprite("MoodHigh");
+
+    const Place action = Right(12, 2, ACTION_WIDTH, 76);
+    cell.settleButton = Button(tile, "SettleButton", action, Tone::Confirm, Key("dino_settle"));
+    cell.takeOutButton = Button(tile, "TakeOutButton", action, Tone::Plain, Key("dino_take_out"));
+    cell.upgradeButton = Button(tile, "UpgradeButton", action, Tone::Rare, Key("dino_merge"));
+    cell.upgradeTip = Icon(tile, "UpgradeTip", BottomLeft(66, 8, 38, 38), "Upgrade").Self();
+}
+
+void BuildEmptyRow(Object& root)
+{
+    auto& tile = AddTile(root, Surface::Muted);
+    Amount(tile, "FreePlace", Sized(400, 52), "Nest", Key("nest_free_place"), NOTE);
+    root.Add<EmptyDinoCellView>().lockGroup = Icon(tile, "Lock", Right(24, 0, 56, 56), "Lock").Self();
+}
+
+ui::Text& AddFigure(Parent row, std::string_view name, std::string_view icon, float weight = 1)
+{
+    auto& well = Panel(row, name, Flexible(104, weight), Surface::Well);
+    Icon(well, "Icon", Top(0, 8, 50, 50), icon);
+    return Label(well, "Value", BottomBand(8, 38, 6));
+}
+
+void AddHead(DinoNestedDialog& dialog, Parent body)
+{
+    auto& head = Group(body, "Head", TopBand(0, HEAD_HEIGHT));
+    dialog.head = head;
+    dialog.ratingBar = AddStarRow(head, TopLeft(0, 0, 290, 52), 52);
+    dialog.tags = Row(head, "Tags", TopRight(0, 0, 300, 52), 8).SetAlignment(ui::Align::RIGHT).Self();
+    auto& figures = Row(head, "Figures", TopBand(64, 104), 8);
+    dialog.dinoVisitPriceLabel = AddFigure(figures, "VisitPrice", "Coin", 1.2f);
+    dialog.constructAdditionPriceLabel = AddFigure(figures, "Decoration", "Decoration");
+    dialog.dinoSpaceText = AddFigure(figures, "Dinos", "Dino");
+    dialog.npcQueueText = AddFigure(figures, "Watchers", "ViewingSpot");
+    dialog.passengerFlowText = AddFigure(figures, "Flow", "Visitor", 1.2f);
+}
+
+ui::Rect& AddGroup(Parent column, std::string_view name, std::string_view titleKey)
+{
+    auto& well = Panel(column, name, Tall(List::HEADER_HIGHT), Surface::Well);
+    Label(well, "Header", TopBand(6, List::HEADER_HIGHT - 12, 22), Key(titleKey), BODY.Left());
+    return ui::RectOf(well.Self());
+}
+
+List& AddList(DinoNestedDialog& dialog, Parent body)
+{
+    auto& list = dialog.Self().Add<List>();
+    list.dialog = dialog;
+    list.scroller = RecyclingList(body, "List", Fill(), list);
+    auto& groups = Column(list.scroller->Content(), "Groups", Fill(), 10);
+    list.verticalLayoutGroup = groups;
+    list.bgSedentaryOrganisms = AddGroup(groups, "Homeless", "nest_waiting");
+    list.bgSettledCreatures = AddGroup(groups, "Settled", "nest_residents");
+    return list;
+}
+
+/// A still hand, whose fingertip is at `place`.
+Object& AddHand(Parent parent, std::string_view name, const Place& place)
+{
+    auto& tip = Group(parent, name, place);
+    Icon(tip, "Hand", At(9, -45, 100, 100), "Hand");
+    return tip.Self();
+}
+
+void BuildDialog(Object& root)
+{
+    auto& dialog = root.Add<DinoNestedDialog>();
+    auto& body = SheetFrame(root, {}, DinoNestedDialog::MaxHeight).AttachTo(dialog);
+    AddHead(dialog, body);
+    dialog.dinoNestedCellViewPresenter = AddList(dialog, body);
+    dialog.dinoMergeButton = Button(body, "MergeButton", Bottom(0, 0, 340, 92), Tone::Rare, Key("dino_merge"), "Merge");
+    dialog.mergeGuiderHand = AddHand(dialog.dinoMergeButton, "MergeGuiderHand", At(110, 10, 0, 0));
+    dialog.guiderHand = AddHand(body, "GuiderHand", TopRight(ACTION_WIDTH / 3, HEAD_HEIGHT + List::HEADER_HIGHT + List::CELL_HIGHT / 2, 0, 0));
+}
+
+const engine::Template DINO_ROW(DinoInfoCellView::ADDRESS, BuildDinoRow);
+const engine::Template EMPTY_ROW(EmptyDinoCellView::ADDRESS, BuildEmptyRow);
+const engine::Template DIALOG("DinoNestedDialog", BuildDialog);
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "core/Tags.h"
+#include "core/kit/Kit.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
+#include "economy/billboards/RevenueBillBord.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "park/ground/PlotLayout.h"
+#include "park/ground/ZoneMark.h"
+
+namespace {
+
+using namespace kit;
+using engine::Object;
+
+constexpr float INNER_RADIUS = 1.6f;
+constexpr float INNER_HEIGHT = 4;
+
+void AddZones(Object& trigger, const PlotLayout::Nest& nest)
+{
+    Object& outer = trigger.AddChild("BigTrigger", nest.outerZone.center - nest.innerZone);
+    outer.Add<engine::BoxCollider>(nest.outerZone.size).SetTrigger();
+    outer.Add<NestBigTriggerPresenter>();
+
+    Object& inner = trigger.AddChild("SmallTrigger");
+    inner.Add<engine::CapsuleCollider>(INNER_RADIUS, INNER_HEIGHT, engine::UP).SetTrigger();
+    inner.Add<NestSmallTriggerPresenter>();
+    AddZoneMark(inner, "Nest", engine::WHITE, 2 * INNER_RADIUS);
+}
+
+Object& AddCoinFountain(Object& trigger)
+{
+    Object& fountain = trigger.AddChild("CoinParticle", {0, 0.3f, 0}).SetActive(false);
+    fountain.Add<engine::ParticleSystem>(engine::ParticleSettings{
+        .sprite = IconSprite("Coin"),
+        .loop = true,
+        .ratePerSecond = 4,
+        .area = {0.9f, 0, 0.9f},
+        .cone = 14,
+        .speed = {5, 6.5f},
+        .gravity = 8,
+        .lifetime = 1.1f,
+        .size = {0.8f, 1.1f},
+        .spin = {-90, 90},
+    });
+    return fountain;
+}
+
+void AddBubbles(NestTriggerPresenter& trigger)
+{
+    auto& bubbles = WorldCanvas(trigger, "Bubbles", {0, 2, 0}, {150, 160}, Layers::RevenueBillboard);
+    trigger.bubbles = bubbles.Self();
+    trigger.fareText = Pill(bubbles, "Fare", Bottom(0, 0, 130, 40), "Ticket").label;
+    auto& bubble = Bubble(bubbles, "DinoBubble", Bottom(0, 64, 92, 86));
+    trigger.dinoIcon = Icon(bubble, "DinoIcon", Fill(6));
+    trigger.dinoBubble = bubble.Self().SetActive(false);
+
+    auto& hint = WorldCanvas(trigger, "SettleDino", {0, 0.2f, -3}, {260, 40}, Layers::RevenueBillboard);
+    Label(hint, "Hint", Fill(), Key("nest_is_empty"), OUTLINED.Sized(22));
+    trigger.SettleDino = hint.Self();
+}
+
+} // namespace
+
+void BuildNest(Object& level2, const PlotLayout& layout)
+{
+    Object& points = level2.AddChild("DinoNavPoints");
+    for (const engine::Vec3 position : layout.pen->wanderPoints)
+        points.AddChild("NavPoint", position).SetTag(Tags::NavPointOf(layout.pen->nest));
+    if (!layout.nest)
+        return;
+
+    auto& nest = level2.Add<NestPresenter>();
+    nest.nestID = layout.nest->id;
+    Object& zones = level2.AddChild("NestTrigger", layout.nest->innerZone);
+    auto& trigger = zones.Add<NestTriggerPresenter>();
+    trigger.nestPresenter = nest;
+    AddZones(zones, *layout.nest);
+    AddBubbles(trigger);
+    trigger.coinParticle = AddCoinFountain(zones);
+    trigger.billBoard = AddRevenueBillBord(zones, layout.nest->billboard - layout.nest->innerZone);
+}
