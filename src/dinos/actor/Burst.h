@@ -4,7 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 
 /// Adds a child that, when played, throws up `count` of that picture of Effects/, out to about `reach` units.
-inline engine::ParticleSystem& AddBurst(engine::Object& parent, std::string_view name, std::string_view picture, std::vector<engine::Color> colors, int count, float reach)
+inline engine::ParticleSystem& AddBurst(engine::Object& parent, std::string_view name, std::string_view picture,
+                                        std::vector<engine::Color> colors, int count, float reach)
 {
     return parent.AddChild(name).Add<engine::ParticleSystem>(engine::ParticleSettings{
         .sprite = engine::LoadSprite(fmt::format("Effects/{}", picture)),

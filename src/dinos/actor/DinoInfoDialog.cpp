@@ -34,7 +34,9 @@ bool HasGuidePoint(const std::string& nestID)
 
 bool HasSharedNestFor(const KRGame::DinoMetadataModel& species)
 {
-    return Nests().UnlockedNestForDinoType(species.type) || std::ranges::any_of(Nests().UnlockedEmptyNests(), [](const auto* nest) { return !nest->metadataModel.dedicated; });
+    return Nests().UnlockedNestForDinoType(species.type) ||
+           std::ranges::any_of(Nests().UnlockedEmptyNests(),
+                               [](const auto* nest) { return !nest->metadataModel.dedicated; });
 }
 
 void ReportGuiding(std::string_view label)
@@ -159,7 +161,8 @@ void BuildDialog(engine::Object& root)
     dialog.noSuitableNest = Label(offers, "NoSuitableNest", Flexible(104), Key("dino_no_nest"), NOTE).Self();
     dialog.goHomeButton = Button(offers, "GoHomeButton", Flexible(104), Tone::Confirm, Key("dino_visit"), "Navigate");
     dialog.settleButton = Button(offers, "SettleButton", Flexible(104), Tone::Confirm, Key("dino_settle"), "Nest");
-    dialog.goToCloneButton = Button(offers, "GoToCloneButton", Flexible(104), Tone::Confirm, Key("dino_to_research"), "Research");
+    dialog.goToCloneButton =
+        Button(offers, "GoToCloneButton", Flexible(104), Tone::Confirm, Key("dino_to_research"), "Research");
     dialog.ridingButton = Button(offers, "RidingButton", Flexible(104), Tone::Diamond, Key("dino_ride"), "Ride");
 }
 

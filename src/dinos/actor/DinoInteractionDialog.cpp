@@ -67,7 +67,8 @@ void BuildDialog(engine::Object& root)
     dialog.feedingButton = TileButton(row, "FeedingButton", Sized(TILE, TILE), "Feed", Key("dino_feed"));
     dialog.adIcon = Icon(dialog.feedingButton, "AdIcon", TopRight(-20, -20, 64, 64), "Icons/orangeAdIcon").Self();
     dialog.countText = Badge(dialog.feedingButton, "Count", TopRight(-20, -16, 76, 44), "", Palette::CONFIRM);
-    dialog.strokeButton = TileButton(Group(row, "Stroke", Sized(TILE, TILE)), "StrokeButton", Sized(TILE, TILE), "Stroke", Key("dino_stroke"));
+    dialog.strokeButton = TileButton(Group(row, "Stroke", Sized(TILE, TILE)), "StrokeButton", Sized(TILE, TILE),
+                                     "Stroke", Key("dino_stroke"));
 }
 
 const engine::Template DIALOG("DinoInteractionDialog", BuildDialog);

@@ -99,9 +99,11 @@ void DinoPresenter::TryAutoRefreshStatus()
     if (!autoStatus)
         return;
     const bool isOnFoot = status == Walk || status == Run;
-    const std::int64_t restLimit = status == Idle ? autoChangeStatusDurationForIdleInMS : autoChangeStatusDurationForNotMoveInMS;
+    const std::int64_t restLimit =
+        status == Idle ? autoChangeStatusDurationForIdleInMS : autoChangeStatusDurationForNotMoveInMS;
     const std::int64_t limit = isOnFoot ? autoChangeStatusDurationForMoveInMS : restLimit;
-    if (engine::UnixMs() > latestChangeActionTS + limit || (isOnFoot && richAI->RemainingDistance() <= ARRIVAL_DISTANCE))
+    if (engine::UnixMs() > latestChangeActionTS + limit ||
+        (isOnFoot && richAI->RemainingDistance() <= ARRIVAL_DISTANCE))
         DinoChangeToNextStatus();
 }
 
@@ -119,7 +121,8 @@ DinoPresenter::DinoStatus DinoPresenter::RandomStatus() const
         return Fly;
     if (model->metadata->category == Category::aquatic)
         return Draw(10) < SWIMS_IN_TEN ? Swim : Idle;
-    const std::array lots{Walk, Walk, Walk, Walk, Walk, Run, Run, Run, IdleForMood(), IdleForMood(), Attack, Growl, Idle};
+    const std::array lots{Walk, Walk,          Walk,          Walk,   Walk,  Run, Run,
+                          Run,  IdleForMood(), IdleForMood(), Attack, Growl, Idle};
     const DinoStatus drawn = lots[Draw(static_cast<int>(lots.size()))];
     return drawn == Growl && Draw(GROWLS_ONE_IN) != 0 ? Idle : drawn;
 }
@@ -142,7 +145,8 @@ void DinoPresenter::DinoChangeStatus(DinoStatus next)
 
 engine::Vec3 DinoPresenter::RandomMovePosition() const
 {
-    const engine::Object* point = movePositions.empty() ? nullptr : movePositions[Draw(static_cast<int>(movePositions.size()))].Get();
+    const engine::Object* point =
+        movePositions.empty() ? nullptr : movePositions[Draw(static_cast<int>(movePositions.size()))].Get();
     return (point ? *point : Self()).Position();
 }
 

@@ -98,7 +98,8 @@ bool DinoPresenter::FeedDino(engine::Action onFed)
         if (isRewarded)
             feedFrom(REFILL);
     };
-    ADHelper::TryShow(ADPlacement::manual, onClosed, [] { ReportFeed("click_feed_with_ad"); }, {}, "feed_dino");
+    ADHelper::TryShow(
+        ADPlacement::manual, onClosed, [] { ReportFeed("click_feed_with_ad"); }, {}, "feed_dino");
     return true;
 }
 
@@ -109,7 +110,8 @@ void DinoPresenter::DinoAddEmotion(std::chrono::milliseconds delay, bool isFeedi
     engine::After(*this, delay, [this, isFeeding] {
         DinoChangeStatus(Satisfy);
         highSpirits->Play();
-        const int mood = isFeeding ? model->emotion + MOOD_FROM_FEEDING : std::min(model->emotion + MOOD_FROM_STROKING, KRGame::DinoModel::FULL_EMOTION);
+        const int mood = isFeeding ? model->emotion + MOOD_FROM_FEEDING
+                                   : std::min(model->emotion + MOOD_FROM_STROKING, KRGame::DinoModel::FULL_EMOTION);
         ShowCountTip(mood - model->emotion);
         KRGame::DinoManager::DinoRefreshEmotion(*model, mood);
     });
@@ -137,7 +139,8 @@ bool DinoPresenter::StrokeDino()
 {
     KRGame::Hub().CharacterManager().TryChangeTouchActiveStatus(false);
     Tracker::Send(Tracker::Category::MINI_GAME, "stroke_dino", "dialog_show");
-    auto& game = engine::Instantiate("Prefabs/MiniGame/StrokeDinoGame", Self().Position(), engine::UNROTATED, Self().Parent());
+    auto& game =
+        engine::Instantiate("Prefabs/MiniGame/StrokeDinoGame", Self().Position(), engine::UNROTATED, Self().Parent());
     game.Require<StrokeDinoGamePresenter>().dino = Self();
     isStrokingDino() = true;
     return true;

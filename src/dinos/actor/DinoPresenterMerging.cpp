@@ -60,7 +60,9 @@ bool DinoPresenter::IsOnMergePlatform() const
 {
     constexpr float LIFT = 0.1f;
     constexpr float REACH = 100;
-    return engine::Raycast(Self().Position() + engine::UP * LIFT, -engine::UP, REACH, {.layers = engine::MaskOf(Layers::DinoMergePlatform)}).has_value();
+    return engine::Raycast(Self().Position() + engine::UP * LIFT, -engine::UP, REACH,
+                           {.layers = engine::MaskOf(Layers::DinoMergePlatform)})
+        .has_value();
 }
 
 void DinoPresenter::SetMergeableActive(bool active)

@@ -1,10 +1,12 @@
 #include "dinos/actor/DinoRendererPresenter.h"
 
+#include "dinos/actor/FlyingDinoPresenter.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 
-DinoRendererPresenter& DinoRendererPresenter::InstantiateFigure(const KRGame::DinoMetadataModel& species, int level, engine::Object& parent)
+DinoRendererPresenter& DinoRendererPresenter::InstantiateFigure(const KRGame::DinoMetadataModel& species, int level,
+                                                                engine::Object& parent)
 {
     auto& figure = engine::Instantiate(species.metaID, &parent).SetLayerRecursively(parent.Layer());
     figure.Child(0).Require<engine::Collider>().SetEnabled(false);
@@ -24,7 +26,8 @@ void DinoRendererPresenter::RefreshMeshAndMaterailsAsync(const KRGame::DinoModel
     RefreshMeshAndMaterailsAsync(dino.MeshPath(), dino.MatPath());
 }
 
-void DinoRendererPresenter::RefreshMeshAndMaterailsAsync(const std::string& meshPath, const std::vector<std::string>& matPath)
+void DinoRendererPresenter::RefreshMeshAndMaterailsAsync(const std::string& meshPath,
+                                                         const std::vector<std::string>& matPath)
 {
     if (!meshPath.empty())
         ChangeMesh(engine::LoadMesh(meshPath));

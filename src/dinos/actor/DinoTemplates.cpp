@@ -35,7 +35,8 @@ void DescribeDino(engine::AnimatorController& controller)
 void AddVoice(Object& root, const DinoMetadataModel& species)
 {
     auto& voice = root.Add<engine::AudioSource>();
-    voice.clip = engine::LoadAudioClip(fmt::format("Audio/Growl_{}_{}", static_cast<int>(species.category), static_cast<int>(species.bodyType)));
+    voice.clip = engine::LoadAudioClip(
+        fmt::format("Audio/Growl_{}_{}", static_cast<int>(species.category), static_cast<int>(species.bodyType)));
     voice.spatialBlend = 1;
     SettingManager::MuteWithSoundEffects(voice);
 }
@@ -44,7 +45,9 @@ void AddVoice(Object& root, const DinoMetadataModel& species)
 Object& AddMergeableMarker(Object& root, float width)
 {
     Object& marker = root.AddChild("Mergeable", {0, 0.2f, 0});
-    marker.Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width), engine::Facing::Ground).SetTint(Palette::COIN);
+    marker
+        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width), engine::Facing::Ground)
+        .SetTint(Palette::COIN);
     return marker;
 }
 

@@ -29,7 +29,9 @@ void DinosaurBase::OnStart()
 
 void DinosaurBase::ChangeToRandomStatus()
 {
-    constexpr std::array LOTS{Walk, Walk, Walk, Walk, Walk, Walk, Walk, Run, Run, Run, RunGrowl, RunGrowl, RunAttack, Idle, EatA, IdleE, IdleD, IdleC, IdleB, EatB, IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit, Sit, Sleep, Sleep};
+    constexpr std::array LOTS{Walk,       Walk,      Walk,      Walk,      Walk, Walk,  Walk,  Run,   Run,   Run,
+                              RunGrowl,   RunGrowl,  RunAttack, Idle,      EatA, IdleE, IdleD, IdleC, IdleB, EatB,
+                              IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit,  Sit,   Sleep, Sleep};
     constexpr int TURNS_IN_TEN = 4;
     auto& random = GameHelper::random();
     status = LOTS[random.Next(static_cast<int>(LOTS.size()))];
@@ -43,7 +45,11 @@ void DinosaurBase::ChangeToRandomStatus()
 float DinosaurBase::BaseSeconds() const
 {
     switch (status) {
-    case Idle: case Walk: case Run: case Sleep: case Sit: return avagerStatusChangedDuration;
+    case Idle:
+    case Walk:
+    case Run:
+    case Sleep:
+    case Sit: return avagerStatusChangedDuration;
     case WalkGrowl: return 2;
     case RunGrowl: return 1;
     default: return 3;
@@ -65,7 +71,9 @@ void DinosaurBase::Animate()
 
 bool DinosaurBase::IsPlaying(std::initializer_list<std::string_view> states) const
 {
-    return std::ranges::any_of(states, [this](std::string_view state) { return animator->StateName() == fmt::format("{}|{}", specie, state); });
+    return std::ranges::any_of(states, [this](std::string_view state) {
+        return animator->StateName() == fmt::format("{}|{}", specie, state);
+    });
 }
 
 void DinosaurBase::OnUpdate()
@@ -88,7 +96,8 @@ void DinosaurBase::MoveAhead()
 void DinosaurBase::StartTurn()
 {
     turningDirectionTS = engine::UnixMs();
-    lateryTargetPosition = guiderCenter->Position() + engine::Vec3{RandomOffset(guiderRadius), 0, RandomOffset(guiderRadius)};
+    lateryTargetPosition =
+        guiderCenter->Position() + engine::Vec3{RandomOffset(guiderRadius), 0, RandomOffset(guiderRadius)};
 }
 
 void DinosaurBase::Turn()

@@ -13,7 +13,23 @@ namespace KRGame {
 /// send the event "PlayGrowl".
 class DinosaurBase : public engine::Component {
 public:
-    enum class Status { Idle, IdleB, IdleC, IdleD, IdleE, IdleAttack, Walk, WalkGrowl, Run, RunGrowl, RunAttack, EatA, EatB, Sleep, Sit };
+    enum class Status {
+        Idle,
+        IdleB,
+        IdleC,
+        IdleD,
+        IdleE,
+        IdleAttack,
+        Walk,
+        WalkGrowl,
+        Run,
+        RunGrowl,
+        RunAttack,
+        EatA,
+        EatB,
+        Sleep,
+        Sit
+    };
 
     float walkSpeed = 5;
     float runSpeed = 15;

@@ -124,13 +124,15 @@ void PterosaurPresenter::GenNextFlyPath()
     const float height = GameHelper::RandomFloat(FLY_MIN_HEIGHT, FLY_MAX_HEIGHT);
     const float distance = GameHelper::RandomFloat(USER_MIN_HORIZONTAL_DISTANCE, USER_MAX_HORIZONTAL_DISTANCE);
     const auto share = static_cast<float>(GameHelper::random().NextDouble());
-    const Vec3 turn{avatar.x + distance * RandomSign() * share, height, avatar.z + distance * (1 - share) * RandomSign()};
+    const Vec3 turn{avatar.x + distance * RandomSign() * share, height,
+                    avatar.z + distance * (1 - share) * RandomSign()};
 
     const Vec3 direction = engine::Normalized(Level(turn - ahead));
     latestTangent = direction == engine::ZERO ? engine::FORWARD : direction;
     const float lastLeg = GameHelper::RandomFloat(USER_MIN_HORIZONTAL_DISTANCE, USER_MAX_HORIZONTAL_DISTANCE);
     flyPoints = Curve{start, ahead, turn, turn + *latestTangent * lastLeg};
-    currentPeriod = BezierLength(LENGTH_SEGMENTS, *flyPoints) / GameHelper::RandomFloat(FLY_MIN_VELOCITY, FLY_MAX_VELOCITY);
+    currentPeriod =
+        BezierLength(LENGTH_SEGMENTS, *flyPoints) / GameHelper::RandomFloat(FLY_MIN_VELOCITY, FLY_MAX_VELOCITY);
 }
 
 Vec3 PterosaurPresenter::BezierPoint(float t, const Curve& curve)
@@ -142,7 +144,8 @@ Vec3 PterosaurPresenter::BezierPoint(float t, const Curve& curve)
 Vec3 PterosaurPresenter::BezierTangent(float t, const Curve& curve)
 {
     const float u = 1 - t;
-    return engine::Normalized(u * u * (curve[1] - curve[0]) + 2 * u * t * (curve[2] - curve[1]) + t * t * (curve[3] - curve[2]));
+    return engine::Normalized(u * u * (curve[1] - curve[0]) + 2 * u * t * (curve[2] - curve[1]) +
+                              t * t * (curve[3] - curve[2]));
 }
 
 float PterosaurPresenter::BezierLength(int segments, const Curve& curve)

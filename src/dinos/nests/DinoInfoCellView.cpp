@@ -32,7 +32,8 @@ DinoInfoCellView& DinoInfoCellView::SetName(std::string_view name)
 DinoInfoCellView& DinoInfoCellView::SetEmotion(const KRGame::DinoModel& dino)
 {
     emotion->SetText(fmt::format("{}%", dino.emotion));
-    emotionIcon->SetSprite(std::array{downEmotion, normalEmotion, highEmotion}[static_cast<std::size_t>(dino.EmotionType())]);
+    emotionIcon->SetSprite(
+        std::array{downEmotion, normalEmotion, highEmotion}[static_cast<std::size_t>(dino.EmotionType())]);
     return *this;
 }
 

@@ -36,8 +36,14 @@ public:
     DinoInfoCellView& SetUpgradeable(bool isUpgradeable);
     DinoInfoCellView& SetLevel(int level);
     DinoInfoCellView& SetSettleButtonListener(engine::Action action) { return Bind(*settleButton, std::move(action)); }
-    DinoInfoCellView& SetTakeOutButtonListener(engine::Action action) { return Bind(*takeOutButton, std::move(action)); }
-    DinoInfoCellView& SetUpgradeButtonListener(engine::Action action) { return Bind(*upgradeButton, std::move(action)); }
+    DinoInfoCellView& SetTakeOutButtonListener(engine::Action action)
+    {
+        return Bind(*takeOutButton, std::move(action));
+    }
+    DinoInfoCellView& SetUpgradeButtonListener(engine::Action action)
+    {
+        return Bind(*upgradeButton, std::move(action));
+    }
 
 private:
     DinoInfoCellView& Bind(engine::ui::Button& button, engine::Action action);

@@ -18,7 +18,7 @@ void DinoNestedCellViewPresenter::OnCreate()
 
 void DinoNestedCellViewPresenter::OnDestroy()
 {
-    if (KRGame::GameCenter::HasInstance())
+    if (!KRGame::GameCenter::IsNull())
         SetScrolling(false);
 }
 
@@ -30,7 +30,8 @@ void DinoNestedCellViewPresenter::SetScrolling(bool scrolling)
 
 void DinoNestedCellViewPresenter::SortDinosByRarityAndLevel(KRGame::DinoList& dinos)
 {
-    std::ranges::stable_sort(dinos, std::greater{}, [](const auto& dino) { return std::pair(dino->metadata->rarity, dino->Level); });
+    std::ranges::stable_sort(dinos, std::greater{},
+                             [](const auto& dino) { return std::pair(dino->metadata->rarity, dino->Level); });
 }
 
 void DinoNestedCellViewPresenter::UpdateScroller()
@@ -40,7 +41,8 @@ void DinoNestedCellViewPresenter::UpdateScroller()
     SortDinosByRarityAndLevel(dinoModels);
     SortDinosByRarityAndLevel(settled);
     unNestedDinoModelsCount = static_cast<int>(dinoModels.size());
-    nestedDinoModelsCount = std::max(static_cast<int>(settled.size()), Nests().DinoPlaceCurrentCount(nestPresenter->nestID));
+    nestedDinoModelsCount =
+        std::max(static_cast<int>(settled.size()), Nests().DinoPlaceCurrentCount(nestPresenter->nestID));
     dinoModels.insert(dinoModels.end(), settled.begin(), settled.end());
 
     const auto fit = [this](engine::ui::Rect& group, int rows) {
@@ -57,7 +59,8 @@ void DinoNestedCellViewPresenter::UpdateScroller()
 bool DinoNestedCellViewPresenter::OffersMerging() const
 {
     const auto& nest = nestPresenter->NestModel();
-    return (nest.metadataModel.dedicated || nest.CurrentStorageModel.SettledDinoType != 0) && DinoMergeManager::IsDinosHaveAnyDuplicates(dinoModels);
+    return (nest.metadataModel.dedicated || nest.CurrentStorageModel.SettledDinoType != 0) &&
+           DinoMergeManager::IsDinosHaveAnyDuplicates(dinoModels);
 }
 
 float DinoNestedCellViewPresenter::GetHeight() const
@@ -87,7 +90,8 @@ engine::Component& DinoNestedCellViewPresenter::GetCellView(engine::ui::Recyclin
     if (!dino->HaveNest())
         return cell.SetSettleButtonListener([this, dino] { OnSettleButtonClicked(dino, nestPresenter->nestID); });
     if (DinoMergeManager::IsDinoUpgradeable(*dino, dinoModels))
-        return cell.SetUpgradeable(true).SetUpgradeButtonListener([this, dino] { dialog->StartMerging("click_merge_entrance2", dino); });
+        return cell.SetUpgradeable(true).SetUpgradeButtonListener(
+            [this, dino] { dialog->StartMerging("click_merge_entrance2", dino); });
     return cell.SetUpgradeable(false).SetTakeOutButtonListener([this, dino] {
         Nests().TakeOutDinoFromNest(dino);
         dialog->Initialize(*nestPresenter);

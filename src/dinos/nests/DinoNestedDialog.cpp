@@ -62,7 +62,8 @@ void DinoNestedDialog::Show()
     dinoNestedCellViewPresenter->UpdateScroller();
     BaseDialog::Show();
     const auto step = KRGame::Hub().GuideManager().CurrentGuideID();
-    ShowHands(step == Beginner_Guide_Settle_Dino && !nestPresenter->UnNestedDinoModelsWithNestID().empty(), step == Tutorial_Guide_Dino_Merge);
+    ShowHands(step == Beginner_Guide_Settle_Dino && !nestPresenter->UnNestedDinoModelsWithNestID().empty(),
+              step == Tutorial_Guide_Dino_Merge);
 }
 
 void DinoNestedDialog::ShowHands(bool atSettle, bool atMerge)

@@ -13,7 +13,8 @@ public:
     static constexpr float MaxHeight = 860;
 
     engine::Ref<RatingBarPresenter> ratingBar;
-    engine::Ref<engine::ui::Text> dinoVisitPriceLabel, constructAdditionPriceLabel, dinoSpaceText, npcQueueText, passengerFlowText;
+    engine::Ref<engine::ui::Text> dinoVisitPriceLabel, constructAdditionPriceLabel, dinoSpaceText, npcQueueText,
+        passengerFlowText;
     engine::Ref<engine::ui::Rect> head;
     engine::Ref<DinoNestedCellViewPresenter> dinoNestedCellViewPresenter;
     engine::Ref<engine::ui::Button> dinoMergeButton;

@@ -107,7 +107,8 @@ void BuildDialog(Object& root)
     dialog.dinoNestedCellViewPresenter = AddList(dialog, body);
     dialog.dinoMergeButton = Button(body, "MergeButton", Bottom(0, 0, 340, 92), Tone::Rare, Key("dino_merge"), "Merge");
     dialog.mergeGuiderHand = AddHand(dialog.dinoMergeButton, "MergeGuiderHand", At(110, 10, 0, 0));
-    dialog.guiderHand = AddHand(body, "GuiderHand", TopRight(ACTION_WIDTH / 3, HEAD_HEIGHT + List::HEADER_HIGHT + List::CELL_HIGHT / 2, 0, 0));
+    dialog.guiderHand = AddHand(
+        body, "GuiderHand", TopRight(ACTION_WIDTH / 3, HEAD_HEIGHT + List::HEADER_HIGHT + List::CELL_HIGHT / 2, 0, 0));
 }
 
 const engine::Template DINO_ROW(DinoInfoCellView::ADDRESS, BuildDinoRow);

@@ -44,7 +44,8 @@ void SetInterfaceShown(bool shown)
 void Frame(const engine::Object& place)
 {
     Hub().CharacterManager().TryChangeTouchActiveStatus(false);
-    Hub().CameraManager().MoveMainCameraToWorldPosition(place.Position() + KRGame::CameraManager::DEFAULT_POSITION, CAMERA_TIME);
+    Hub().CameraManager().MoveMainCameraToWorldPosition(place.Position() + KRGame::CameraManager::DEFAULT_POSITION,
+                                                        CAMERA_TIME);
     SetInterfaceShown(false);
 }
 
@@ -56,7 +57,7 @@ void RestoreCameras()
 
 void RestoreCamerasUnlessTaken()
 {
-    if (!DinoMergeManager::IsInMergeGame() && !ArtificialCheckinManager::IsArtificialCheckin())
+    if (!DinoMergeManager::IsInMergeGame() && !ArtificialCheckinManager::isInArtificialCheckin())
         RestoreCameras();
 }
 
@@ -151,7 +152,8 @@ void DronePresenter::StartRotor()
 void DronePresenter::HandBackControl()
 {
     Hub().CharacterManager().TryChangeTouchActiveStatus(true);
-    engine::When(*this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, RestoreCameras);
+    engine::When(
+        *this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, RestoreCameras);
 }
 
 void DronePresenter::OpenBox(const engine::Action& onOpened)

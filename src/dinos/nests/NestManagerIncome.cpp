@@ -41,7 +41,8 @@ float RateOf(Ability ability)
 /// Visitors a minute at a nest, when `arrivals` a minute come to the gates.
 float FlowFor(float arrivals)
 {
-    return std::min({arrivals, ConsFunctions().GateManager().CurrentTotalServeNpcPerMin(true), NestManager::MAX_FLOW});
+    return std::min(
+        {arrivals, ConsFunctions().TicketGateManager().CurrentTotalServeNpcPerMin(true), NestManager::MAX_FLOW});
 }
 
 float Arrivals()
@@ -112,7 +113,9 @@ double NestManager::CreateCoinsPerMinWithAllowance(bool needBuff)
 {
     auto& director = NPCManager::Instance();
     auto& boosts = Hub().BuffManager();
-    const float boost = needBuff && boosts.IsDoubleNPCActive() ? boosts.DoubleNPCRate() : 1;
+    const float boost = needBuff && boosts.doubleNPCBuffModel.IsActive()
+                            ? boosts.CurrentRateFor(BuffManager::GrowthType::DoubleNPC)
+                            : 1;
     const float flow = FlowFor(Arrivals() * boost);
     const float meanRate = needBuff ? director.NpcRealAvgRate() : director.NpcBasicAvgRate();
     double coins = 0;

@@ -117,7 +117,8 @@ void NestPresenter::SpawnResidents()
 void NestPresenter::GenDinoObj(const DinoPtr& dino, bool isSettling)
 {
     auto& point = *navPointObjs.at(GameHelper::random().Next(static_cast<int>(navPointObjs.size())));
-    auto& actor = engine::Instantiate(DinoPresenter::ADDRESS, point.Position(), engine::Euler({0, 180, 0}), dinoParent).Require<DinoPresenter>();
+    auto& actor = engine::Instantiate(DinoPresenter::ADDRESS, point.Position(), engine::Euler({0, 180, 0}), dinoParent)
+                      .Require<DinoPresenter>();
     actor.InitializeWithModelAsync(dino);
     actor.RefreshMovePoints(navPointObjs);
     dinos.emplace_back(actor);
@@ -129,7 +130,9 @@ void NestPresenter::GenDinoObj(const DinoPtr& dino, bool isSettling)
         actor.dinoParent->SetActive(true);
         actor.StopMove(false);
     };
-    engine::Instantiate(DronePresenter::ADDRESS).Require<DronePresenter>().Play(engine::WhileAlive(actor, release), point);
+    engine::Instantiate(DronePresenter::ADDRESS)
+        .Require<DronePresenter>()
+        .Play(engine::WhileAlive(actor, release), point);
 }
 
 void NestPresenter::OpenViewingSpots()
@@ -156,7 +159,8 @@ void NestPresenter::WatchDinos(NPCPresenter& visitor)
 {
     constexpr int LAUGHS_ONE_IN = 10;
     visitor.PlayAnim(Anim::Idle);
-    visitor.NpcUIPresenter->ShowProgressBar(8s, engine::WhileAlive(*this, [this, &visitor] { TakePictureAndPay(visitor); }));
+    visitor.NpcUIPresenter->ShowProgressBar(
+        8s, engine::WhileAlive(*this, [this, &visitor] { TakePictureAndPay(visitor); }));
     const auto finish = [this, &visitor] {
         SendOn(visitor);
         ++visitor.visitedCount;

@@ -31,7 +31,8 @@ void NestTriggerPresenter::OnStart()
         RefreshDinoBubble();
         RefreshFare();
     };
-    for (const auto event : {EventName::DinoUnlocked, EventName::RemoveDino, EventName::DinoSettledNest, EventName::DinoRemoveFromNest})
+    for (const auto event :
+         {EventName::DinoUnlocked, EventName::RemoveDino, EventName::DinoSettledNest, EventName::DinoRemoveFromNest})
         Bus().AddObserver(*this, event, onRosterChanged);
     Bus().AddObserver(*this, EventName::BuffStatusChanged, [this] { RefreshFare(); });
     engine::Every(*this, 100ms, 1s, [this] {
@@ -74,7 +75,8 @@ void NestTriggerPresenter::PlayerEnterSmallTrigger()
     nestPresenter->DealGainGoods();
 
     auto& guide = KRGame::Hub().GuideManager();
-    if (nestPresenter->nestID == KRGame::NestManager::NEST_1_ID && guide.CurrentGuideID() == KRGame::GuideManager::Guide::Beginner_Guide_Deal_Nest_1_Goods)
+    if (nestPresenter->nestID == KRGame::NestManager::NEST_1_ID &&
+        guide.CurrentGuideID() == KRGame::GuideManager::Guide::Beginner_Guide_Deal_Nest_1_Goods)
         guide.RefreshGuide();
 }
 
@@ -115,7 +117,8 @@ void NestTriggerPresenter::UpdateTimerFired()
 {
     constexpr float SHARE_WORTH_SHOWING = 0.05f;
     const auto capacity = static_cast<float>(nestPresenter->CoinCapacity());
-    coinParticle->SetActive(capacity > 0 && static_cast<float>(nestPresenter->CurrentStoredCoin()) / capacity >= SHARE_WORTH_SHOWING);
+    coinParticle->SetActive(capacity > 0 &&
+                            static_cast<float>(nestPresenter->CurrentStoredCoin()) / capacity >= SHARE_WORTH_SHOWING);
 }
 
 void NestBigTriggerPresenter::OnTriggerEnter(engine::Collider& other)

@@ -12,6 +12,7 @@ inline RatingBarPresenter& AddStarRow(kit::Parent parent, const kit::Place& plac
     bar.fullStar = kit::IconSprite("StarFull");
     bar.halfStar = kit::IconSprite("StarHalf");
     for (int i = 0; i < STARS; ++i)
-        bar.stars.emplace_back(kit::Icon(kit::Icon(row, "Socket", kit::Sized(starSize, starSize), "StarEmpty"), "Star", kit::Fill()));
+        bar.stars.emplace_back(
+            kit::Icon(kit::Icon(row, "Socket", kit::Sized(starSize, starSize), "StarEmpty"), "Star", kit::Fill()));
     return bar;
 }
