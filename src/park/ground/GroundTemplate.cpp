@@ -132,9 +132,10 @@ void AddSurface(Object& plot, const PlotLayout& layout)
     Object& level2 = surface.AddChild("Level2").SetActive(false);
     TakeNode(plot, "Level1", level1);
     AddUpgradeZones(level1, layout.pen.value_or(PlotLayout::Pen{}));
-    if (layout.pen)
+    if (layout.pen) {
         AddPen(plot, level2, *layout.pen);
-    BuildNest(level2, layout);
+        BuildNest(level2, layout);
+    }
 }
 
 std::string GroundIDOf(std::string_view address)

@@ -43,6 +43,7 @@ private:
     void PlaceOpenGrounds();
     void PlaceOpenConstructions();
     void PlaceGround(const KRGame::GroundItemModel& model, GenGroundMoment moment, bool animated);
+    void TryShowBuildingItemAsync(ConstructionItemModel& model, GenGroundMoment moment);
     void CloseGroundLoad();
     void TryNotifyStartFinished();
 
