@@ -46,6 +46,9 @@ protected:
     void AnimateWalking();
     /// Gives the rigid body the input's direction at `factor` times the walking speed. It never rises by that.
     void Drive(float factor, float verticalVelocity);
+    void BecomeAirborne();
+    /// Puts a player who has fallen off the park back on its first plot.
+    bool TryRescueFromFall();
 
     bool isGrounded = false;
     bool isCloseToGround = false;

@@ -35,6 +35,8 @@ public:
     float ridingSpeedMultiplier = 1.45f;
 
     engine::Ref<engine::Object> characterContainer;
+    /// Below the container. It is lifted over a fence, while the capsule passes through.
+    engine::Ref<engine::Object> figure;
     engine::Ref<engine::Object> shovel;
     engine::Ref<engine::Object> fodder;
     engine::Ref<engine::ParticleSystem> shoveParticle;
@@ -69,15 +71,13 @@ private:
     bool IsAnimatorIn(CharacterAnimationName state) const;
     void CheckGroundStatus(engine::Vec3 localMove);
     void TryStartHop(engine::Vec3 localMove);
-    void BecomeAirborne();
     void RefreshCrouch(bool crouch);
     bool LacksHeadroom() const;
     void UpdateAnimator(engine::Vec3 move);
     void UpdateMount(engine::Vec3 move, bool isServing);
-    void RescueFromFall();
     void CountWalkingTime();
     /// Pops a tool into the hand, and out again after `holdTime`.
-    void ShowTool(engine::Object& tool, float scale, engine::Seconds holdTime, engine::Action then = {});
+    void ShowTool(engine::Object& tool, float scale, engine::Seconds holdTime, engine::Action then);
 
     /// The length of the ground ray that is in use.
     float origGroundCheckDistance = 0;

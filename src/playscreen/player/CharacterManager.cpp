@@ -1,0 +1,84 @@
+#include "playscreen/player/CharacterManager.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "playscreen/player/TouchController.h"
+
+namespace KRGame {
+namespace {
+
+constexpr auto FIRST_TICK_DELAY = 0.5s;
+constexpr auto TICK_PERIOD = 1s;
+
+} // namespace
+
+void CharacterManager::Awake()
+{
+    LoadSkins();
+    TryFindDestination();
+    tick.Stop();
+    tick = engine::Every(*this, FIRST_TICK_DELAY, TICK_PERIOD, [this] { Tick(); });
+}
+
+void CharacterManager::RebornNeeded()
+{
+    destination = nullptr;
+    tick.Stop();
+}
+
+void CharacterManager::Tick()
+{
+    TryFindDestination();
+    TryWearSavedSkin();
+}
+
+void CharacterManager::TryChangeTouchActiveStatus(bool isActive)
+{
+    enableTouchCount += isActive ? 1 : -1;
+    ApplyTouchGate();
+}
+
+void CharacterManager::TryResetTouchStatus()
+{
+    if (needResetTouchStatus)
+        ApplyTouchGate();
+}
+
+void CharacterManager::ChangeTouchActiveStatus(bool isActive)
+{
+    needResetTouchStatus = !NormalTouchController();
+    if (needResetTouchStatus)
+        return;
+    // The walking body's, and the costume's if one is worn.
+    for (TouchController* touch : CurrentCharacterObjTransform().GetAllInChildren<TouchController>()) {
+        touch->CleanTouch();
+        touch->SetNeedTouchRespond(isActive);
+        touch->Self().Require<CharacterBody>().StopMoveImmediately();
+    }
+}
+
+void CharacterManager::SetCosplayParticle(engine::ParticleSystem* particle)
+{
+    cosplayParticle = particle;
+}
+
+TouchController* CharacterManager::NormalTouchController() const
+{
+    return currentNormalCharacterController ? CurrentCharacterTransform().Get<TouchController>() : nullptr;
+}
+
+bool CharacterManager::IsCurrentCharacterMoving() const
+{
+    if (!currentNormalCharacterController)
+        return false;
+    // Only the body that is in use is shown.
+    const auto* body = CurrentCharacterObjTransform().GetInChildren<CharacterBody>(engine::Inactive::Skip);
+    return body && body->IsMoving();
+}
+
+void CharacterManager::RefreshAnimationState(NormalCharacterController::CharacterAnimationState state)
+{
+    if (currentCharacterStatus == CharacterStatus::Normal)
+        currentNormalCharacterController->RefreshAnimationState(state);
+}
+
+} // namespace KRGame

@@ -1,0 +1,74 @@
+#include "playscreen/player/TouchController.h"
+
+#include "playscreen/player/CharacterBody.h"
+
+namespace KRGame {
+namespace {
+
+using engine::Touch;
+
+/// Pixels.
+constexpr float DEAD_ZONE = 10;
+
+} // namespace
+
+void TouchController::OnStart()
+{
+    character = Self().Require<CharacterBody>();
+}
+
+void TouchController::OnFixedUpdate()
+{
+    const engine::Vec3 move = needTouchRespond ? engine::Vec3(direction.x, 0, direction.y) : engine::ZERO;
+    character->Move(move, engine::GetInput().IsKeyHeld(engine::Key::C));
+}
+
+std::optional<Touch> TouchController::JudgeValid(const Touch& touch)
+{
+    return touch.IsDown() ? std::optional(touch) : std::nullopt;
+}
+
+void TouchController::ProcessInput()
+{
+    const auto touches = engine::GetInput().Touches();
+    std::erase_if(uselessTouches, [&](const Touch& recorded) {
+        return std::ranges::find(touches, recorded.fingerId, &Touch::fingerId) == touches.end();
+    });
+    if (latestMovingTouch)
+        FollowFinger(touches);
+    else
+        ChooseFinger(touches);
+}
+
+void TouchController::ChooseFinger(std::span<const Touch> touches)
+{
+    direction = {};
+    const auto chosen = std::ranges::find_if(touches, [this](const Touch& touch) {
+        return touch.IsDown() && std::ranges::find(uselessTouches, touch) == uselessTouches.end();
+    });
+    if (chosen != touches.end())
+        latestMovingTouch = *chosen;
+}
+
+void TouchController::FollowFinger(std::span<const Touch> touches)
+{
+    std::optional<Touch> current;
+    for (const Touch& touch : touches) {
+        if (touch.fingerId == latestMovingTouch->fingerId) {
+            current = JudgeValid(touch);
+            continue;
+        }
+        std::erase_if(uselessTouches, [&](const Touch& recorded) { return recorded.fingerId == touch.fingerId; });
+        uselessTouches.push_back(touch);
+    }
+    // A finger that went down while the body was hidden has the id of the old one, but not its origin.
+    if (!current || current->startTime != latestMovingTouch->startTime) {
+        latestMovingTouch.reset();
+        direction = {};
+        return;
+    }
+    if (const engine::Vec2 drag = current->position - latestMovingTouch->position; glm::length(drag) > DEAD_ZONE)
+        direction = engine::Normalized(drag);
+}
+
+} // namespace KRGame
