@@ -157,6 +157,7 @@ void BakeProps(Baker& baker)
     Write(baker, "Phone", Phone());
     for (int i = 0; i < PHONE_COLORS; ++i)
         baker.Write("Materials/Phone" + std::to_string(i + 1) + ".json", Material{.color = Festive(i)}.Json());
+    baker.Write("Materials/ConstructionAlphaMaterial.json", Material{.alpha = 0.5f, .emission = 0.4f}.Json());
     Write(baker, "GuideArrow", GuideArrow());
     Write(baker, "RangeRing", RangeRing());
 }

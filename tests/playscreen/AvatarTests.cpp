@@ -1,0 +1,161 @@
+#include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "core/storage/SavedState.h"
+#include "engine/input/Input.h"
+#include "park/ground/GroundManager.h"
+#include "playscreen/camera/CameraManager.h"
+#include "playscreen/player/CharacterManager.h"
+#include "playscreen/scene/FirstVisitors.h"
+#include "playtest/Route.h"
+#include "playtest/Shortcuts.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using engine::GetInput;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 THUMB{270, 300};
+
+CharacterManager& Character()
+{
+    return Hub().CharacterManager();
+}
+
+class Avatar : public GameTest {
+protected:
+    /// Units a second, once the last input has arrived.
+    Vec3 Velocity()
+    {
+        constexpr float SECONDS = 0.4f;
+        play.Wait(0.1s);
+        const Vec3 from = Hands::AvatarPosition();
+        play.Wait(engine::Seconds(SECONDS));
+        return (Hands::AvatarPosition() - from) / SECONDS;
+    }
+
+    void PressAndDrag(int finger, Vec2 drag)
+    {
+        GetInput().Press(finger, THUMB);
+        play.Frame();
+        GetInput().Move(finger, THUMB + drag);
+    }
+};
+
+TEST_F(Avatar, WalksAtFullSpeedBeyondTheDeadZoneWhileTheGateIsUp)
+{
+    EXPECT_EQ(Character().EnableTouchCount(), 0);
+    PressAndDrag(0, {8, 0});
+    EXPECT_NEAR(Velocity().x, 0, 0.01);
+    GetInput().Move(0, THUMB + Vec2(11, 0));
+    EXPECT_NEAR(Velocity().x, 5, 0.3);
+
+    Character().TryChangeTouchActiveStatus(false);
+    Character().TryChangeTouchActiveStatus(false);
+    Character().TryChangeTouchActiveStatus(true);
+    EXPECT_NEAR(Velocity().x, 0, 0.01);
+    Character().TryChangeTouchActiveStatus(true);
+    EXPECT_NEAR(Velocity().x, 5, 0.3);
+}
+
+TEST_F(Avatar, ASecondFingerTakesOverOnlyWhenItMoves)
+{
+    PressAndDrag(0, {-50, 0});
+    PressAndDrag(1, {50, 0});
+    EXPECT_NEAR(Velocity().x, -5, 0.3);
+    GetInput().Release(0, THUMB);
+    EXPECT_NEAR(glm::length(Velocity()), 0, 0.01);
+
+    GetInput().Move(1, THUMB + Vec2(50, -5));
+    play.Frame();
+    GetInput().Move(1, THUMB + Vec2(50, -60));
+    EXPECT_NEAR(Velocity().z, -5, 0.3);
+}
+
+TEST_F(Avatar, IsPutBackAfterAFall)
+{
+    Hub().PlayerObject()->SetPosition({60, 0, -60});
+    play.Wait(5s);
+    EXPECT_LT(LevelDistance(Hands::AvatarPosition(), {-3.2f, 3, -7.5f}), 0.5f);
+    EXPECT_NEAR(Character().CurrentCharacterTransform().Position().y, 3, 0.1);
+}
+
+TEST_F(Avatar, StandsWhileFeedingAndThenWalksOn)
+{
+    Character().RefreshAnimationState(NormalCharacterController::CharacterAnimationState::FeedDino);
+    PressAndDrag(0, {50, 0});
+    EXPECT_NEAR(Velocity().x, 0, 0.01);
+    play.Wait(1s);
+    EXPECT_NEAR(Velocity().x, 5, 0.3);
+}
+
+TEST_F(Avatar, HopsAFence)
+{
+    OpenPlots(play, {"Ground_2_0"}, true);
+    PutAvatar(5, 32);
+    PressAndDrag(0, {0, 50});
+    EXPECT_TRUE(play.WaitUntil([] { return Character().CurrentNormalCharacterController()->IsAcrossing(); }, 1s));
+    EXPECT_NEAR(Velocity().z, 3, 0.3);
+}
+
+TEST_F(Avatar, KeepsItsSkinsThroughAnEarlySaveAndAWithdrawal)
+{
+    using enum CharacterManager::SkinType;
+    using Keys = CharacterManager::Keys;
+    const auto launchWearing = [&](const char* skin) {
+        Hub().TrySave(true);
+        SavedState::SaveText(Keys::SKIN_SAVED_KEY, R"({"Ninja": true, "Special12": true, "Nobody": true})");
+        GameHelper::SetPlayerPrefForString(Keys::LATEST_SKIN_TYPE_KEY, skin);
+        play.Frame();
+        play.Kill();
+        play.Launch();
+        play.WaitUntil([] { return engine::FindWithTag(Tags::Player) != nullptr; });
+        Character().Save();
+    };
+
+    launchWearing("Ninja");
+    EXPECT_EQ(GameHelper::GetPlayerPrefForString(Keys::LATEST_SKIN_TYPE_KEY), "Ninja");
+    launchWearing("Special12");
+    EXPECT_EQ(Character().SavedSkinType(), Classic);
+    EXPECT_FALSE(Character().SkinModels().contains(Special12));
+    EXPECT_THAT(GameHelper::GetPlayerPrefForString(Keys::SKIN_SAVED_KEY), testing::HasSubstr(R"("Special12":true)"));
+}
+
+using Cameras = GameTest;
+
+TEST_F(Cameras, AMoveThatIsCutShortSaysSoAndAResetRestoresTheView)
+{
+    CameraManager& cameras = Hub().CameraManager();
+    cameras.DOMainCameraFieldOfView(60, 0.1s);
+    play.Wait(0.3s);
+    std::vector<std::string> calls;
+    cameras.MoveMainCameraToWorldPosition(
+        {0, 9, 0}, 0.5s, [&] { calls.push_back("arrived"); }, [&] { calls.push_back("cut"); });
+    play.Wait(0.2s);
+    EXPECT_EQ(cameras.BillboardCamera().FieldOfView(), 50);
+    EXPECT_FALSE(cameras.IsMainCameraInOriginalState());
+
+    cameras.ResetMainCameraPositionAndRotation(0.5s, [&] { calls.push_back("back"); });
+    play.Wait(1s);
+    EXPECT_THAT(calls, testing::ElementsAre("cut", "back"));
+    EXPECT_EQ(cameras.MainCamera().FieldOfView(), 60);
+    EXPECT_TRUE(cameras.IsMainCameraInOriginalState());
+    EXPECT_LT(glm::distance(cameras.MainCamera().Self().LocalPosition(), CameraManager::DEFAULT_POSITION), 0.01f);
+}
+
+TEST(FirstVisitorCounts, FollowTheParkingPlacesAndRoundHalvesToEven)
+{
+    using namespace FirstVisitors;
+    EXPECT_EQ(CountFor(Share(24, 30), 10), 5);
+    EXPECT_EQ(CountFor(Share(24, 30), 20), 10);
+    EXPECT_EQ(CountFor(Share(100, 10), 10), 8);
+    EXPECT_EQ(CountFor(Share(12, 0), 10), 0);
+    EXPECT_EQ(CountFor(0.5f, 5), 2);
+    EXPECT_EQ(CountFor(0.5f, 7), 4);
+}
+
+} // namespace

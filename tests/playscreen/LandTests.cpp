@@ -1,0 +1,105 @@
+#include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "park/ground/GroundManager.h"
+#include "playscreen/player/CharacterManager.h"
+#include "playtest/Shortcuts.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using engine::Vec3;
+
+/// Fails as soon as the avatar has no floor under its feet.
+class Land : public GameTest {
+protected:
+    void KeepWatch()
+    {
+        play.onFrame.Add(scope, [] {
+            const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+            if (feet.y < FLOOR - 0.5f)
+                throw Broken(fmt::format("the avatar fell at {}, {}", feet.x, feet.z));
+        });
+        // Whatever the avatar bumps into on the way must not take the steering away.
+        for (int count = 0; count < 1000; ++count)
+            Hub().CharacterManager().TryChangeTouchActiveStatus(true);
+    }
+
+    /// The middle of the plot, or where that is built on, a place near it.
+    bool TryWalkOnto(const GroundItemModel& plot)
+    {
+        const auto isOnIt = [&] {
+            return GameHelper::InferGroundIDWithPosition(Hands::AvatarPosition()) == plot.GroundID;
+        };
+        const Vec3 middle = plot.GridOffset() + engine::UP * FLOOR;
+        return std::ranges::any_of(std::array{2.0f, 8.5f},
+                                   [&](float reach) { return hands.TryWalkTo(middle, reach) && isOnIt(); });
+    }
+
+    /// Walks to every plot that is bought from this one, and on from there.
+    void Explore(const GroundItemModel& plot, const std::function<void()>& atEach)
+    {
+        if (TryWalkOnto(plot))
+            atEach();
+        else
+            ADD_FAILURE() << "no way to " << plot.GroundID;
+        for (const GroundSide side : GROUND_SIDES) {
+            if (const auto* next = Hub().groundManager().Neighbour(plot, side);
+                plot.TriggerDirection.Has(side) && next->IsUnlocked())
+                Explore(*next, atEach);
+        }
+    }
+
+    static constexpr float FLOOR = 3;
+};
+
+TEST_F(Land, EveryPlotOfTheFullParkCanBeWalkedTo)
+{
+    FullPark(play);
+    KeepWatch();
+    int reached = 0;
+    Explore(*Hub().groundManager().ItemModel("Ground_0_0"), [&] { ++reached; });
+    EXPECT_EQ(reached, Hub().groundManager().TotalGroundCount());
+}
+
+// Wherever a floor ends, a wall stands: the avatar's capsule cannot get from the one to the void.
+TEST_F(Land, TheFullParkHasNoOpenEdge)
+{
+    FullPark(play);
+    constexpr float STEP = 0.5f;
+    constexpr float WAIST = 1.2f;
+    const float radius = Hub().PlayerObject()->Require<engine::CapsuleCollider>().Radius();
+    const engine::RayFilter scenery{.layers = ~engine::MaskOf(Hub().PlayerObject()->Layer())};
+    const auto cellOf = [](Vec3 point) { return std::pair(std::lround(point.x / STEP), std::lround(point.z / STEP)); };
+
+    std::vector<Vec3> open{{0, FLOOR + WAIST, 0}};
+    std::set seen{cellOf(open.front())};
+    while (!open.empty()) {
+        const Vec3 from = open.back();
+        open.pop_back();
+        for (const Vec3 way : {engine::RIGHT, -engine::RIGHT, engine::FORWARD, -engine::FORWARD}) {
+            const Vec3 to = from + way * STEP;
+            if (seen.contains(cellOf(to)) || engine::SphereCast(from, radius, way, STEP, scenery))
+                continue;
+            const auto floor = engine::Raycast(to, -engine::UP, 2 * WAIST, scenery);
+            ASSERT_TRUE(floor) << "a drop at " << to.x << ", " << to.z;
+            seen.insert(cellOf(to));
+            open.push_back(floor->point + engine::UP * WAIST);
+        }
+    }
+    EXPECT_GT(seen.size(), 100'000);
+}
+
+TEST_F(Land, RunningAtTheEdgesOfAYoungParkNeverEndsInTheSea)
+{
+    OpenPlots(play, {"Ground_2_1", "Ground_0_1"});
+    SetCoins(0);
+    KeepWatch();
+    engine::Random random(7);
+    for (int run = 0; run < 100; ++run)
+        ASSERT_NO_THROW(hands.Steer({random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}, 4s));
+}
+
+} // namespace

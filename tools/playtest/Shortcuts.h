@@ -1,0 +1,26 @@
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+// Ways to set a game up for a test or a picture without playing it. Each is also a verb of scripts.
+namespace playtest {
+
+void SetCoins(double balance);
+void SetDiamonds(double balance);
+/// Stands the avatar on the floor there.
+void PutAvatar(float x, float z);
+/// Settles it too, if a nest is named.
+void AddDino(const std::string& species, const std::string& nestID = "");
+
+// These rewrite the save and start the game again, so keep no pointer across them. They give no experience.
+
+/// From level 7 on there is no tutorial.
+void SetLevel(Playthrough& play, int level);
+/// Opens the plots and those that lead to them. With `upgraded`, the named ones reach their highest level.
+void OpenPlots(Playthrough& play, const std::vector<std::string>& ids, bool upgraded = false);
+/// Builds the constructions at level 1, with the plots and constructions that they presume.
+void Build(Playthrough& play, const std::vector<std::string>& ids);
+/// Every plot, pen and building, with attendants, dinosaurs in every pen and full wallets.
+void FullPark(Playthrough& play);
+
+} // namespace playtest
