@@ -3,8 +3,11 @@
 #include "core/GroundPartType.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Timer.h"
+#include "playscreen/costume/CosplayRecords.h"
 #include "playscreen/player/NormalCharacterController.h"
 #include "playscreen/skins/SkinModel.h"
+
+#include <unordered_set>
 
 class DestinationPresenter;
 class NPCPresenter;
@@ -12,12 +15,13 @@ class SkinPresenter;
 
 namespace KRGame {
 
+class CosplayCharacterController;
 class TouchController;
 
-/// The avatar: where it is, whether it can be steered, its skins, and the visitor that it escorts.
-class CharacterManager : public engine::Owner {
+/// The avatar: where it is, whether it can be steered, its skins and costumes, and the visitor that it escorts.
+class CharacterManager : public engine::Owner, public CosplayRecords {
 public:
-    struct Keys {
+    struct Keys : CosplayRecords::Keys {
         static constexpr auto SKIN_SAVED_KEY = "KR.StorageKeys.CharacterManager.SkinSavedKey";
         static constexpr auto LATEST_SKIN_TYPE_KEY = "KR.StorageKeys.CharacterManager.LatestSkinTypeKey";
     };
@@ -98,6 +102,29 @@ public:
     SkinModelMap& SkinModels() { return skinModels; }
     SkinType SavedSkinType() const { return savedSkinType; }
 
+    // Costumes.
+
+    // Seconds.
+    static constexpr int CosplayNormalDuration = 25;
+    static constexpr int CosplaySeniorDuration = 30;
+    // Visitors pay within this radius.
+    static constexpr int CosplayNormalDistance = 7;
+    static constexpr int CosplaySeniorDistance = 15;
+
+    GroundPartType CurrentCosplayGroundPart = GroundPartType::Part1;
+    /// Unix seconds.
+    int CosplayEndTime = 0;
+
+    /// Puts a costume on, if that one is available, or takes it off.
+    void ChangeCharacterStatusTo(CharacterStatus status, GroundPartType area, bool isSeniorType);
+    /// Null out of costume.
+    CosplayCharacterController* CurrentCosplayCharacterController() const;
+    void DoChangeStatusAnimation(const engine::Action& completionHandler);
+    /// Lets the visitors within reach stop and pay, each only once.
+    void DealNPCsStatus();
+    static void RecoverNPCsStatus();
+    static std::int64_t CreateCoinsPerPersonPerMin();
+
     // Escorting a visitor.
 
     DestinationPresenter* Destination() const { return destination; }
@@ -120,6 +147,16 @@ private:
     void TryWearSavedSkin();
     SkinPresenter* BodySkin() const;
 
+    void TickCostume();
+    void ChangeCostumeTouchStatus(bool isActive);
+    void PutCostumeOn(GroundPartType area, bool isSeniorType);
+    void CreateCostume(std::string_view address);
+    void TakeCostumeOff(GroundPartType area);
+    void ClearCostumeTip();
+    int CosplayDistance() const { return isCosplaySeniorType ? CosplaySeniorDistance : CosplayNormalDistance; }
+    /// Whether the visitor has now stopped to pay.
+    bool TryAttract(NPCPresenter& visitor);
+
     void TryFindDestination();
     std::optional<engine::Vec3> TaskDestination() const;
     void CompleteTaskImmediately();
@@ -137,6 +174,11 @@ private:
     std::vector<SkinType> withdrawnOwnedSkins;
     SkinType savedSkinType = SkinType::Classic;
     bool hasSetChangedSkin = false;
+
+    engine::Ref<engine::Object> currentCosplayCharacterObj;
+    std::unordered_set<std::string> hasPaidNPCIDs;
+    /// Whether the costume's tip is on screen.
+    bool needPostGuideTipUpdatedNotification = false;
 
     engine::Ref<DestinationPresenter> destination;
     engine::Ref<NPCPresenter> currentTaskFollowingNPCPresenter;
