@@ -169,7 +169,9 @@ void Read(const Json& json, T& value)
             Read(json, *made);
             value = std::move(made);
         } else if constexpr (Optional<T>) {
-            Read(json, value.emplace());
+            // Not emplace(): Clang takes a nested record with default values for not constructible.
+            value = typename T::value_type{};
+            Read(json, *value);
         } else if constexpr (Map<T>) {
             ForEachMember(json, [&](const std::string& key, const Json& member) {
                 Read(member, value[ReadKey<typename T::key_type>(key)]);

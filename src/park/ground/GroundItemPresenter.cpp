@@ -181,7 +181,7 @@ void GroundItemPresenter::RefreshPriceBoardTriggerInitStatus(GroundSide side)
 
 engine::Object& GroundItemPresenter::PriceBoardForName(GroundSide side) const
 {
-    return priceBoards->At(NameOf(side));
+    return priceBoards->At(SideName(side));
 }
 
 engine::Object& GroundItemPresenter::PriceBoardTriggerForName(GroundSide side) const

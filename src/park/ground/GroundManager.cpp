@@ -26,7 +26,9 @@ void AddIfAbsent(std::vector<T>& list, const T& value)
 
 GroundItemModel::RestrictionModel& StateOf(GroundItemModel& model)
 {
-    return model.CurrentRestrictionModel ? *model.CurrentRestrictionModel : model.CurrentRestrictionModel.emplace();
+    if (!model.CurrentRestrictionModel)
+        model.CurrentRestrictionModel = GroundItemModel::RestrictionModel{};
+    return *model.CurrentRestrictionModel;
 }
 
 bool IsFirstNestPlot(const std::string& id)

@@ -10,7 +10,7 @@ enum class GroundSide { Up, Down, Left, Right };
 
 inline constexpr std::array GROUND_SIDES{GroundSide::Up, GroundSide::Down, GroundSide::Left, GroundSide::Right};
 
-constexpr std::string_view NameOf(GroundSide side)
+constexpr std::string_view SideName(GroundSide side)
 {
     constexpr std::array<std::string_view, GROUND_SIDES.size()> NAMES{"Up", "Down", "Left", "Right"};
     return NAMES[static_cast<std::size_t>(side)];

@@ -68,8 +68,8 @@ void AddWalls(Object& plot, GroundItemPresenter& presenter, const PlotLayout& la
     for (const auto& [side, edge] : layout.sides) {
         auto& wall = presenter.WallOn(side);
         wall.lv1Type = wall.lv2Type = static_cast<GroundItemPresenter::GroundWallActiveType>(edge.wallRule);
-        wall.baseWall = TakeNode(plot, fmt::format("Wall{}", NameOf(side)), walls);
-        wall.colliderWall = AddSolids(walls, fmt::format("ColliderWall{}", NameOf(side)), {edge.wall});
+        wall.baseWall = TakeNode(plot, fmt::format("Wall{}", SideName(side)), walls);
+        wall.colliderWall = AddSolids(walls, fmt::format("ColliderWall{}", SideName(side)), {edge.wall});
     }
     if (const auto& wallSwitch = layout.wallSwitch) {
         presenter.specialControlObjs = {walls.At("Wall" + wallSwitch->side)};
@@ -91,7 +91,7 @@ void AddUnlockZones(Object& plot, const PlotLayout& layout)
 {
     Object& boards = plot.AddChild("PriceBoards");
     for (const auto& [side, edge] : layout.sides) {
-        Object& holder = boards.AddChild(NameOf(side), edge.priceBoard.value_or(engine::ZERO));
+        Object& holder = boards.AddChild(SideName(side), edge.priceBoard.value_or(engine::ZERO));
         Vec3 size{ZONE_MARK_WIDTH, ZONE_HEIGHT, UNLOCK_ZONE_DEPTH};
         if (side == GroundSide::Left || side == GroundSide::Right)
             std::swap(size.x, size.z);

@@ -17,10 +17,12 @@ void CharacterManager::Awake()
     TryFindDestination();
     tick.Stop();
     tick = engine::Every(*this, FIRST_TICK_DELAY, TICK_PERIOD, [this] { Tick(); });
+    LoadCosplayRecords();
 }
 
 void CharacterManager::RebornNeeded()
 {
+    ResetCosplayRecords();
     destination = nullptr;
     tick.Stop();
 }
@@ -29,6 +31,7 @@ void CharacterManager::Tick()
 {
     TryFindDestination();
     TryWearSavedSkin();
+    TickCostume();
 }
 
 void CharacterManager::TryChangeTouchActiveStatus(bool isActive)
@@ -48,12 +51,10 @@ void CharacterManager::ChangeTouchActiveStatus(bool isActive)
     needResetTouchStatus = !NormalTouchController();
     if (needResetTouchStatus)
         return;
-    // The walking body's, and the costume's if one is worn.
-    for (TouchController* touch : CurrentCharacterObjTransform().GetAllInChildren<TouchController>()) {
-        touch->CleanTouch();
-        touch->SetNeedTouchRespond(isActive);
-        touch->Self().Require<CharacterBody>().StopMoveImmediately();
-    }
+    NormalTouchController()->CleanTouch();
+    NormalTouchController()->SetNeedTouchRespond(isActive);
+    currentNormalCharacterController->StopMoveImmediately();
+    ChangeCostumeTouchStatus(isActive);
 }
 
 void CharacterManager::SetCosplayParticle(engine::ParticleSystem* particle)

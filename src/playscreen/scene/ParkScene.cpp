@@ -81,8 +81,8 @@ void AddInterface(Object& scene, Camera& camera)
 void AddManagers(Object& managers)
 {
     managers.AddChild("CollectionInfoManager").Add<CollectionInfoManager>();
-    managers.AddChild("RubbishManager").Add<RubbishManager>();
-    managers.AddChild("RandomDropPropsManager").Add<RandomDropPropsManager>();
+    managers.AddChild("RubbishManager").Add<KRGame::RubbishManager>();
+    managers.AddChild("RandomDropPropsManager").Add<KRGame::RandomDropPropsManager>();
     managers.AddChild("ThrowItemManager").Add<ThrowItemManager>();
 }
 
