@@ -189,7 +189,7 @@ void NestPresenter::TakePictureAndPay(NPCPresenter& visitor)
 void NestPresenter::SendOn(NPCPresenter& visitor)
 {
     NPCTourManager::Instance().FindSightseeingSpots(nestID)->NPCExitSightseeingSpots(visitor);
-    visitor.NpcModel->ChangeStatus(KRGame::NPCModel::Status::Done);
+    visitor.NpcModel->ChangeStatus(KRGame::NPCModel::PurposeStatus::Done);
     visitor.MoveToCurrentDestination();
 }
 

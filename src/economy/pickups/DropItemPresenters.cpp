@@ -3,6 +3,7 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "economy/pickups/ThrowItemDialog.h"
+#include "economy/pickups/Pickup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "progression/rewards/TaskRewardDialog.h"
@@ -49,7 +50,7 @@ void ThrowItemPresenter::PickUp()
 {
     if (RewardCoin <= 0 || !IsAvatarOutOfCostume())
         return;
-    PickupDialog::CloseInOn(Self().Position(), [coins = RewardCoin, type = Type] {
+    CloseUpDialog::CloseInOn(Self().Position(), [coins = RewardCoin, type = Type] {
         Dialogs().GetThrowItemDialog().Initialize(coins, type).Show();
     });
 }

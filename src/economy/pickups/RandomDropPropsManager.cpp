@@ -9,6 +9,7 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
+#include "economy/pickups/Pickup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "park/ground/GroundManager.h"
@@ -167,7 +168,7 @@ void RandomDropPropPresenter::OnStart()
 
 void RandomDropPropPresenter::TriggerEntered()
 {
-    PickupDialog::CloseInOn(Self().Position(),
+    CloseUpDialog::CloseInOn(Self().Position(),
                             [prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
 }
 

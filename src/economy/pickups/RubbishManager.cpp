@@ -3,7 +3,7 @@
 #include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
-#include "economy/pickups/PickupDialog.h"
+#include "economy/pickups/Pickup.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"

@@ -53,7 +53,7 @@ void ThrowItemDialog::Show()
 {
     if (isShowing)
         return;
-    PickupDialog::Show();
+    CloseUpDialog::Show();
     Report("show");
 }
 

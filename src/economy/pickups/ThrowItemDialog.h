@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/pickups/PickupDialog.h"
+#include "playscreen/camera/CloseUpDialog.h"
 #include "economy/pickups/ThrowItemManager.h"
 
 /// Offers a bonus item's coins for a video.
-class ThrowItemDialog : public PickupDialog {
+class ThrowItemDialog : public CloseUpDialog {
 public:
     engine::Ref<engine::ui::Button> adButton;
     engine::Ref<engine::ui::Text> coinText;

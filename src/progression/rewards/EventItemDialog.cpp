@@ -55,7 +55,7 @@ void EventItemDialog::Show(const PropModel& found)
     if (isShowing)
         return;
     RandomDropPropsManager::Instance().DialogOpened(found);
-    PickupDialog::Show();
+    CloseUpDialog::Show();
     Report("show");
 }
 

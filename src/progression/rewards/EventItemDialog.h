@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/pickups/PickupDialog.h"
+#include "playscreen/camera/CloseUpDialog.h"
 #include "economy/pickups/PropModel.h"
 
 /// Asks whether to keep a lost item or to give it back. Either way it leaves the park.
-class EventItemDialog : public PickupDialog {
+class EventItemDialog : public CloseUpDialog {
 public:
     using PropModel = ZOKM::KRGame::Model::PropModel;
 
@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::ui::Text> coinText;
 
     EventItemDialog& Initialize(const PropModel& found);
-    using PickupDialog::Show;
+    using CloseUpDialog::Show;
     void Show(const PropModel& found);
 
 private:

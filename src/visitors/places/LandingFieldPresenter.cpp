@@ -111,9 +111,9 @@ void LandingFieldPresenter::CreateSeniorTourist()
     if (!tourist)
         return;
     const std::string name(Self().Tag());
-    tourist->AddPurpose(NPCModel::Purpose::Leave, {name, ::KRGame::TicketGateManager::LeaveStartPosition()});
-    tourist->AddPurpose(NPCModel::Purpose::Over,
-                        {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)});
+    tourist->Append({NPCModel::Purpose::Leave, {name, ::KRGame::TicketGateManager::LeaveStartPosition()}});
+    tourist->Append({NPCModel::Purpose::Over,
+                        {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)}});
     Manager().GenerateOneNPC(tourist, seniorTouristStartPosition);
 }
 

@@ -281,7 +281,7 @@ void TicketGateManager::DealNPCPaid(NPCPresenter& visitor)
 
 void TicketGateManager::DealOnNpcPaidAndMoved(NPCPresenter& visitor)
 {
-    visitor.NpcModel->ChangeStatus(NPCModel::Status::Done);
+    visitor.NpcModel->ChangeStatus(NPCModel::PurposeStatus::Done);
     visitor.MoveToCurrentDestination();
 }
 

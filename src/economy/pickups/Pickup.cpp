@@ -1,0 +1,34 @@
+#include "economy/pickups/Pickup.h"
+
+#include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "playscreen/player/CharacterManager.h"
+
+using namespace engine;
+using KRGame::Hub;
+
+void MakePickupZone(Object& object, float radius)
+{
+    object.SetLayer(Layers::Pickup).Add<SphereCollider>(radius, Vec3{0, 0.6f, 0}).SetTrigger();
+}
+
+Object& AddPickupGlitter(Object& parent)
+{
+    Object& glitter = parent.AddChild("Glitter", {0, 0.8f, 0}).SetLayer(Layers::Effect);
+    glitter.Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("Effects/Sparkle"),
+                                                 .loop = true,
+                                                 .ratePerSecond = 5,
+                                                 .area = {1.1f, 0.5f, 1.1f},
+                                                 .cone = 10,
+                                                 .speed = 1,
+                                                 .size = {0.4f, 0.8f},
+                                                 .colors = {kit::Palette::COIN, WHITE}});
+    return glitter;
+}
+
+bool IsAvatarOutOfCostume()
+{
+    return Hub().CharacterManager().CurrentCharacterStatus() == KRGame::CharacterManager::CharacterStatus::Normal;
+}

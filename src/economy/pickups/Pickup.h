@@ -1,0 +1,8 @@
+#pragma once
+
+/// For a template: makes `object` a zone that only the avatar can set off.
+void MakePickupZone(engine::Object& object, float radius = 1.2f);
+/// For a template: glitter that catches the eye.
+engine::Object& AddPickupGlitter(engine::Object& parent);
+/// Whether the avatar is itself, and not in costume.
+bool IsAvatarOutOfCostume();

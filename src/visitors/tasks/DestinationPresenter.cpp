@@ -1,0 +1,49 @@
+#include "visitors/tasks/DestinationPresenter.h"
+
+#include "core/Tags.h"
+#include "core/kit/Kit.h"
+#include "economy/pickups/Pickup.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "park/ground/ZoneMark.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildDestination(Object& root)
+{
+    root.SetTag(Tags::Destination);
+    MakePickupZone(root, 2);
+    Object& look = root.AddChild("Look", {0, 0.03f, 0});
+    FadeTo(AddZoneMark(look, "Fill", kit::Palette::VIDEO, 4.4f), 0.3f, 0.7s)
+        .SetEase(Ease::InOutQuart)
+        .SetLoops(ENDLESS, LoopType::Yoyo);
+    AddZoneMark(look.AddChild("Sign", {0, 0.02f, 0}), "Destination", WHITE, 4.4f);
+    root.Add<DestinationPresenter>().HideDestination();
+}
+
+const Template DESTINATION(DestinationPresenter::ADDRESS, BuildDestination);
+
+} // namespace
+
+void DestinationPresenter::ShowDestination(Vec3 position)
+{
+    Self().SetPosition(position).Child(0).SetActive(true);
+    Self().Require<Collider>().SetEnabled(true);
+}
+
+void DestinationPresenter::HideDestination()
+{
+    Self().Child(0).SetActive(false);
+    Self().Require<Collider>().SetEnabled(false);
+}
+
+void DestinationPresenter::OnTriggerEnter(Collider& other)
+{
+    if (!other.HasTag(Tags::Player))
+        return;
+    HideDestination();
+    if (const Action onArrive = std::exchange(OnPlayerArrive, {}))
+        onArrive();
+}

@@ -1,0 +1,39 @@
+#include "visitors/tasks/NPCFollowPresenter.h"
+
+#include "core/hub/GameCenter.h"
+#include "playscreen/player/CharacterManager.h"
+#include "visitors/actor/NPCPresenter.h"
+
+namespace PlayRoom::NPC {
+
+namespace {
+
+constexpr std::size_t STEPS_BEHIND = 10;
+/// Squared.
+constexpr float LEAST_STEP = 0.001f;
+
+} // namespace
+
+void NPCFollowPresenter::OnEnable()
+{
+    trail.clear();
+    engine::MoveTo(Self(), KRGame::Hub().CharacterManager().CurrentCharacterObjTransform().Position(), 0.2s);
+}
+
+void NPCFollowPresenter::OnUpdate()
+{
+    const auto& avatar = KRGame::Hub().CharacterManager();
+    const engine::Vec3 position = avatar.CurrentCharacterObjTransform().Position();
+    if (trail.empty() || engine::SqrDistance(trail.back().position, position) > LEAST_STEP)
+        trail.push_back({position, avatar.CurrentCharacterTransform().Rotation()});
+
+    const bool follows = trail.size() > STEPS_BEHIND;
+    if (follows) {
+        Self().SetPosition(trail.front().position).SetRotation(trail.front().rotation);
+        trail.pop_front();
+    }
+    using Anim = NPCPresenter::AnimationState;
+    Self().Require<NPCPresenter>().PlayAnim(follows ? Anim::run : Anim::Idle);
+}
+
+} // namespace PlayRoom::NPC

@@ -1,0 +1,162 @@
+#include "core/Tags.h"
+#include "core/dialogs/DialogManager.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
+#include "core/sound/SEPlayer.h"
+#include "economy/pickups/Pickup.h"
+#include "economy/pickups/ThrowItemManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "playscreen/player/CharacterManager.h"
+#include "progression/daily/DailyTaskManager.h"
+#include "visitors/actor/NPCUIPresenter.h"
+#include "visitors/director/NPCManager.h"
+#include "visitors/places/ParkingLotManager.h"
+#include "visitors/tasks/NPCFollowPresenter.h"
+#include "visitors/tasks/NPCTaskDialog.h"
+
+using namespace engine;
+using namespace KRGame;
+
+namespace {
+
+/// The zone around a visitor who waits with a task.
+class NPCColliderPresenter : public Component {
+    void OnTriggerEnter(Collider& other) override
+    {
+        auto& visitor = *Self().GetInParent<NPCPresenter>();
+        if (other.HasTag(Tags::Player) && !Hub().CharacterManager().IsDoingTask() &&
+            std::ranges::count(NPCManager::Instance().NpcTaskEffectingNPCIDs(), visitor.NpcModel->ID) > 0)
+            visitor.OnPlayerEnterTaskTrigger();
+    }
+};
+
+SpriteRenderer& AddSign(Object& parent, const char* name, float height, const char* icon, float size)
+{
+    return parent.AddChild(name, {0, height, 0})
+        .SetLayer(Layers::Billboard)
+        .Add<SpriteRenderer>(kit::IconSprite(icon), Vec2(size), Facing::Camera);
+}
+
+} // namespace
+
+void NPCPresenter::BuildTaskPieces()
+{
+    taskTrigger = Self().AddChild("TaskTrigger");
+    MakePickupZone(*taskTrigger, 1.6f);
+    taskTrigger->Add<NPCColliderPresenter>();
+
+    taskParticle = AddSign(Self(), "TaskMarker", 4.2f, "Question", 2).Self();
+    LocalMoveTo(*taskParticle, Axis::Y, 4.7f, 0.6s).SetEase(Ease::InOutSine).SetLoops(ENDLESS, LoopType::Yoyo);
+
+    taskBubble = AddSign(Self(), "TaskBubble", 4.8f, "Bubble", 3).Self().SetActive(false);
+    bubbleImage = AddSign(*taskBubble, "Icon", 0.2f, "", 2);
+    bubbleImage->SetSortingOrder(1);
+}
+
+void NPCPresenter::SetTaskOffered(bool offered)
+{
+    if (!taskTrigger)
+        return;
+    taskTrigger->SetActive(offered);
+    taskParticle->SetActive(offered);
+}
+
+bool NPCPresenter::PrepareWaitingTasks()
+{
+    if (NpcModel->CurrentPurposeStatus != NPCModel::PurposeStatus::Move)
+        return false;
+    NpcModel->ChangeStatus(NPCModel::PurposeStatus::Task);
+    IsTaskNPC = true;
+    SetAgentIsStopped(true);
+    PlayAnim(AnimationState::Idle);
+    taskAnim = Every(*this, 0s, 1s, [this, nextGaze = std::int64_t{0}](Tick& tick) mutable {
+        if (tick.index < nextGaze)
+            return;
+        nextGaze = tick.index + GameHelper::random().Next(6, 15);
+        PlayAnim(AnimationState::GazeAround);
+        taskAnim1 = After(*this, 3.9s, [this] { PlayAnim(AnimationState::Idle); });
+    });
+    if (!taskTrigger)
+        BuildTaskPieces();
+    SetTaskOffered(true);
+    return true;
+}
+
+void NPCPresenter::RefreshTaskActive(const std::optional<std::string>& escortedID)
+{
+    SetTaskOffered(!escortedID && taskAnim.IsRunning());
+    if (escortedID == NpcModel->ID) {
+        bubbleImage->SetSprite(NpcModel->taskModel->Icon());
+        taskBubble->SetActive(true);
+    }
+}
+
+void NPCPresenter::OnPlayerEnterTaskTrigger()
+{
+    const auto ask = [this] {
+        Dialogs()
+            .GetNPCTaskDialog()
+            .SetType(*NpcModel->taskModel)
+            .SetConfirmButtonListener([this] { AcceptTask(); })
+            .SetCloseButtonListener([this] { RefuseTask(); })
+            .Show();
+    };
+    if (!CloseUpDialog::CloseInOn(Self().Position(), WhileAlive(*this, ask), MaskOf(Layers::Player)))
+        return;
+    LocalRotateTo(Self(), {0, 180, 0}, 1s);
+    Dialogs().SetMainUIActive(false);
+    taskParticle->SetActive(false);
+}
+
+void NPCPresenter::StopWaiting()
+{
+    SetTaskOffered(false);
+    taskAnim.Stop();
+    taskAnim1.Stop();
+}
+
+void NPCPresenter::AcceptTask()
+{
+    SetAgentEnable(false);
+    npcFollowPresenter->SetEnabled(true);
+    StopWaiting();
+    Hub().CharacterManager().DoTaskWithNPC(this);
+    NPCManager::Instance().OnDestinationShow(*NpcModel->taskModel);
+}
+
+void NPCPresenter::RefuseTask()
+{
+    StopWaiting();
+    ShowAnger();
+    After(*this, 2s, [this] {
+        IsTaskNPC = false;
+        NpcModel->ForceChangeToLeaveStatus();
+        NPCManager::Instance().NPCHasGivenUpTask(*NpcModel);
+        MoveToCurrentDestination();
+    });
+}
+
+void NPCPresenter::OnArriveDestination()
+{
+    auto& director = NPCManager::Instance();
+    director.OnPlayerArriveDestination();
+    NPCManager::NpcTaskRewardCountNeedAdd();
+    DailyTaskManager::Report(DailyTaskManager::TaskType::NPCRandomTask);
+    NpcUIPresenter->ShowExpression(AnimationState::happy);
+    director.NPCFinishedTask(*NpcModel);
+    npcFollowPresenter->SetEnabled(false);
+    taskBubble->SetActive(false);
+    PlayAnim(AnimationState::Pay);
+
+    After(*this, 0.5s, [this] {
+        PlaySound("NPCThrowReward");
+        ThrowItemManager::Instance().ThrowRewardBox(NpcModel, Self().Position());
+        timer1.Stop();
+        timer2.Stop();
+        // It never walks back to its ship, which would otherwise keep its berth for good.
+        ParkingLotManager::Instance().SingleShipExit(NpcModel->ID, [] {});
+        NPCManager::Instance().NPCMissionComplete(*NpcModel, &Self());
+    });
+}
