@@ -2,8 +2,8 @@
 
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
-#include "economy/pickups/ThrowItemDialog.h"
 #include "economy/pickups/Pickup.h"
+#include "economy/pickups/ThrowItemDialog.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "progression/rewards/TaskRewardDialog.h"

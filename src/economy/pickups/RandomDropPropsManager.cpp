@@ -8,8 +8,8 @@
 #include "core/storage/SavedState.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/level/LevelManager.h"
-#include "economy/wallets/CoinManager.h"
 #include "economy/pickups/Pickup.h"
+#include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "park/ground/GroundManager.h"
@@ -169,7 +169,7 @@ void RandomDropPropPresenter::OnStart()
 void RandomDropPropPresenter::TriggerEntered()
 {
     CloseUpDialog::CloseInOn(Self().Position(),
-                            [prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
+                             [prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
 }
 
 void RandomDropPropTriggerPresenter::OnTriggerEnter(engine::Collider& other)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playscreen/camera/CloseUpDialog.h"
 #include "economy/pickups/ThrowItemManager.h"
+#include "playscreen/camera/CloseUpDialog.h"
 
 /// Offers a bonus item's coins for a video.
 class ThrowItemDialog : public CloseUpDialog {

@@ -135,7 +135,7 @@ template <class Key>
 std::string KeyText(const Key& key)
 {
     if constexpr (std::is_enum_v<Key>)
-        return NameOf(key);
+        return std::string(NameOf(key));
     else if constexpr (std::is_integral_v<Key>)
         return std::to_string(key);
     else

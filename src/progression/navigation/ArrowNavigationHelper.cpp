@@ -137,7 +137,7 @@ void ArrowNavigationHelper::GuideToResearchCenter()
 std::string ArrowNavigationHelper::NestFor(const KRGame::DinoModel& dino)
 {
     if (dino.HaveNest())
-        return dino.nestID;
+        return dino.nestedID;
     if (!dino.metadata->nestID.empty())
         return dino.metadata->nestID;
     auto& nests = Hub().NestManager();

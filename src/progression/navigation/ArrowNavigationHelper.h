@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace KRGame {
-class DinoModel;
+struct DinoModel;
 }
 
 /// Shares out the one guide arrow. A lesson forces it; the player asks for it from a dialog; hints take it only while

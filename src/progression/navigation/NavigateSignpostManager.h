@@ -4,7 +4,7 @@
 #include "progression/navigation/Signpost.h"
 
 namespace KRGame {
-class DinoModel;
+struct DinoModel;
 struct TaskModel;
 } // namespace KRGame
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playscreen/camera/CloseUpDialog.h"
 #include "economy/pickups/PropModel.h"
+#include "playscreen/camera/CloseUpDialog.h"
 
 /// Asks whether to keep a lost item or to give it back. Either way it leaves the park.
 class EventItemDialog : public CloseUpDialog {

@@ -67,7 +67,8 @@ void NPCUIPresenter::ShowProgressBar(Seconds duration, Action OnProgressComplete
 void NPCUIPresenter::ShowExpression(NPCPresenter::AnimationState expressionType)
 {
     if (!expression) {
-        expression = Self().AddChild("Expression", {0, 0.5f, 0})
+        expression = Self()
+                         .AddChild("Expression", {0, 0.5f, 0})
                          .SetLayer(Layers::Effect)
                          .Add<ParticleSystem>(ParticleSettings{.playOnEnable = false,
                                                                .burst = 1,

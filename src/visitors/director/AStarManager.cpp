@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+using namespace KRGame;
+
 namespace {
 
 struct Tile {

@@ -86,7 +86,8 @@ std::optional<NPCManager::GenerateNormalNpcModel> NPCManager::MakeNormalPeriod()
     GenerateNormalNpcModel period{now + NPC_CREATE_PERIOD_TIME};
     for (int i = 0; i < genNPCCountPerMin; ++i) {
         period.NPCIDs.push_back(RandomSelectSingleNpcID());
-        period.npcCreateTs.push_back(static_cast<float>(now + GameHelper::random().NextDouble() * NPC_CREATE_PERIOD_TIME));
+        period.npcCreateTs.push_back(
+            static_cast<float>(now + GameHelper::random().NextDouble() * NPC_CREATE_PERIOD_TIME));
     }
     std::ranges::sort(period.npcCreateTs);
     return period;
@@ -127,7 +128,8 @@ NPCManager::ModelPtr NPCManager::GenSingleNPCModel(const std::string& npcId, Wha
         return nullptr;
     visitor->Insert(0, {NPCModel::Purpose::CheckIn, *gate});
     visitor->Append({NPCModel::Purpose::Leave, {"Leave", TicketGateManager::LeaveStartPosition()}});
-    visitor->Append({NPCModel::Purpose::Over, {engine::NameOf(startWharf) + "End", NpcFinalPosition(startWharf)}});
+    visitor->Append(
+        {NPCModel::Purpose::Over, {std::string(engine::NameOf(startWharf)) + "End", NpcFinalPosition(startWharf)}});
     visitor->WharfTag = startWharf;
     return visitor;
 }

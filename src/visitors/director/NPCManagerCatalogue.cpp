@@ -159,7 +159,7 @@ bool NPCManager::TryUnlockedNPC(const std::string& id)
     SavedState::Save(Keys::UNLOCKED_NPC_ITEMS, unlockedNPCItemStrs);
     Bus().PostNotification(EventName::NPCUnlocked);
     std::erase(unlockEnableNPCItemStrs, type->ID);
-    Hub().MainMissionsManager().RefreshIf(MissionConditionType::OwnAssignedNpc);
+    Hub().MainMissionsManager().RefreshIf(MainMissionsManager::MissionConditionType::OwnAssignedNpc);
     return true;
 }
 

@@ -44,12 +44,14 @@ void NPCTourManager::GenerateTourOrderForNPCModel(NPCModel& visitor)
     const int step = GameHelper::random().Next(2) == 0 ? 1 : count - 1;
     for (int i = 0; i < count; ++i) {
         const TourStop& stop = stops[(start + i * step) % count];
-        const auto purpose = stop.kind == TourStop::Kind::Nest ? NPCModel::Purpose::Nest : NPCModel::Purpose::Construction;
+        const auto purpose =
+            stop.kind == TourStop::Kind::Nest ? NPCModel::Purpose::Nest : NPCModel::Purpose::Construction;
         visitor.Append({purpose, {std::string(stop.id), stop.checkPoint}});
     }
 }
 
-std::vector<engine::Vec3> NPCTourManager::GetNPCStraightQueuePositions(engine::Vec3 start, engine::Vec3 second, int count)
+std::vector<engine::Vec3> NPCTourManager::GetNPCStraightQueuePositions(engine::Vec3 start, engine::Vec3 second,
+                                                                       int count)
 {
     std::vector<engine::Vec3> positions;
     for (int i = 0; i < count; ++i)

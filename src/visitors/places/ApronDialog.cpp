@@ -49,7 +49,7 @@ void ApronDialog::RefreshInfo()
     helicopterLabel->SetText(limited ? I18N::Text("arrive_tomorrow")
                                      : fmt::format("{} {:02}:{:02}:{:02}", I18N::Text("coming_soon"), arrival.hour,
                                                    arrival.minute, arrival.second));
-    inviteButton->GetImage()->SetSprite(limited ? limitedInviteButtonBg : normalInviteButtonBg);
+    inviteButton->GetImage().SetSprite(limited ? limitedInviteButtonBg : normalInviteButtonBg);
     inviteButton->SetInteractable(!limited);
     RefreshTourist();
 }

@@ -112,8 +112,8 @@ void LandingFieldPresenter::CreateSeniorTourist()
         return;
     const std::string name(Self().Tag());
     tourist->Append({NPCModel::Purpose::Leave, {name, ::KRGame::TicketGateManager::LeaveStartPosition()}});
-    tourist->Append({NPCModel::Purpose::Over,
-                        {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)}});
+    tourist->Append(
+        {NPCModel::Purpose::Over, {name + "End", director.NpcFinalPosition(::KRGame::WharfManager::WharfTag::Wharf1)}});
     Manager().GenerateOneNPC(tourist, seniorTouristStartPosition);
 }
 

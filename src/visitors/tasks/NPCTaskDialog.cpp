@@ -8,7 +8,7 @@ namespace {
 
 void Report(const char* label)
 {
-    KRGame::Tracker::Send(KRGame::Tracker::Category::DIALOG, "npc_task", label);
+    Tracker::Send(Tracker::Category::DIALOG, "npc_task", label);
 }
 
 void BuildNPCTaskDialog(engine::Object& root)
