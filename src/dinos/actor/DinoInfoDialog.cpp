@@ -125,7 +125,7 @@ void DinoInfoDialog::Ride(const std::string& path)
     const auto* mount = Hub().DinoMountManager().DinoMountModels().Find(path);
     if (!mount)
         return;
-    if (mount->Unlocked) {
+    if (mount->IsUnlocked) {
         DinoMountPresenter::OfAvatar().RideMount(*mount);
     } else {
         auto& shop = Dialogs().GetIAPDialog();

@@ -1,5 +1,6 @@
 #include "core/Tags.h"
 #include "dinos/nests/NestPresenter.h"
+#include "dinos/relics/RelicPresenter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "park/ground/GroundItemBarrierPresenter.h"
@@ -130,6 +131,9 @@ void AddSurface(Object& plot, const PlotLayout& layout)
     Object& surface = plot.AddChild("Surface");
     Object& level1 = surface.AddChild("Level1");
     Object& level2 = surface.AddChild("Level2").SetActive(false);
+    Object& relics = surface.AddChild("Relic");
+    for (const auto& site : layout.digSites)
+        RelicPresenter::Build(relics, site.id, site.position);
     TakeNode(plot, "Level1", level1);
     AddUpgradeZones(level1, layout.pen.value_or(PlotLayout::Pen{}));
     if (layout.pen) {

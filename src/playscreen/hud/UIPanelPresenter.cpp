@@ -360,7 +360,7 @@ void UIPanelPresenter::ToggleRiding()
     }
     GameHelper::PlayClickSoundAndVibration();
     ShowRidePicture(!mount->IsRiding());
-    mount->IsRiding() ? mount->StopRiding() : mount->RideMount(Hub().DinoMountManager().LatestDinoMountModel());
+    mount->IsRiding() ? mount->StopRiding() : mount->RideMount(DinoMountPresenter::LatestDinoMountModel());
 }
 
 void UIPanelPresenter::MapButtonClicked()

@@ -95,6 +95,16 @@ engine::ParticleSystem& AddEffect(Object& parent, std::string_view name, engine:
     return parent.AddChild(name, position).SetLayer(Layers::Effect).Add<engine::ParticleSystem>(std::move(settings));
 }
 
+DinoMountPresenter& AddMount(const NormalCharacterController& body)
+{
+    auto& mount = body.Self().Add<DinoMountPresenter>();
+    mount.dinoMountContainer = body.Self().AddChild("DinoMountContainer");
+    mount.characterContainer = body.characterContainer;
+    mount.characterAnimator = body.animator;
+    mount.disappear = body.cosplayParticle;
+    return mount;
+}
+
 NormalCharacterController& AddWalkingBody(Object& root)
 {
     Object& object = root.AddChild("NormalCharacter", UP * FEET_HEIGHT);
@@ -110,7 +120,7 @@ NormalCharacterController& AddWalkingBody(Object& root)
     body.shoveParticle = AddEffect(object, "DigParticle", {0.6f, 0.2f, 1.2f}, Clods());
     body.feedParticle = AddEffect(*body.fodder->Parent(), "FeedParticle", engine::ZERO, Leaves());
     body.cosplayParticle = AddEffect(root, "CosplayParticle", UP * (HEIGHT / 2), Smoke());
-    body.dinoMountPresenter = object.Add<DinoMountPresenter>();
+    body.dinoMountPresenter = AddMount(body);
 
     object.AddChild("Shadow").Add<engine::BlobShadow>(2.2f);
     object.Add<KRGame::TouchController>();

@@ -16,7 +16,6 @@ public:
     static constexpr std::string_view moneyBundle = "Prefabs/Collection/MoneyBundle";
     static constexpr std::string_view goldenWrench = "Prefabs/Collection/GoldenWrench";
     static constexpr std::string_view coral = "Prefabs/Collection/Coral";
-    static constexpr std::string_view fossil = "Prefabs/Collection/Fossil";
 
     // Null while there is no HUD.
     engine::Object* CoinTarget() { return Target(coinTarget, "CoinTarget"); }

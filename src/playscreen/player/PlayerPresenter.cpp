@@ -15,10 +15,10 @@ constexpr auto PROGRESS_TIME = 1s;
 } // namespace
 
 void PlayerPresenter::PlayCollectionAnimation(std::string_view item, engine::Object* target, Items::Type type,
-                                              double count, engine::Action onCompleted, bool /*isUITarget*/)
+                                              double count, engine::Action onCompleted, bool isUITarget)
 {
     auto& flyIn = Self().At("ExpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>();
-    flyIn.Play(item, target, type, count, std::move(onCompleted), true);
+    flyIn.Play(item, target, type, count, std::move(onCompleted), isUITarget);
 }
 
 void PlayerPresenter::PlayCollectCoinAnimation(double count, engine::Action onCompleted)

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::ui::Image> progressBarIcon;
     engine::Ref<engine::Animator> animator;
 
-    /// Flies instances of the template `item` to a target, which is always taken to be on the HUD.
+    /// Flies instances of the template `item` to a target, on the HUD or in the world.
     void PlayCollectionAnimation(std::string_view item, engine::Object* target, CollectionInfoManager::Type type,
                                  double count, engine::Action onCompleted = {}, bool isUITarget = true);
     void PlayCollectCoinAnimation(double count, engine::Action onCompleted = {});

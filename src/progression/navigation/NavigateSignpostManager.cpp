@@ -72,8 +72,8 @@ void NavigateSignpostManager::OnCreate()
     });
 
     auto& backpack = Hub().BackpackManager();
-    if (const auto fossils = backpack.StoredFossils(); !fossils.empty())
-        ShowFossil(fossils.front()->MetaID);
+    if (const auto& fossils = backpack.CurrentFossilModels(); !fossils.empty())
+        ShowFossil(fossils.front().MetaID);
     backpack.OnAppendFossil.Add(*this, [this](const std::string& fossilMetaID) { ShowFossil(fossilMetaID); });
     backpack.OnClearFossils.Add(*this, [this] { needNavigateToResearchCenter = false; });
     Hub().DinoManager().OnDinoUnlocked.Add(*this, [this](const DinoModel& dino) {
