@@ -101,7 +101,7 @@ Json LayoutRow(const Park& park, const Construction& construction)
     row["info_m"] = Zone(below, glm::distance(below, interaction) + TRIGGER_RADIUS + INFO_MARGIN);
     if (construction.counter)
         row["c_i_m"] = Zone(local(construction.counter->checkInZone), TRIGGER_RADIUS);
-    row["b_m"] = {{"o_m", Transform(billboard)}};
+    row["b_m"] = {{"o_m", Transform(billboard)}, {"c_m", Transform(glm::vec3(0))}};
     return row;
 }
 

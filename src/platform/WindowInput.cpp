@@ -56,7 +56,11 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input)
 {
     const bool down = event.state == SDL_PRESSED;
     switch (event.keysym.sym) {
+    case SDLK_a: return input.SetKey(Key::A, down);
     case SDLK_c: return input.SetKey(Key::C, down);
+    case SDLK_d: return input.SetKey(Key::D, down);
+    case SDLK_s: return input.SetKey(Key::S, down);
+    case SDLK_w: return input.SetKey(Key::W, down);
     case SDLK_KP_ENTER:
     case SDLK_RETURN: return input.SetKey(Key::Enter, down);
     case SDLK_BACKSPACE: return input.SetKey(Key::Backspace, down);

@@ -27,7 +27,7 @@ struct Touch {
     bool operator==(const Touch&) const = default;
 };
 
-enum class Key { C, Enter, Backspace, Escape, Count };
+enum class Key { A, C, D, S, W, Enter, Backspace, Escape, Count };
 
 /// Fingers and keys. The window or a test pushes them at any time, and the next frame reads them. The mouse is finger
 /// 0. Every finger is seen to begin in one frame and to end in a later one, however quick it was.

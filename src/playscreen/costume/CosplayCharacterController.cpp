@@ -9,10 +9,6 @@ namespace {
 
 constexpr float CLOSE_RAY = 0.2f;
 constexpr float RISING_RAY = 0.01f;
-/// Of the input, along both axes together.
-constexpr float LEAST_INPUT = 0.2f;
-constexpr float LOWEST_HEIGHT = -5;
-constexpr Vec3 RESCUE_POSITION{-3.2f, 5, -7.5f};
 
 } // namespace
 
@@ -53,29 +49,14 @@ void CosplayCharacterController::CheckGroundStatus()
         return;
     groundNormal = hit->normal;
     isGrounded = true;
+    animator->drivesMovement = true;
     origGroundCheckDistance = groundCheckDistance;
 }
 
 void CosplayCharacterController::OnAnimatorMove()
 {
-    if (!isGrounded)
-        return;
-    Vec3& velocity = actorRigidbody->velocity;
-    if (std::abs(userMoveVector3.x) + std::abs(userMoveVector3.z) > LEAST_INPUT)
-        Drive(moveSpeedMultiplier, velocity.y);
-    else
-        velocity = {0, isCloseToGround ? 0 : std::min(velocity.y, 0.0f), 0};
-}
-
-void CosplayCharacterController::OnUpdate()
-{
-    Object& root = *Self().Parent();
-    if (root.LocalPosition().y >= LOWEST_HEIGHT)
-        return;
-    root.SetLocalPosition(RESCUE_POSITION);
-    actorRigidbody->velocity = ZERO;
-    isGrounded = false;
-    groundNormal = UP;
+    if (isGrounded)
+        Drive(moveSpeedMultiplier, actorRigidbody->velocity.y);
 }
 
 } // namespace KRGame

@@ -19,7 +19,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
+    void OnUpdate() override { TryRescueFromFall(); }
     void OnAnimatorMove() override;
 
     void ApplyBodyMaterial();

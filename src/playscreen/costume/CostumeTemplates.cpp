@@ -22,7 +22,6 @@ void BuildCostume(Object& root, std::string_view model)
 
     auto& body = root.Add<KRGame::CosplayCharacterController>();
     body.animator = root.Add<Animator>(DescribeCostume);
-    body.animator->drivesMovement = true;
     body.BodyMeshRender = root.At("Body").Require<SkinnedMeshRenderer>();
     body.NormalBodyMaterial = LoadMaterial("Models/People/CostumeNormal");
     body.RewardedBodyMaterial = LoadMaterial("Models/People/CostumeSenior");

@@ -1,0 +1,100 @@
+#include "core/dialogs/DialogManager.h"
+#include "core/hub/GameCenter.h"
+#include "playscreen/costume/CosplayBuildingPresenter.h"
+#include "playscreen/costume/CosplayDialog.h"
+#include "playscreen/player/CharacterManager.h"
+#include "playtest/Shortcuts.h"
+
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "support/Sent.h"
+
+namespace {
+
+using namespace KRGame;
+using enum GroundPartType;
+using Status = CharacterManager::CharacterStatus;
+
+using CostumeRations = EngineTest;
+
+TEST_F(CostumeRations, TheNormalCostumeCoolsDownInItsOwnArea)
+{
+    CosplayRecords records;
+    records.LoadCosplayRecords();
+    records.TryRecordedLatestCosplayTs(Part2);
+    EXPECT_EQ(records.CosplayCoolDown(Part2), 200);
+    EXPECT_EQ(records.CosplayCoolDown(Part1), -1);
+
+    clock.Advance(200s);
+    EXPECT_FALSE(records.IsCosplayAvailable(false, Part2));
+    EXPECT_TRUE(records.IsCosplayAvailable(true, Part2));
+    EXPECT_TRUE(records.IsCosplayAvailable(false, Part3));
+    clock.Advance(1ms);
+    EXPECT_TRUE(records.IsCosplayAvailable(false, Part2));
+}
+
+TEST_F(CostumeRations, TenADayAreKeptUntilTwoInTheMorning)
+{
+    CosplayRecords before;
+    before.LoadCosplayRecords();
+    for (int i = 0; i < 10; ++i)
+        before.RecordCosplay(false, Part3);
+
+    // From 09:00.
+    clock.Advance(17h);
+    CosplayRecords records;
+    records.LoadCosplayRecords();
+    EXPECT_FALSE(records.IsCosplayAvailable(false, Part3));
+    clock.Advance(1ms);
+    EXPECT_EQ(records.RecordedCosplayCount(Part3), 0);
+}
+
+class Costume : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        playtest::FullPark(play);
+    }
+
+    static CharacterManager& Avatar() { return Hub().CharacterManager(); }
+
+    void EnterCostumeHouse()
+    {
+        const engine::Vec3 zone =
+            engine::FindComponent<CosplayBuildingPresenter>()->Self().FindDescendant("InteractionTrigger")->Position();
+        playtest::PutAvatar(0, 10);
+        play.Wait(0.5s);
+        playtest::PutAvatar(zone.x, zone.z);
+        play.Wait(0.5s);
+    }
+};
+
+TEST_F(Costume, TwoSeniorOnesAreFreeAndEndByButtonOrTimer)
+{
+    EnterCostumeHouse();
+    EXPECT_FALSE(hands.Reachable("NormalButton"));
+    hands.Tap("SeniorButton");
+    EXPECT_EQ(Avatar().CurrentCharacterStatus(), Status::Cosplay);
+    hands.Tap("FinishButton");
+    EXPECT_EQ(Avatar().CurrentCharacterStatus(), Status::Normal);
+
+    EnterCostumeHouse();
+    EXPECT_TRUE(hands.Reachable("NormalButton"));
+    hands.Tap("SeniorButton");
+    playtest::PutAvatar(0, 10);
+    play.Wait(0.5s);
+    hands.Steer({0, 1}, 1s);
+    EXPECT_NEAR(hands.AvatarPosition().z, 15, 0.7);
+    EXPECT_TRUE(Dialogs().GetCosplayDialog().IsShowing());
+    play.Wait(30s);
+    EXPECT_EQ(Avatar().CurrentCharacterStatus(), Status::Normal);
+    EXPECT_FALSE(Dialogs().GetCosplayDialog().IsShowing());
+    EXPECT_THAT(SentEvents(), testing::Contains("mini_game_cosplay/done"));
+
+    EnterCostumeHouse();
+    EXPECT_TRUE(Dialogs().GetCosplayDialog().adIcon->IsActive());
+    EXPECT_EQ(Avatar().TotalCosplayCount(), 2);
+}
+
+} // namespace
