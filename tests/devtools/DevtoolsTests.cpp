@@ -46,7 +46,8 @@ TEST_F(Devtools, ExportingTheShippedLayoutGivesItsTablesBack)
     Open<devtools::BuildingMetaDataSavePresenter>("layout").SaveMetaData(dataFolder.path);
 
     for (const std::string table : {"Data/BuildingItems", "Data/ConstructionPositionItems"}) {
-        const auto deciphered = GameHelper::Decrypt(Exported("Resources/" + table + ".json"), GameHelper::CURRENT_JM_KEY());
+        const auto deciphered =
+            GameHelper::Decrypt(Exported("Resources/" + table + ".json"), GameHelper::CURRENT_JM_KEY());
         EXPECT_EQ(json::diff(Shipped(table), json::parse(deciphered.value())), json::array());
         EXPECT_EQ(json::parse(Exported("Resources_moved/" + table + ".json")), json::parse(*deciphered));
     }
@@ -70,7 +71,8 @@ TEST_F(Devtools, OnlyABuildingWithPartsIsExportedAndMoved)
 TEST_F(Devtools, TheViewerListsNewestFirstRenamesAndOnlyAsks)
 {
     constexpr auto KEY = ArchiveViewPresenter::Keys::ARCHIVE_MODELS;
-    engine::Prefs().SetString(KEY, R"({"a": {"level": 3, "time": 1000}, "b": {"level": 9, "name": "B", "time": 61000}})");
+    engine::Prefs().SetString(KEY,
+                              R"({"a": {"level": 3, "time": 1000}, "b": {"level": 9, "name": "B", "time": 61000}})");
     auto& viewer = Open<ArchiveViewPresenter>("archives");
     const auto& rows = viewer.singleArchiveCells;
     EXPECT_EQ(rows[0]->nameField->GetText(), "B");

@@ -78,7 +78,8 @@ int main(int argc, char** argv)
         ->required()
         ->check(CLI::IsMember({"archives", "layout", "dinos", "navigation", "keyboard", "blank"}));
     program.add_option("--data-dir", options.dataFolder, "archives: the data folder whose archives are listed");
-    program.add_option("--export", options.exportFolder, "layout: write the building tables below this folder, and end");
+    program.add_option("--export", options.exportFolder,
+                       "layout: write the building tables below this folder, and end");
     program.add_option("--screenshot", options.screenshot, "Save a picture of the scene's first second, and end");
     return app::RunProgram(program, argc, argv, [&] { return Run(options); });
 }

@@ -102,7 +102,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view text)
 
 enum class PlainCopy { Compact, Indented };
 
-void WriteTable(const std::filesystem::path& project, const std::string& name, const engine::Json& table, PlainCopy plain)
+void WriteTable(const std::filesystem::path& project, const std::string& name, const engine::Json& table,
+                PlainCopy plain)
 {
     const engine::DateTime now = engine::LocalTime();
     const std::string stamp =

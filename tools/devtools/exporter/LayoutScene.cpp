@@ -20,7 +20,8 @@ Object* AddPosed(Object& parent, std::string_view name, const Pose& pose)
     if (!pose)
         return nullptr;
     return &parent.AddChild(name, {pose->x, pose->y, pose->z})
-                .SetLocalRotation(engine::QuatFromXyzw(pose->rotationX, pose->rotationY, pose->rotationZ, pose->rotationW));
+                .SetLocalRotation(
+                    engine::QuatFromXyzw(pose->rotationX, pose->rotationY, pose->rotationZ, pose->rotationW));
 }
 
 void AddZone(Object& container, std::string_view name, const std::optional<Records::FuncTriggerObjModel>& record)
