@@ -36,7 +36,7 @@ ParticleSettings Confetti()
 
 ui::Rect& CelebrationDialog::BuildFrame(std::string_view titleKey)
 {
-    auto& body = kit::BareFrame(Self(), kit::Key(titleKey), kit::Palette::DIMMING).AttachTo(*this);
+    auto& body = kit::BareFrame(Self(), titleKey.empty() ? kit::Words() : kit::Key(titleKey)).AttachTo(*this);
     bgImage = canvas->GetInChildren<ui::Image>();
     closeButton->Self().SetActive(true).Parent()->SetActive(true);
     particle = kit::Group(body, "Confetti", kit::At(0, 330, 0, 0)).Self().Add<ParticleSystem>(Confetti());

@@ -17,7 +17,8 @@ public:
     engine::Ref<engine::ui::Image> bgImage;
     engine::Ref<engine::ParticleSystem> particle;
 
-    /// For a template: builds the frame on this dialog's object, and gives its body.
+    /// For a template: builds the frame on this dialog's object, and gives its body. Without a key, code sets the
+    /// title.
     engine::ui::Rect& BuildFrame(std::string_view titleKey);
     /// For a template: an empty object at that height, to be spun up. With `withBase` it has a disc to stand on.
     static engine::Object& BuildPedestal(engine::Object& parent, float y, bool withBase = true);

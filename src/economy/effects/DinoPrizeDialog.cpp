@@ -124,6 +124,7 @@ void DinoPrizeDialog::GrantMultiplied(const DinoMetadataModel& species, Bar::Rew
     if (zone == Bar::RewardType::Max && !species.rarity) {
         const DinoMetadataModel& special = roster.SelectSPModel(species);
         PutOnPedestal(*dinoPedestal, special);
+        OnPrizeReplaced(special);
         roster.UnlockDino(roster.GenDinoModel(special.metaID));
         return;
     }

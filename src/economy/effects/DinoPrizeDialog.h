@@ -40,6 +40,8 @@ protected:
                            engine::Action onDisplayed = {});
     /// What pops in after the title, if anything.
     virtual engine::Object* Badge() { return nullptr; }
+    /// The bar's centre has turned the prize into a rare species.
+    virtual void OnPrizeReplaced(const KRGame::DinoMetadataModel& /*species*/) {}
 
 private:
     void RevealMultiplied();

@@ -1,0 +1,145 @@
+#include "dinos/relics/SmashEggGamePresenter.h"
+
+#include "core/dialogs/DialogManager.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
+#include "core/sound/SEPlayer.h"
+#include "dinos/actor/Burst.h"
+#include "dinos/collection/NewDinoDialog.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/relics/RelicPresenter.h"
+#include "dinos/roster/DinoManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/ModelInstance.h"
+#include "playscreen/player/CharacterManager.h"
+#include "progression/tutorial/GuideManager.h"
+#include "services/analytics/Tracker.h"
+#include "services/device/VibrateHelper.h"
+
+using namespace engine;
+using namespace KRGame;
+
+namespace {
+
+constexpr std::int64_t TAP_GAP_MS = 300;
+
+void DescribeEgg(AnimatorController& controller)
+{
+    controller.Loop("Rest");
+    controller.OneShot("ShakeEgg", "ShakeEgg");
+}
+
+const Template SMASH_EGG_GAME(SmashEggGamePresenter::ADDRESS,
+                              [](Object& root) { root.Add<SmashEggGamePresenter>().Build(); });
+
+} // namespace
+
+void SmashEggGamePresenter::Build()
+{
+    using namespace kit;
+    auto& hint = BuildStage("egg_hint", "Egg");
+    ScaleTo(Icon(hint, "CycleTip", At(0, -40, 130, 130), "Effects/Ring").Self(), 1.8f, 0.5s).SetLoops(ENDLESS);
+    PointingHand(hint).SetAnchoredPosition({0, -40});
+    miniGameCamera->Self().SetLocalPosition({0, 5.6f, -8}).SetLocalEulerAngles({28, 0, 0});
+
+    eggAnimator = AddModel(Self().AddChild("Egg"), "Models/Things/Egg").Self().Add<Animator>(DescribeEgg);
+    eggParticle = AddBurst(Self(), "EggFlash", "Sparkle", {Palette::COIN, WHITE}, 24, 2);
+    knockParticle = AddBurst(Self(), "Knock", "Chip", {Palette::CARD, Palette::SAND}, 14, 1.4f);
+    eggParticle->Self().SetLocalPosition({0, 1.2f, 0});
+    knockParticle->Self().SetLocalPosition({0, 1.6f, -0.4f});
+}
+
+void SmashEggGamePresenter::OnCreate()
+{
+    Hub().CharacterManager().TryChangeTouchActiveStatus(false);
+    bgButton->onClick.Add(*this, [this] { Tap(); });
+}
+
+void SmashEggGamePresenter::OnReady()
+{
+    eggParticle->Play();
+}
+
+void SmashEggGamePresenter::RefreshDinoID(const std::string& speciesID, RelicPresenter& site)
+{
+    dinoMetaID = speciesID;
+    relic = site;
+    relicID = site.relicID;
+    SetPromised(true);
+    Report("enter");
+}
+
+void SmashEggGamePresenter::SetPromised(bool promised)
+{
+    if (std::exchange(isPromised, promised) == promised)
+        return;
+    auto& roster = Hub().DinoManager();
+    promised ? roster.PromiseDino(dinoMetaID) : roster.WithdrawPromise(dinoMetaID);
+}
+
+void SmashEggGamePresenter::Report(const char* label) const
+{
+    Tracker::Send(Tracker::Category::MINI_GAME, "smash_egg", label, {}, {}, {{"relic_id", relicID}});
+}
+
+void SmashEggGamePresenter::Tap()
+{
+    if (closed || currentCount == totalCount || std::abs(UnixMs() - latelyClickTS) < TAP_GAP_MS)
+        return;
+    latelyClickTS = UnixMs();
+    ++currentCount;
+    tip->SetActive(false);
+    VibrateHelper::Vibrate();
+
+    eggAnimator->SetTrigger("ShakeEgg");
+    ValueTo(*progressFg, static_cast<float>(currentCount) / totalCount, 0.1s);
+    PlaySound("SmashEgg");
+    eggAnimator->Self().FindDescendant("Shell" + std::to_string(currentCount))->SetActive(false);
+    knockParticle->Play();
+    if (currentCount == totalCount) {
+        PlaySound("MinigameSuccess");
+        eggParticle->Play();
+        After(*this, 800ms, [this] { Finish(); });
+    }
+}
+
+void SmashEggGamePresenter::Finish()
+{
+    if (closed)
+        return;
+    Tracker::Send(Tracker::Category::MINI_GAME, "smash_egg", "done", {}, {},
+                  {{"relic_id", relicID}, {"dino_id", dinoMetaID}});
+    if (const auto* species = Hub().DinoManager().SelectMetadataModelFor(dinoMetaID)) {
+        Dialogs().GetNewDinoDialog().SetInfo(*species).Show();
+        Tracker::SendAttribution("obtain_1_dino");
+        Tracker::SendSocial("obtain_1_dino");
+        if (relicID == RelicManager::RELIC_2_0_ID)
+            Hub().GuideManager().RefreshGuide();
+    }
+    Close();
+}
+
+void SmashEggGamePresenter::OnCloseButtonClicked()
+{
+    GameHelper::PlayClickSoundAndVibration();
+    if (relic)
+        relic->ReNew();
+    Report("close");
+    Close();
+}
+
+void SmashEggGamePresenter::OnApplicationPause(bool paused)
+{
+    if (!relic || closed)
+        return;
+    relic->isPause = paused;
+    SetPromised(!paused);
+    if (paused) {
+        relic->ReNew();
+        Hub().TrySave(true);
+    } else {
+        Hub().RelicManager().SetRelicOpenedDinoEgg(relicID, dinoMetaID);
+        relic->Self().SetActive(false);
+    }
+}
