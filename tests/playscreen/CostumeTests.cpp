@@ -1,9 +1,12 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "economy/wallets/CoinManager.h"
 #include "playscreen/costume/CosplayBuildingPresenter.h"
 #include "playscreen/costume/CosplayDialog.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
+#include "visitors/actor/NPCPresenter.h"
+#include "visitors/director/NPCManager.h"
 
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -95,6 +98,27 @@ TEST_F(Costume, TwoSeniorOnesAreFreeAndEndByButtonOrTimer)
     EnterCostumeHouse();
     EXPECT_TRUE(Dialogs().GetCosplayDialog().adIcon->IsActive());
     EXPECT_EQ(Avatar().TotalCosplayCount(), 2);
+}
+
+TEST_F(Costume, TwentyVisitorsPayAtATimeAndNobodyTwice)
+{
+    auto& director = NPCManager::Instance();
+    for (const auto& [id, visitor] : director.ActiveNPCPresenters)
+        visitor->IsTaskNPC = true;
+    const NPCMetaData& type = *director.UnlockedNPCMetaData().back();
+    for (int i = 0; i < 25; ++i) {
+        director.GenerateNPCPresenter(director.GenerateBasicRouteNPCModel(type.ID, NPCModel::Level::normal),
+                                      hands.AvatarPosition());
+    }
+    playtest::SetCoins(0);
+    const double fee =
+        std::nearbyint(type.CurrentRate() * 0.6f * static_cast<float>(Avatar().CreateCoinsPerPersonPerMin()) * 2);
+    ASSERT_GT(fee, 0);
+
+    Avatar().DealNPCsStatus();
+    Avatar().DealNPCsStatus();
+    play.Wait(2.2s);
+    EXPECT_EQ(Hub().coinManage().CurrentCoin(), 20 * fee);
 }
 
 } // namespace

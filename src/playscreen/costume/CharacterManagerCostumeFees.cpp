@@ -23,10 +23,10 @@ constexpr double FEE_SHARE = 0.1;
 
 void PayAndWalkOn(NPCPresenter& visitor)
 {
-    visitor.PlayAnim(NPCPresenter::AnimState::Pay);
+    visitor.PlayAnim(NPCPresenter::AnimationState::Pay);
     visitor.NpcDropMoneyPresenter->PlayOnce(0.5s);
     engine::After(visitor, 1s, [&visitor] {
-        visitor.PlayAnim(NPCPresenter::AnimState::Walk);
+        visitor.PlayAnim(NPCPresenter::AnimationState::Walk);
         visitor.SetIsInterrupted(false);
     });
 }
@@ -35,10 +35,10 @@ void StopToWatch(NPCPresenter& visitor, engine::Vec3 mascot)
 {
     visitor.SetIsInterrupted(true);
     engine::TurnToFace(visitor.Self(), mascot, 1s, true);
-    visitor.PlayAnim(NPCPresenter::AnimState::Idle);
+    visitor.PlayAnim(NPCPresenter::AnimationState::Idle);
     engine::After(visitor, 0.5s, [&visitor] {
-        visitor.PlayAnim(NPCPresenter::AnimState::Idle);
-        visitor.NpcUIPresenter->ShowProgressBar([&visitor] { PayAndWalkOn(visitor); }, 1s);
+        visitor.PlayAnim(NPCPresenter::AnimationState::Idle);
+        visitor.NpcUIPresenter->ShowProgressBar(1s, [&visitor] { PayAndWalkOn(visitor); });
     });
 }
 
@@ -73,9 +73,9 @@ std::int64_t CharacterManager::CreateCoinsPerPersonPerMin()
 bool CharacterManager::TryAttract(NPCPresenter& visitor)
 {
     const NPCModel& model = *visitor.NpcModel;
-    if (model.IsTaskNPC())
+    if (visitor.IsTaskNPC)
         return false;
-    const bool isWalking = model.CurrentPurposeModel()->Status == NPCModel::Status::Move;
+    const bool isWalking = model.CurrentPurposeStatus == NPCModel::PurposeStatus::Move;
     if (isWalking && hasPaidNPCIDs.contains(model.ID))
         return false;
     const engine::Vec3 mascot = CurrentCharacterObjTransform().Position();
@@ -94,14 +94,14 @@ void CharacterManager::DealNPCsStatus()
     int payersLeft = isCosplaySeniorType ? SENIOR_PAYER_LIMIT : NORMAL_PAYER_LIMIT;
     double coins = 0;
     double diamonds = 0;
-    for (NPCPresenter* visitor : NPCManager::Instance().ActiveNPCPresenters()) {
+    for (const auto& [id, visitor] : NPCManager::Instance().ActiveNPCPresenters) {
         if (!TryAttract(*visitor))
             continue;
         const NPCModel& model = *visitor->NpcModel;
-        if (model.Level == NPCModel::NPCLevel::Important)
-            diamonds += DiamondFee(*model.MetaData);
+        if (model.level == NPCModel::Level::Important)
+            diamonds += DiamondFee(model.MetaData);
         else if (payersLeft-- > 0)
-            coins += CoinFee(*model.MetaData, isCosplaySeniorType ? seniorPayRate : normalPayRate, coinsPerPerson);
+            coins += CoinFee(model.MetaData, isCosplaySeniorType ? seniorPayRate : normalPayRate, coinsPerPerson);
     }
     if (coins <= 0 && diamonds <= 0)
         return;
@@ -111,7 +111,7 @@ void CharacterManager::DealNPCsStatus()
 
 void CharacterManager::RecoverNPCsStatus()
 {
-    for (NPCPresenter* visitor : NPCManager::Instance().ActiveNPCPresenters())
+    for (const auto& [id, visitor] : NPCManager::Instance().ActiveNPCPresenters)
         visitor->SetIsInterrupted(false);
 }
 
