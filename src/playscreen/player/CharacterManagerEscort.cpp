@@ -23,12 +23,13 @@ std::optional<std::string> CharacterManager::CurrentTaskNPCID() const
 {
     if (!IsDoingTask())
         return std::nullopt;
-    return currentTaskFollowingNPCPresenter->model->ID;
+    return currentTaskFollowingNPCPresenter->NpcModel->ID;
 }
 
 std::optional<engine::Vec3> CharacterManager::TaskDestination() const
 {
-    return IsDoingTask() ? currentTaskFollowingNPCPresenter->model->TaskDestination() : std::nullopt;
+    const auto task = IsDoingTask() ? currentTaskFollowingNPCPresenter->NpcModel->taskModel : nullptr;
+    return task ? std::optional(task->Destination.Position) : std::nullopt;
 }
 
 void CharacterManager::DoTaskWithNPC(NPCPresenter* visitor)
@@ -49,10 +50,10 @@ void CharacterManager::CompleteTaskImmediately()
 {
     if (const auto goal = TaskDestination()) {
         CurrentCharacterObjTransform().SetPosition(*goal);
-        currentTaskFollowingNPCPresenter->Self().SetPosition(*goal);
+        currentTaskFollowingNPCPresenter->Teleport(*goal);
     }
     if (destination)
-        destination->Self().SetActive(false);
+        destination->HideDestination();
     FinishedTask();
 }
 

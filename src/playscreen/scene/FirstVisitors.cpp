@@ -41,7 +41,7 @@ void AddLine(std::vector<Place>& places, const std::string& id, Line* line)
 {
     if (line)
         places.push_back(
-            {id, line->MaxCount(), line->IsFull(), [line](NPCPresenter& visitor) { line->Enqueue(visitor); }});
+            {id, line->MaxLength(), line->IsFull(), [line](NPCPresenter& visitor) { line->Enqueue(visitor); }});
 }
 
 std::vector<Place> Attractions::Places() const
@@ -52,12 +52,12 @@ std::vector<Place> Attractions::Places() const
     for (const ConstructionItemModel* model : constructions) {
         const std::string& id = model->ConstructionID;
         if (model->Function() == Type::GoldEarning)
-            AddLine(places, id, tour.ShopQueue(id));
-        else if (auto* ride = model->Function() == Type::EntertainmentFacilities ? tour.RideQueue(id) : nullptr)
-            AddLine(places, id, &ride->CheckInQueue());
+            AddLine(places, id, tour.FindShopQueue(id));
+        else if (model->Function() == Type::EntertainmentFacilities)
+            AddLine(places, id, tour.FindEntertainmentQueue(id));
     }
     for (const NestModel* nest : nests) {
-        if (auto* spots = tour.SightseeingSpots(nest->nestID)) {
+        if (auto* spots = tour.FindSightseeingSpots(nest->nestID)) {
             places.push_back({nest->nestID, spots->MaxCapacity(), spots->IsFull(),
                               [spots](NPCPresenter& visitor) { spots->NPCEnterSightseeingSpots(visitor); }});
         }
@@ -72,13 +72,13 @@ std::shared_ptr<NPCModel> PutVisitorAt(const Place& place)
     const auto model = director.GenerateRandomNpcModel();
     if (!model || !model->SetPurposeToID(place.id))
         return nullptr;
-    NPCPresenter* visitor = director.GenerateNPCPresenter(model, model->CurrentDestinationPosition());
+    NPCPresenter* visitor = director.GenerateNPCPresenter(model, model->CurrentPurposeModel()->Destination.Position);
     if (!visitor)
         return nullptr;
-    visitor->SetStatus(NPCModel::Status::DoSomething);
+    model->CurrentPurposeStatus = NPCModel::PurposeStatus::DoSomething;
     place.admit(*visitor);
     visitor->Teleport(visitor->CurrentAgentDestination());
-    director.GeneratedInitializeNPC();
+    director.GeneratedInitializeNPC(*model);
     return model;
 }
 

@@ -14,6 +14,7 @@
 #include "playscreen/player/CollectionInfoManager.h"
 #include "playscreen/scene/ParkScenePresenter.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
+#include "visitors/tasks/DestinationPresenter.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void BuildParkScene(Object& scene)
     presenter.pterosaur =
         engine::Instantiate(KRGame::PterosaurPresenter::ADDRESS, &park).Require<KRGame::PterosaurPresenter>();
     engine::Instantiate(ArrowNavigationPointPresenter::ALL_ADDRESS, &park);
+    engine::Instantiate(DestinationPresenter::ADDRESS, &park);
 
     AddInterface(scene, AddCameras(AddPlayer(park)));
     AddManagers(scene.AddChild("Managers"));
