@@ -32,6 +32,13 @@ int Draw(int count)
 
 } // namespace
 
+DinoPresenter& DinoPresenter::Spawn(KRGame::DinoPtr dino, engine::Vec3 position, engine::Object* parent)
+{
+    auto& actor = engine::Instantiate(ADDRESS, position, engine::Euler({0, 180, 0}), parent).Require<DinoPresenter>();
+    actor.InitializeWithModelAsync(std::move(dino));
+    return actor;
+}
+
 std::vector<DinoPresenter*> DinoPresenter::All()
 {
     std::vector<DinoPresenter*> actors;

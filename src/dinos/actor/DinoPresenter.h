@@ -53,6 +53,8 @@ public:
     Points movePositions;
     engine::Ref<DinoRendererPresenter> rendererPresenter;
 
+    /// A new actor at that place in the world, facing the camera.
+    static DinoPresenter& Spawn(KRGame::DinoPtr dino, engine::Vec3 position, engine::Object* parent);
     /// Every active actor.
     static std::vector<DinoPresenter*> All();
     /// True while a stroke game runs anywhere.

@@ -141,7 +141,7 @@ bool DinoPresenter::StrokeDino()
     Tracker::Send(Tracker::Category::MINI_GAME, "stroke_dino", "dialog_show");
     auto& game =
         engine::Instantiate("Prefabs/MiniGame/StrokeDinoGame", Self().Position(), engine::UNROTATED, Self().Parent());
-    game.Require<StrokeDinoGamePresenter>().dino = Self();
+    game.Require<StrokeDinoGamePresenter>().RefreshDino(Self());
     isStrokingDino() = true;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/actor/DinoRendererPresenter.h"
 #include "dinos/actor/FlyingDinoPresenter.h"
+#include "dinos/merging/DinoMergeableSpritePresenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -45,9 +46,9 @@ void AddVoice(Object& root, const DinoMetadataModel& species)
 Object& AddMergeableMarker(Object& root, float width)
 {
     Object& marker = root.AddChild("Mergeable", {0, 0.2f, 0});
-    marker
-        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width), engine::Facing::Ground)
-        .SetTint(Palette::COIN);
+    auto& sprite = marker.Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width), engine::Facing::Ground);
+    sprite.SetTint(Palette::COIN);
+    marker.Add<DinoMergeableSpritePresenter>().sprite = sprite;
     return marker;
 }
 

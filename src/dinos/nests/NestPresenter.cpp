@@ -117,9 +117,7 @@ void NestPresenter::SpawnResidents()
 void NestPresenter::GenDinoObj(const DinoPtr& dino, bool isSettling)
 {
     auto& point = *navPointObjs.at(GameHelper::random().Next(static_cast<int>(navPointObjs.size())));
-    auto& actor = engine::Instantiate(DinoPresenter::ADDRESS, point.Position(), engine::Euler({0, 180, 0}), dinoParent)
-                      .Require<DinoPresenter>();
-    actor.InitializeWithModelAsync(dino);
+    auto& actor = DinoPresenter::Spawn(dino, point.Position(), dinoParent);
     actor.RefreshMovePoints(navPointObjs);
     dinos.emplace_back(actor);
     if (!isSettling)

@@ -38,6 +38,7 @@ void NestTriggerPresenter::OnStart()
     engine::Every(*this, 100ms, 1s, [this] {
         UpdateTimerFired();
         RefreshDinoBubble();
+        RefreshFare();
     });
     nestPresenter->OnNpcPaid.Add(*this, [this] {
         if (billBoard->IsShowing())
@@ -99,7 +100,7 @@ void NestTriggerPresenter::RefreshBillboard()
 void NestTriggerPresenter::RefreshFare()
 {
     const double price = nestPresenter->DinoVisitPrice();
-    SettleDino->SetActive(price == 0);
+    SettleDino->SetActive(price == 0 && nestPresenter->NestModel().IsUnlocked());
     fareText->SetText(KRGame::KrHelper::DisplayCoin(price));
 }
 

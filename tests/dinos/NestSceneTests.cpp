@@ -1,0 +1,164 @@
+#include "core/dialogs/DialogManager.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "dinos/actor/DinoInteractionDialog.h"
+#include "dinos/nests/DinoNestedDialog.h"
+#include "dinos/nests/DronePresenter.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/roster/DinoManager.h"
+#include "park/ground/PlotLayout.h"
+#include "playscreen/player/CharacterManager.h"
+#include "playtest/Shortcuts.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace KRGame;
+using engine::Vec3;
+
+NestPresenter& PresenterOf(const std::string& nestID)
+{
+    const auto nests = engine::SceneTree().GetAllInChildren<NestPresenter>();
+    return **std::ranges::find(nests, nestID, &NestPresenter::nestID);
+}
+
+Vec3 InnerZoneOf(const std::string& nestID)
+{
+    return PresenterOf(nestID).Self().At("NestTrigger").Position();
+}
+
+std::vector<DinoPresenter*> ActorsOf(const std::string& nestID)
+{
+    auto actors = DinoPresenter::All();
+    std::erase_if(actors, [&](const auto* actor) { return actor->model->nestedID != nestID; });
+    return actors;
+}
+
+/// The ground inside a nest's fences, which for swimmers is the pool.
+engine::Bounds PenOf(const NestModel& nest)
+{
+    const auto& first = PresenterOf(nest.nestID).Self();
+    const auto* plots = first.Ancestor(3);
+    engine::Bounds pen;
+    for (const auto& id : nest.metadataModel.GroundIDs()) {
+        const auto& layout = *PlotLayout::Of(id)->pen;
+        for (const auto& box : layout.solids.empty() ? layout.fences : layout.solids) {
+            pen.Include(plots->At(id).TransformPoint(box.center - box.size / 2.0f));
+            pen.Include(plots->At(id).TransformPoint(box.center + box.size / 2.0f));
+        }
+    }
+    return pen;
+}
+
+class NestSceneTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        playtest::FullPark(play);
+        play.Wait(2s);
+    }
+
+    void OpenFirstNestsDialog()
+    {
+        playtest::PutAvatar(InnerZoneOf("nest_1").x, InnerZoneOf("nest_1").z);
+        ASSERT_TRUE(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }));
+    }
+
+    static void EmptyFirstNest()
+    {
+        for (const auto& dino : Nests().NestedDinoModelsWithNestID("nest_1")) {
+            Nests().TakeOutDinoFromNest(dino);
+            Hub().DinoManager().RemoveDino(dino);
+        }
+    }
+};
+
+TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
+{
+    ASSERT_EQ(Nests().UnlockedNestModels().size(), 24u);
+    for (const NestModel* nest : Nests().UnlockedNestModels()) {
+        SCOPED_TRACE(nest->nestID);
+        const engine::Bounds pen = PenOf(*nest);
+        const auto actors = ActorsOf(nest->nestID);
+        ASSERT_FALSE(actors.empty());
+        // They move only while they are seen.
+        playtest::PutAvatar(pen.Centre().x, pen.min.z - 4);
+        engine::Bounds roamed;
+        for (int i = 0; i < 60; ++i) {
+            play.Wait(0.25s);
+            for (const auto* actor : actors)
+                roamed.Include(actor->Self().Position());
+        }
+        EXPECT_GT(glm::length(roamed.Size()), 1);
+        EXPECT_LT(roamed.Size().y, 0.5f);
+        for (const int axis : {0, 2}) {
+            EXPECT_GT(roamed.min[axis], pen.min[axis]);
+            EXPECT_LT(roamed.max[axis], pen.max[axis]);
+        }
+    }
+}
+
+TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
+{
+    EmptyFirstNest();
+    Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_1"));
+    OpenFirstNestsDialog();
+    hands.Tap("Row0/SettleButton");
+    play.Wait(1s);
+    ASSERT_EQ(ActorsOf("nest_1").size(), 1u);
+    EXPECT_TRUE(DronePresenter::IsSettling());
+    EXPECT_FALSE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
+    EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), -1);
+
+    play.Wait(9s);
+    EXPECT_FALSE(DronePresenter::IsSettling());
+    EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
+    EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
+TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
+{
+    EmptyFirstNest();
+    for (const int level : {1, 1, 3}) {
+        const auto dino = Hub().DinoManager().GenDinoModel("dino_1");
+        dino->Level = level;
+        Hub().DinoManager().UnlockDino(dino);
+        Nests().SettleDinoToNest(dino, "nest_1");
+    }
+    play.Wait(10s);
+    OpenFirstNestsDialog();
+    hands.Tap("Row0/TakeOutButton");
+    play.Wait(0.5s);
+
+    EXPECT_EQ(ActorsOf("nest_1").size(), 2u);
+    EXPECT_EQ(Nests().UnNestedDinoModelsWithNestID("nest_1").at(0)->Level, 3);
+    EXPECT_TRUE(hands.Reachable("Row1/UpgradeButton"));
+    EXPECT_FALSE(hands.Reachable("Row1/TakeOutButton"));
+}
+
+TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)
+{
+    auto& actor = *ActorsOf("nest_1").at(0);
+    actor.model->emotion = 150;
+    EXPECT_TRUE(actor.FeedDino({}));
+    play.Wait(0.3s);
+    EXPECT_EQ(actor.model->emotion, 210);
+    EXPECT_EQ(actor.countTipText->GetText(), "+60");
+    EXPECT_EQ(DinoInteractionDialog::FeedDinoFreeTimes(), 4);
+}
+
+TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)
+{
+    Nests().GainAllGoods(GroundPartType::Part1);
+    const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    ASSERT_TRUE(play.WaitUntil([&] { return stored > 0; }, 180s));
+
+    const double before = stored;
+    play.SpendInBackground(1h);
+    play.Wait(3.1s);
+    EXPECT_GT(stored, before + 10 * Nests().NestVisitPrice("nest_1"));
+}
+
+} // namespace
