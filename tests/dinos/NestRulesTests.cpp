@@ -45,7 +45,12 @@ using NestRulesTest = GameTest;
 TEST_F(RosterTest, MoodFallsByWholePointsAndRestsAtNinety)
 {
     const auto dino = Resident();
-    for (const auto [before, elapsedMs, after] : {std::array{100, 30000, 99}, {100, 90000, 98}, {100, 900000, 90}, {150, 30000, 149}, {40, 1000, 90}, {100, -5000, 100}}) {
+    for (const auto [before, elapsedMs, after] : {std::array{100, 30000, 99},
+                                                  {100, 90000, 98},
+                                                  {100, 900000, 90},
+                                                  {150, 30000, 149},
+                                                  {40, 1000, 90},
+                                                  {100, -5000, 100}}) {
         dino->emotion = before;
         dino->emotionLatelyUpdateTs = engine::UnixMs() - elapsedMs;
         DinoManager::RefreshDinoModelEmotion(*dino);
@@ -58,7 +63,8 @@ TEST_F(RosterTest, UpgradingCheersUpAndEndsAtLevelTen)
     const auto dino = Own();
     dino->emotion = 80;
     EXPECT_EQ(dino->PreviousLevelModel(), nullptr);
-    while (dino->TryUpgrade()) {}
+    while (dino->TryUpgrade()) {
+    }
     EXPECT_EQ(dino->Level, 10);
     EXPECT_EQ(dino->PreviousLevelModel()->Level, 9);
     EXPECT_EQ(dino->emotion, 100);
@@ -81,7 +87,9 @@ TEST_F(RosterTest, SurvivesARestartWithAnUnclaimedPrize)
 
 TEST_F(RosterTest, DropsUnknownSpeciesAndStartsOverDamagedNests)
 {
-    GameHelper::SetPlayerPrefForString(DinoManager::Keys::DinoSavedKey, R"([{"meta_id":"gone"},null,{"meta_id":"dino_1","level":12,"nested_nest_id":null}])");
+    GameHelper::SetPlayerPrefForString(
+        DinoManager::Keys::DinoSavedKey,
+        R"([{"meta_id":"gone"},null,{"meta_id":"dino_1","level":12,"nested_nest_id":null}])");
     GameHelper::SetPlayerPrefForString(NestManager::Keys::NEST_SAVED_KEY, "{broken");
     play.Frame();
     play.Kill();
@@ -126,12 +134,15 @@ TEST_F(NestRulesTest, DecorationSetsStarsPriceAndCapacity)
     const double worth = dino->BasicVisitPrice();
     auto& nest = FirstNest();
     nest.metadataModel.groundCount = 3;
-    for (const auto [plots, weights, percent, stars, stores] : {std::array{1, 0, 16, 1, 1}, {3, 0, 50, 2, 1}, {3, 99, 149, 5, 1}, {3, 240, 290, 10, 3}}) {
+    for (const auto [plots, weights, percent, stars, stores] :
+         {std::array{1, 0, 16, 1, 1}, {3, 0, 50, 2, 1}, {3, 99, 149, 5, 1}, {3, 240, 290, 10, 3}}) {
         nest.CurrentStorageModel.NestGroundCompleteCount = plots;
         nest.CurrentStorageModel.ConstructDecorateValue = weights;
         EXPECT_EQ(Nests().StarValueForNestID("nest_1"), stars);
-        EXPECT_DOUBLE_EQ(Nests().NestVisitPrice("nest_1"), worth * 0.9 * percent / 100 * Hub().levelManager().CurrentRatio());
-        EXPECT_DOUBLE_EQ(Nests().CoinCapacityForNestModel(nest), nest.metadataModel.unitCapacity * stores * worth * percent / 100);
+        EXPECT_DOUBLE_EQ(Nests().NestVisitPrice("nest_1"),
+                         worth * 0.9 * percent / 100 * Hub().levelManager().CurrentRatio());
+        EXPECT_DOUBLE_EQ(Nests().CoinCapacityForNestModel(nest),
+                         nest.metadataModel.unitCapacity * stores * worth * percent / 100);
     }
 }
 

@@ -46,7 +46,8 @@ void AddVoice(Object& root, const DinoMetadataModel& species)
 Object& AddMergeableMarker(Object& root, float width)
 {
     Object& marker = root.AddChild("Mergeable", {0, 0.2f, 0});
-    auto& sprite = marker.Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width), engine::Facing::Ground);
+    auto& sprite = marker.Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Merge"), engine::Vec2(width),
+                                                      engine::Facing::Ground);
     sprite.SetTint(Palette::COIN);
     marker.Add<DinoMergeableSpritePresenter>().sprite = sprite;
     return marker;

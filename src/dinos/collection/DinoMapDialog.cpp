@@ -20,7 +20,9 @@ Entries Stacked(const DinoList& dinos)
 {
     Entries entries;
     for (const auto& dino : dinos) {
-        const auto alike = std::ranges::find_if(entries, [&](const auto& entry) { return entry.dinoModel->metaID == dino->metaID && entry.dinoModel->Level == dino->Level; });
+        const auto alike = std::ranges::find_if(entries, [&](const auto& entry) {
+            return entry.dinoModel->metaID == dino->metaID && entry.dinoModel->Level == dino->Level;
+        });
         if (alike == entries.end())
             entries.push_back({1, dino});
         else
@@ -34,7 +36,8 @@ Entries StackedNewestFirst(const DinoList& dinos)
 {
     Entries entries = Stacked(dinos);
     std::ranges::sort(entries, std::greater{}, [&](const DinoMapEntry& entry) {
-        return std::pair(std::ranges::find(dinos, entry.dinoModel->metaID, &DinoModel::metaID) - dinos.begin(), entry.dinoModel->Level);
+        return std::pair(std::ranges::find(dinos, entry.dinoModel->metaID, &DinoModel::metaID) - dinos.begin(),
+                         entry.dinoModel->Level);
     });
     return entries;
 }
@@ -109,6 +112,8 @@ float DinoMapDialog::GetCellViewSize(int index)
 engine::Component& DinoMapDialog::GetCellView(engine::ui::RecyclingList& list, int index)
 {
     if (const auto* head = std::get_if<Head>(&data.at(index)))
-        return list.GetCellView<DinoMapHeadCellView>(DinoMapHeadCellView::ADDRESS).SetData(*head, unlockedUnsettledDinosCount);
-    return list.GetCellView<DinoMapCellView>(DinoMapCellView::ADDRESS).SetData(std::get<DinoMapCellView::Entries>(data.at(index)));
+        return list.GetCellView<DinoMapHeadCellView>(DinoMapHeadCellView::ADDRESS)
+            .SetData(*head, unlockedUnsettledDinosCount);
+    return list.GetCellView<DinoMapCellView>(DinoMapCellView::ADDRESS)
+        .SetData(std::get<DinoMapCellView::Entries>(data.at(index)));
 }

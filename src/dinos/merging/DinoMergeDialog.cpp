@@ -63,7 +63,8 @@ void BuildDialog(engine::Object& root)
     using namespace kit;
     auto& dialog = root.Add<DinoMergeDialog>();
     auto& body = BareFrame(root, Key("dino_merge"), engine::CLEAR).AttachTo(dialog);
-    Label(Panel(body, "Hint", Bottom(0, 40, 640, 96), Surface::Dark), "Text", Fill({20, 8}), Key("merge_drag_hint"), OUTLINED.Sized(28));
+    Label(Panel(body, "Hint", Bottom(0, 40, 640, 96), Surface::Dark), "Text", Fill({20, 8}), Key("merge_drag_hint"),
+          OUTLINED.Sized(28));
     dialog.closeButton->Self().SetActive(true);
     auto& hand = Group(body, "GuiderHand", At(0, 0, 0, 0));
     Icon(hand, "Hand", At(11, -54, 120, 120), "Hand");

@@ -44,14 +44,16 @@ void SetParkLifeShown(bool shown)
     Dialogs().SetMainUIActive(shown);
     auto& cameras = Hub().CameraManager();
     SetLayersShown(cameras.BillboardCamera(), MaskOf(Layers::RevenueBillboard), shown);
-    SetLayersShown(cameras.MainCamera(), MaskOf(Layers::Player) | MaskOf(Layers::NPC) | MaskOf(Layers::HiddenWhileMerging), shown);
+    SetLayersShown(cameras.MainCamera(),
+                   MaskOf(Layers::Player) | MaskOf(Layers::NPC) | MaskOf(Layers::HiddenWhileMerging), shown);
 }
 
 /// The platform may have too few places, so those who have a partner go first.
 void OrderByPartner(DinoList& candidates, const DinoList& everyone)
 {
     std::ranges::stable_sort(candidates, {}, [&](const DinoPtr& dino) {
-        const auto partner = std::ranges::find_if(everyone, [&](const DinoPtr& other) { return DinoMergeManager::IsMergeable(*other, *dino); });
+        const auto partner = std::ranges::find_if(
+            everyone, [&](const DinoPtr& other) { return DinoMergeManager::IsMergeable(*other, *dino); });
         return std::pair(partner - everyone.begin(), dino->Level);
     });
 }
@@ -59,14 +61,16 @@ void OrderByPartner(DinoList& candidates, const DinoList& everyone)
 void NarrowTo(DinoList& candidates, const DinoModel& chosen)
 {
     std::erase_if(candidates, [&](const DinoPtr& dino) { return dino->metaID != chosen.metaID; });
-    std::ranges::stable_sort(candidates, {}, [&](const DinoPtr& dino) { return std::pair(dino->Level != chosen.Level, dino->Level); });
+    std::ranges::stable_sort(candidates, {},
+                             [&](const DinoPtr& dino) { return std::pair(dino->Level != chosen.Level, dino->Level); });
 }
 
 } // namespace
 
 bool DinoMergeManager::IsMergeable(const DinoModel& dino1, const DinoModel& dino2)
 {
-    return dino1.metaID == dino2.metaID && dino1.Level == dino2.Level && dino1.id != dino2.id && dino1.Level < DinoModel::MAX_LEVEL;
+    return dino1.metaID == dino2.metaID && dino1.Level == dino2.Level && dino1.id != dino2.id &&
+           dino1.Level < DinoModel::MAX_LEVEL;
 }
 
 bool DinoMergeManager::IsDinoUpgradeable(const DinoModel& dinoModel, const DinoList& dinos)
@@ -130,7 +134,8 @@ void DinoMergeManager::SetUpActors(const DinoList& onPlatform)
         else
             actor->Self().SetLocalScale(FLATTENED);
     }
-    dinoMergePlatformPst = engine::Instantiate(DinoMergePlatformPresenter::ADDRESS, info.Position, engine::UNROTATED).Require<DinoMergePlatformPresenter>();
+    dinoMergePlatformPst = engine::Instantiate(DinoMergePlatformPresenter::ADDRESS, info.Position, engine::UNROTATED)
+                               .Require<DinoMergePlatformPresenter>();
     dinoMergePlatformPst->model->SetLocalScale(info.Scale);
     for (const auto& dino : onPlatform)
         dinoMergePlatformPst->CreateDino(dino);

@@ -23,7 +23,8 @@ engine::Ray RayThrough(engine::Vec2 finger)
 engine::Collider* BodyUnder(engine::Vec2 finger)
 {
     const engine::Ray ray = RayThrough(finger);
-    const auto hit = engine::Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(), {.layers = engine::MaskOf(Layers::Dino), .hitsTriggers = true});
+    const auto hit = engine::Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(),
+                                     {.layers = engine::MaskOf(Layers::Dino), .hitsTriggers = true});
     return hit && hit->collider->HasTag(Tags::MergingDino) ? hit->collider.Get() : nullptr;
 }
 
@@ -63,7 +64,8 @@ void DinoMergeManager::Dragging(engine::Vec2 finger)
     if (!draggingDinoPresenter)
         return;
     const engine::Ray ray = RayThrough(finger);
-    draggingDinoPresenter->Self().SetPosition(ray.PointAt((*draggingDinoOriginalPositionY + CARRYING_HEIGHT - ray.origin.y) / ray.direction.y));
+    draggingDinoPresenter->Self().SetPosition(
+        ray.PointAt((*draggingDinoOriginalPositionY + CARRYING_HEIGHT - ray.origin.y) / ray.direction.y));
     if (DinoPresenter* under = ActorUnder(finger); !under || AreAlike(*under, *draggingDinoPresenter))
         Hover(under);
 }
@@ -98,7 +100,8 @@ bool DinoMergeManager::TryMergeInto(DinoPresenter& target)
         return false;
     draggingDinoPresenter->RemoveFromGame();
     dino.emotion = mood;
-    Tracker::Send(Tracker::Category::MINI_GAME, "merge_dino", "success", {}, {}, {{"dino_id", dino.metaID}, {"level", dino.Level}});
+    Tracker::Send(Tracker::Category::MINI_GAME, "merge_dino", "success", {}, {},
+                  {{"dino_id", dino.metaID}, {"level", dino.Level}});
     return true;
 }
 

@@ -29,5 +29,8 @@ struct DinoMergePlatformInfoList {
         return infos;
     }
 
-    void Describe(engine::Record& record) { record("ID", ID)("Position", Position)("Scale", Scale)("DinoScale", DinoScale); }
+    void Describe(engine::Record& record)
+    {
+        record("ID", ID)("Position", Position)("Scale", Scale)("DinoScale", DinoScale);
+    }
 };

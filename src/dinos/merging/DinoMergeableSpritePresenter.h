@@ -14,7 +14,10 @@ private:
     void OnEnable() override
     {
         sprite->SetAlpha(1);
-        anim = engine::Sequence(*this).Append(engine::FadeTo(*sprite, 0, 1s)).Append(engine::FadeTo(*sprite, PULSE_ALPHA, 1s)).SetLoops(engine::ENDLESS);
+        anim = engine::Sequence(*this)
+                   .Append(engine::FadeTo(*sprite, 0, 1s))
+                   .Append(engine::FadeTo(*sprite, PULSE_ALPHA, 1s))
+                   .SetLoops(engine::ENDLESS);
     }
     void OnDisable() override { anim.Kill(); }
 

@@ -31,7 +31,8 @@ void DinoUpgradeDialog::Gain::ShowProgress(float share) const
     newText->SetText(KRGame::KrHelper::DisplayCoin(std::lerp(oldCount, newCount, share)));
 }
 
-DinoUpgradeDialog& DinoUpgradeDialog::SetInfo(const KRGame::DinoPtr& dino, const std::string& oldMesh, const std::vector<std::string>& oldMaterials)
+DinoUpgradeDialog& DinoUpgradeDialog::SetInfo(const KRGame::DinoPtr& dino, const std::string& oldMesh,
+                                              const std::vector<std::string>& oldMaterials)
 {
     const auto* before = dino ? dino->PreviousLevelModel() : nullptr;
     if (!before)
@@ -64,7 +65,9 @@ void DinoUpgradeDialog::Show()
     showAnim = engine::Sequence(*this).SetTimeScale(SHOW_SPEED);
     showAnim.Insert(0s, ScaleTo(title->Self(), 1, 0.1s))
         .Insert(0s, ScaleTo(*dinoPedestal, CelebrationDialog::PEDESTAL_SCALE, 0.5s).SetEase(Ease::OutExpo))
-        .Insert(0s, engine::LocalRotateTo(*dinoPedestal, {0, 0, 360}, 0.5s, engine::Turn::LocalAxisAdd).SetEase(Ease::OutExpo))
+        .Insert(
+            0s,
+            engine::LocalRotateTo(*dinoPedestal, {0, 0, 360}, 0.5s, engine::Turn::LocalAxisAdd).SetEase(Ease::OutExpo))
         .Insert(0.4s, ScaleTo(oldIcon->Self(), 1, 0.2s));
     InsertTransformation();
     InsertGains();

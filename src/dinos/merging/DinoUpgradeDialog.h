@@ -32,7 +32,8 @@ public:
     /// The charging up, and the burst.
     engine::Ref<engine::ParticleSystem> particle1, particle2;
 
-    DinoUpgradeDialog& SetInfo(const KRGame::DinoPtr& dino, const std::string& oldMesh, const std::vector<std::string>& oldMaterials);
+    DinoUpgradeDialog& SetInfo(const KRGame::DinoPtr& dino, const std::string& oldMesh,
+                               const std::vector<std::string>& oldMaterials);
     void Show() override;
     void Dismiss() override;
 

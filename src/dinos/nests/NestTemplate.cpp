@@ -78,5 +78,6 @@ void BuildNest(Object& level2, const PlotLayout& layout)
     AddZones(zones, *layout.nest);
     AddBubbles(trigger);
     trigger.coinParticle = AddCoinFountain(zones);
-    trigger.billBoard = RevenueBillBord::Build(zones.AddChild("Billboard", layout.nest->billboard - layout.nest->innerZone));
+    trigger.billBoard =
+        RevenueBillBord::Build(zones.AddChild("Billboard", layout.nest->billboard - layout.nest->innerZone));
 }

@@ -24,7 +24,8 @@ using KRGame::Nests;
 void StandAtFirstNest(float distance)
 {
     const auto nests = engine::SceneTree().GetAllInChildren<NestPresenter>();
-    const engine::Vec3 zone = (*std::ranges::find(nests, "nest_1", &NestPresenter::nestID))->Self().At("NestTrigger").Position();
+    const engine::Vec3 zone =
+        (*std::ranges::find(nests, "nest_1", &NestPresenter::nestID))->Self().At("NestTrigger").Position();
     PutAvatar(zone.x, zone.z - distance);
 }
 
@@ -70,7 +71,9 @@ void ShowMerging(Photographer& camera)
     DinoMergeManager::ShowMergeGame(*Nests().NestModelForID("nest_1"));
     camera.Shoot("merge-game", 1s);
     const auto& actors = engine::FindComponent<DinoMergePlatformPresenter>()->Dinos();
-    const auto pixelOf = [](const DinoPresenter& actor) { return engine::Camera::Main()->WorldToScreen(actor.Self().Position() + engine::UP); };
+    const auto pixelOf = [](const DinoPresenter& actor) {
+        return engine::Camera::Main()->WorldToScreen(actor.Self().Position() + engine::UP);
+    };
     camera.hands.Drag(pixelOf(*actors.at(0)), pixelOf(*actors.at(1)));
     camera.Shoot("merge-upgrade", 5s);
 }
