@@ -138,6 +138,8 @@ const Verb COINS("coins AMOUNT", "Sets the coin balance.",
                  [](Playthrough&, const Arguments& arguments) { SetCoins(arguments.Number(0)); });
 const Verb DIAMONDS("diamonds AMOUNT", "Sets the diamond balance.",
                     [](Playthrough&, const Arguments& arguments) { SetDiamonds(arguments.Number(0)); });
+const Verb LEVEL_UP("levelup", "Gives the experience that the next level lacks.",
+                    [](Playthrough&, const Arguments&) { GainLevel(); });
 const Verb PUT("put X Z", "Stands the avatar there.",
                [](Playthrough&, const Arguments& arguments) { PutAvatar(arguments.Pair(0).x, arguments.Pair(0).y); });
 const Verb DINO("dino SPECIES [NEST]", "Adds a dinosaur.", [](Playthrough&, const Arguments& arguments) {
@@ -180,6 +182,12 @@ void SetDiamonds(double balance)
         wallet.IncreaseDiamond(missing);
     else
         wallet.ConsumeDiamond(-missing, "playtest");
+}
+
+void GainLevel()
+{
+    LevelManager& levels = Hub().levelManager();
+    levels.IncreaseExp(levels.CurrentLvMaxExp() - levels.Exp());
 }
 
 void PutAvatar(float x, float z)

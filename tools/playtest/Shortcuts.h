@@ -7,6 +7,8 @@ namespace playtest {
 
 void SetCoins(double balance);
 void SetDiamonds(double balance);
+/// Gives the experience that the next level lacks.
+void GainLevel();
 /// Stands the avatar on the floor there.
 void PutAvatar(float x, float z);
 /// Settles it too, if a nest is named.

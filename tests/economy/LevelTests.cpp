@@ -1,0 +1,142 @@
+#include "dinos/roster/DinoManager.h"
+#include "economy/level/LevelUpDialog.h"
+
+#include "support/MoneyTest.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using Zone = DinoPrizeDialog::Bar::RewardType;
+using Reward = LevelInfoModel::RewardType;
+
+constexpr auto CLOSE = "LevelUpDialog/CloseButton";
+
+class Levelling : public MoneyTest {
+protected:
+    /// Rises to the first level past the free lesson that has such a reward.
+    const LevelInfoModel& Reach(Reward reward)
+    {
+        int level = 7;
+        while (Levels().LevelInfo(level)->CurrentLevelRewardType() != reward)
+            ++level;
+        SetLevel(play, level - 1);
+        GainLevel();
+        Await(CLOSE);
+        return *Levels().LevelInfo(level);
+    }
+
+    void TapWhenCursorIsIn(Zone zone, std::string_view button)
+    {
+        const engine::Vec2 place = Await(button);
+        const auto& bar = *Dialogs().GetLevelUpDialog().slidingRewardBarPresenter;
+        ASSERT_TRUE(play.WaitUntil([&] { return bar.CurrentRewardType.Value() != zone; }));
+        ASSERT_TRUE(play.WaitUntil([&] { return bar.CurrentRewardType.Value() == zone; }));
+        hands.TapAt(place);
+    }
+
+    static const DinoList& Roster() { return Hub().DinoManager().UnlockedDinoModels(); }
+};
+
+TEST(RewardBar, ZonesNarrowTowardTheMiddle)
+{
+    for (const auto& [x, zone] : {std::pair{27.4f, Zone::Max}, {27.5f, Zone::X4}, {-102.4f, Zone::X4},
+                                  {-186.4f, Zone::X3}, {186.5f, Zone::X2}, {-292.0f, Zone::X2}})
+        EXPECT_EQ(DinoPrizeDialog::Bar::ZoneAt(x), zone) << x;
+}
+
+TEST_F(Levelling, OneGainRaisesOneLevelAndKeepsTheSurplus)
+{
+    const double target = Levels().CurrentLvMaxExp();
+    Levels().IncreaseExp(target + 1000);
+    EXPECT_EQ(Levels().Level(), 2);
+    EXPECT_EQ(Levels().Exp(), 1000);
+    Levels().IncreaseExp(0);
+    EXPECT_EQ(Levels().Level(), 3);
+    Levels().IncreaseExp(-1e6);
+    EXPECT_EQ(Levels().Exp(), 0);
+}
+
+TEST_F(Levelling, ClosingPaysThePlainRewardOnce)
+{
+    const double reward = Reach(Reward::Coin).rewardCoin;
+    SetCoins(0);
+    TapTwice(CLOSE);
+    EXPECT_EQ(Coins(), reward);
+    ExpectSteering();
+}
+
+TEST_F(Levelling, TheSecondLevelMultipliesWithoutAVideo)
+{
+    SetCoins(0);
+    GainLevel();
+    const engine::Vec2 close = Await(CLOSE);
+    TapWhenCursorIsIn(Zone::X3, "CoinRewardButton");
+    hands.TapAt(close);
+    EXPECT_EQ(Coins(), 3 * Levels().LevelInfo(2)->rewardCoin);
+    ExpectSteering();
+}
+
+TEST_F(Levelling, OnlyAVideoWatchedToItsEndMultiplies)
+{
+    const double reward = Reach(Reward::Diamond).rewardDiamond;
+    SkipVideo("DiamondRewardButton");
+    EXPECT_EQ(Diamonds(), 0);
+    TapWhenCursorIsIn(Zone::Max, "DiamondRewardButton");
+    play.Wait(5s);
+    EXPECT_EQ(Diamonds(), 5 * reward);
+    ExpectSteering();
+}
+
+TEST_F(Levelling, TwoLevelsInOneFlightOfferEachRewardInTurn)
+{
+    SetLevel(play, 7);
+    SetCoins(0);
+    GainLevel();
+    GainLevel();
+    for (const char* level : {"8", "9"}) {
+        Await(CLOSE);
+        EXPECT_EQ(hands.Read("LevelUpDialog/Level"), level);
+        hands.Tap(CLOSE);
+        play.Wait(0.5s);
+    }
+    EXPECT_EQ(Diamonds(), Levels().LevelInfo(8)->rewardDiamond + Levels().LevelInfo(9)->rewardDiamond);
+    EXPECT_EQ(Coins(), Levels().LevelInfo(8)->rewardCoin + Levels().LevelInfo(9)->rewardCoin);
+}
+
+TEST_F(Levelling, MultipliedDinosaursCanBeClaimedOnlyOnce)
+{
+    Reach(Reward::Dino);
+    TapWhenCursorIsIn(Zone::X4, "DinoRewardButton");
+    Await("LevelUpDialog/ClaimButton");
+    EXPECT_FALSE(IsOnScreen("DinoRewardButton"));
+    EXPECT_FALSE(IsOnScreen(CLOSE));
+    TapTwice("LevelUpDialog/ClaimButton");
+    EXPECT_EQ(Roster().size(), 4);
+    ExpectSteering();
+}
+
+TEST_F(Levelling, TheMiddleOfTheBarTurnsACommonDinosaurIntoOneRareOne)
+{
+    Reach(Reward::Dino);
+    TapWhenCursorIsIn(Zone::Max, "DinoRewardButton");
+    Await("LevelUpDialog/ClaimButton");
+    ASSERT_EQ(Roster().size(), 1);
+    EXPECT_TRUE(Roster().front()->metadata->rarity);
+}
+
+TEST_F(Levelling, PastTheLastRowThereIsNoRewardAndNoTarget)
+{
+    int last = 1;
+    while (Levels().LevelInfo(last + 1))
+        ++last;
+    SetLevel(play, last);
+    GainLevel();
+    Levels().IncreaseExp(1e30);
+    play.Wait(5s);
+    EXPECT_EQ(Levels().Level(), last + 1);
+    EXPECT_FALSE(Dialogs().GetLevelUpDialog().IsShowing());
+    EXPECT_THAT(hands.Read("MainUICanvas/Exp"), testing::Not(testing::HasSubstr("/")));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
+#include "dinos/nests/NestManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/effects/CollectionAnimationPresenter.h"
+#include "economy/effects/CostAnimatorPresenter.h"
+#include "economy/pickups/DropItemPresenters.h"
+#include "economy/pickups/RandomDropPropsManager.h"
+#include "park/constructions/ConstructionManager.h"
+#include "playscreen/camera/CameraManager.h"
+
+#include "support/MoneyTest.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using Bonus = ThrowItemManager::Bonus;
+using engine::Vec3;
+
+TEST(MoneyEffects, AmountsFlyAsAFewItems)
+{
+    using enum CollectionInfoManager::Type;
+    for (const auto& [type, amount, items] :
+         {std::tuple{Coin, 0.51, 1}, {Coin, 250, 2}, {Coin, 1e6, 50}, {Diamond, 3.7, 3}, {Diamond, 250, 50},
+          {Exp, 2.5, 2}, {Exp, 5.5, 6}, {Exp, 300, 6}, {Exp, 700, 7}})
+        EXPECT_EQ(CollectionAnimationPresenter::ItemCount(type, amount), items) << amount;
+}
+
+TEST(MoneyEffects, PayingSpeedsUp)
+{
+    std::vector<int> ticks;
+    std::ranges::copy_if(std::views::iota(0, 58), std::back_inserter(ticks), CostAnimatorPresenter::LaunchesOn);
+    EXPECT_THAT(ticks, testing::ElementsAre(0, 10, 20, 21, 28, 35, 42, 49, 51, 54, 57));
+}
+
+class Pickups : public MoneyTest {
+protected:
+    void SetUp() override
+    {
+        MoneyTest::SetUp();
+        FullPark(play);
+        SetCoins(0);
+        SetDiamonds(0);
+    }
+
+    template <class Presenter>
+    static std::vector<Presenter*> Lying()
+    {
+        return engine::SceneTree().GetAllInChildren<Presenter>(engine::Inactive::Skip);
+    }
+
+    /// What is thrown lands on the avatar, who must leave and come back for it.
+    void StepOffAndBack()
+    {
+        const Vec3 place = hands.AvatarPosition();
+        hands.Steer({0, 1}, 0.7s);
+        PutAvatar(place.x, place.z);
+        play.Wait(0.1s);
+    }
+
+    static ThrowItemManager& Thrower() { return ThrowItemManager::Instance(); }
+    static int ClaimedToday(Bonus bonus)
+    {
+        return GameHelper::TodayTotalCountForKey(ThrowItemManager::InfoOf(bonus).dailyKey);
+    }
+};
+
+TEST_F(Pickups, EachBonusItemPaysFourMinutesOfIncomeForAVideo)
+{
+    for (const Bonus bonus : {Bonus::MoneyBundle, Bonus::GoldenWrench, Bonus::Coral}) {
+        SetCoins(0);
+        const double worth = 4 * BuffManager::BasicIncome();
+        Thrower().Throw(bonus, {5, 3, 5});
+        StepOffAndBack();
+        SkipVideo("ThrowItemDialog/ClaimButton");
+        EXPECT_EQ(Coins(), 0);
+        WatchVideo("ThrowItemDialog/ClaimButton");
+        EXPECT_EQ(Coins(), worth);
+        EXPECT_EQ(ClaimedToday(bonus), 1);
+        EXPECT_THAT(Lying<ThrowItemPresenter>(), testing::IsEmpty());
+    }
+    ExpectSteering();
+}
+
+TEST_F(Pickups, OfTwoItemsTouchedAtOnceOneStaysAndSteeringComesBack)
+{
+    Thrower().Throw(Bonus::MoneyBundle, {5, 3, 5});
+    Thrower().Throw(Bonus::Coral, {5, 3, 5});
+    StepOffAndBack();
+    TapTwice("ThrowItemDialog/CloseButton");
+    EXPECT_EQ(Lying<ThrowItemPresenter>().size(), 1);
+    EXPECT_EQ(ClaimedToday(Bonus::MoneyBundle) + ClaimedToday(Bonus::Coral), 0);
+    ExpectSteering();
+}
+
+TEST_F(Pickups, TheDialogOpensEvenIfTheCameraIsCalledAway)
+{
+    Thrower().Throw(Bonus::Coral, {5, 3, 5});
+    StepOffAndBack();
+    Hub().CameraManager().ResetMainCameraPositionAndRotation(0.5s);
+    TapTwice("ThrowItemDialog/CloseButton");
+    ExpectSteering();
+}
+
+TEST_F(Pickups, BonusItemsShareACooldownAndHaveADailyLimit)
+{
+    const auto tempt = [&] {
+        for (int occasion = 0; occasion < 500; ++occasion) {
+            Thrower().TryThrowMoneyBundle({});
+            Thrower().TryThrowCoral({});
+        }
+        play.Frame();
+        const std::size_t thrown = Lying<ThrowItemPresenter>().size();
+        Thrower().Discard(Bonus::MoneyBundle);
+        Thrower().Discard(Bonus::Coral);
+        return thrown;
+    };
+    EXPECT_EQ(tempt(), 1);
+    play.clock.Advance(249s);
+    EXPECT_EQ(tempt(), 0);
+    play.clock.Advance(1s);
+    EXPECT_EQ(tempt(), 1);
+
+    for (int claim = 0; claim < 10; ++claim) {
+        Thrower().Take(Bonus::MoneyBundle);
+        Thrower().Take(Bonus::Coral);
+    }
+    play.clock.Advance(1h);
+    EXPECT_EQ(tempt(), 0);
+    play.clock.Advance(24h);
+    EXPECT_EQ(tempt(), 1);
+}
+
+TEST_F(Pickups, ThrownDiamondsArePickedUpWithoutADialog)
+{
+    ASSERT_TRUE(Thrower().TryThrowDiamond({5, 9, 5}));
+    EXPECT_FALSE(Thrower().TryThrowDiamond({5, 9, 5}));
+    StepOffAndBack();
+    EXPECT_THAT(Diamonds(), testing::AllOf(testing::Ge(3), testing::Le(6)));
+    EXPECT_THAT(Lying<ThrowDiamondPresenter>(), testing::IsEmpty());
+    ExpectSteering();
+}
+
+TEST_F(Pickups, ALostItemPaysOnlyWhenItIsKept)
+{
+    ASSERT_TRUE(play.WaitUntil([] { return Lying<RandomDropPropPresenter>().size() >= 2; }, 60s));
+    for (const bool keep : {false, true}) {
+        const engine::Ref item = *Lying<RandomDropPropPresenter>().front();
+        PutAvatar(item->Self().Position().x, item->Self().Position().z);
+        Await("KeepButton");
+        SetCoins(0);
+        const double worth = static_cast<double>(RandomDropPropsManager::PropModelEarnings(item->propModel));
+        ASSERT_GT(worth, 0);
+        TapTwice(keep ? "KeepButton" : "GiveBackButton");
+        EXPECT_EQ(Coins(), keep ? worth : 0);
+        EXPECT_FALSE(item);
+    }
+    ExpectSteering();
+}
+
+TEST_F(Pickups, VisitorsDropRubbishThatPaysALittle)
+{
+    ASSERT_TRUE(play.WaitUntil([] { return engine::FindWithTag(Tags::Rubbish); }, 120s));
+    const engine::Ref piece = *engine::FindWithTag(Tags::Rubbish);
+    SetCoins(0);
+    PutAvatar(piece->Position().x, piece->Position().z);
+    play.Wait(0.1s);
+    EXPECT_THAT(Coins(), testing::AllOf(testing::Ge(60), testing::Le(201)));
+    EXPECT_FALSE(piece->IsActive());
+}
+
+TEST_F(Pickups, TheBankCollectsItsWholeAreaOnce)
+{
+    Nests().IncreaseGoodsForNestID("nest_1", 500, 2);
+    play.Restart();
+    const auto waiting = [] { return Hub().BuffManager().CurrentTotalNeedGainCoins(GroundPartType::Part1); };
+    const Vec3 door =
+        Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel("Constructions_5_bank1"))->Position();
+    PutAvatar(door.x, door.z);
+    const engine::Vec2 button = Await("CollectButton");
+    const double stored = waiting();
+    ASSERT_GE(stored, 500);
+    hands.TapAt(button);
+    hands.TapAt(button);
+    EXPECT_NEAR(Coins(), stored, 0.01);
+    EXPECT_GE(Diamonds(), 2);
+    EXPECT_NEAR(waiting(), 0, 0.01);
+    ExpectSteering();
+}
+
+} // namespace

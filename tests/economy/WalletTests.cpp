@@ -1,0 +1,158 @@
+#include "core/events/NotificationCenter.h"
+#include "dinos/nests/NestManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/boosts/HaveNoMoneyDialog.h"
+#include "park/ground/GroundManager.h"
+#include "visitors/director/NPCManager.h"
+
+#include "support/MoneyTest.h"
+#include "support/Sent.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using testing::ElementsAre;
+
+using Wallets = MoneyTest;
+
+TEST_F(Wallets, BalancesLevelAndExperienceSurviveARestartExactly)
+{
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(Diamonds(), 0);
+    Hub().coinManage().IncreaseCoin(1e17 / 3);
+    Hub().diamondManager().IncreaseDiamond(9'000'000'001);
+    Levels().IncreaseExp(Levels().CurrentLvMaxExp() + 1.0 / 3);
+    const std::tuple before(Coins(), Diamonds(), 2, Levels().Exp());
+    play.Restart();
+    EXPECT_EQ(std::tuple(Coins(), Diamonds(), Levels().Level(), Levels().Exp()), before);
+}
+
+TEST_F(Wallets, SpendingStopsAtZeroAndANegativeAmountIsIgnored)
+{
+    std::vector<double> announced;
+    Hub().coinManage().OnCoinChanged.Add(scope, [&](double coins) { announced.push_back(coins); });
+    for (const double amount : {300, -50, 1200, 0})
+        Hub().coinManage().ConsumeCoin(amount);
+    EXPECT_THAT(announced, ElementsAre(700, 0, 0));
+    EXPECT_EQ(std::ranges::count(SentEvents(), "attribute_coin/no_money"), 1);
+}
+
+TEST_F(Wallets, TurnoverIsReportedOnce)
+{
+    Hub().coinManage().ConsumeCoin(1);
+    Hub().coinManage().IncreaseCoin(2);
+    const std::size_t earlier = SentEvents().size();
+    Hub().coinManage().ReportProgress();
+    Hub().coinManage().ReportProgress();
+    const auto events = SentEvents();
+    EXPECT_THAT(std::span(events).subspan(earlier),
+                ElementsAre("attribute_coin/consume", "attribute_coin/add", "attribute_coin/hold", "attribute_coin/hold"));
+}
+
+TEST_F(Wallets, APlotTakesNoMoreThanItsPriceAndTheLastCoinBringsNoOffer)
+{
+    GroundItemModel& plot = *Hub().groundManager().ItemModel(GroundManager::GROUND_1_0_ID);
+    SetCoins(plot.UnlockPrice);
+    Hub().BuffManager().GainTriggerEntered();
+    Hub().coinManage().ConsumeCoinForUnlockGroundLv1(plot.UnlockPrice - 1, plot);
+    Hub().coinManage().ConsumeCoinForUnlockGroundLv1(300, plot);
+    EXPECT_TRUE(plot.IsUnlocked());
+    EXPECT_EQ(plot.CurrentRestrictionModel->consumedUnlockLv1Coin, plot.UnlockPrice);
+    EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing());
+}
+
+TEST_F(Wallets, WavesOfTouristsAddUpAndEndOneByOne)
+{
+    auto& boosts = Hub().BuffManager();
+    const auto extra = [&] { return boosts.CurrentRateFor(BuffManager::GrowthType::ManyTouristsComing); };
+    boosts.IncreaseManyTourists();
+    const std::int64_t firstEnd = boosts.manyTouristsModel.BuffEndTs;
+    play.clock.Advance(1s);
+    boosts.IncreaseManyTourists();
+    EXPECT_EQ(extra(), 30);
+    play.clock.SetUnixMs(firstEnd);
+    EXPECT_EQ(extra(), 15);
+    play.clock.Advance(1001ms);
+    EXPECT_EQ(extra(), 0);
+}
+
+/// A park that earns, with land still for sale.
+class NoMoneyOffer : public MoneyTest {
+protected:
+    void SetUp() override
+    {
+        MoneyTest::SetUp();
+        SetLevel(play, 8);
+        Build(play, {"Constructions_1_damen1"});
+        OpenPlots(play, {"Ground_2_0"}, true);
+        AddDino("dino_1", "nest_1");
+        play.Restart();
+    }
+
+    void RunOutOfCoins()
+    {
+        PutAvatar(2, 31);
+        play.Wait(0.5s);
+        SetCoins(1);
+        hands.WalkTo({9.1f, 3, 33.9f});
+        Await("HaveNoMoneyDialog/GrantButton");
+    }
+
+    /// Keeps the zone from taking what is granted.
+    double CoinsGrantedBy(const engine::Action& claim)
+    {
+        double most = 0;
+        engine::Scope watch;
+        Hub().coinManage().OnCoinChanged.Add(watch, [&](double coins) { most = std::max(most, coins); });
+        claim();
+        return most;
+    }
+};
+
+TEST_F(NoMoneyOffer, TheFirstGrantIsFreeAndPaysOnceAndLaterOnesNeedAVideo)
+{
+    RunOutOfCoins();
+    const auto worth = [] { return static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins()); };
+    ASSERT_GT(worth(), 0);
+    EXPECT_FALSE(IsOnScreen("GrantButton/Video"));
+    const double first = worth();
+    EXPECT_EQ(CoinsGrantedBy([&] { TapTwice("GrantButton"); }), first);
+    EXPECT_FALSE(IsOnScreen("RewardedVideoCard"));
+
+    PutAvatar(2, 31);
+    play.Restart();
+    Hub().BuffManager().GainTriggerEntered();
+    SetCoins(0);
+    Hub().BuffManager().TryShowGainTriggerExtraCoinDialog();
+    SkipVideo("GrantButton");
+    EXPECT_EQ(Coins(), 0);
+    WatchVideo("GrantButton");
+    EXPECT_EQ(Coins(), worth());
+}
+
+TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
+{
+    RunOutOfCoins();
+    hands.Steer({-1, 0}, 1s);
+    play.Wait(0.3s);
+    EXPECT_FALSE(IsOnScreen("GrantButton"));
+    ExpectSteering();
+}
+
+TEST_F(NoMoneyOffer, TheDailyGrantComesOnceEachLocalDay)
+{
+    const auto pays = [] {
+        SetCoins(0);
+        Hub().BuffManager().VIPGainExtraCoins();
+        return Coins() > 0;
+    };
+    EXPECT_TRUE(pays());
+    EXPECT_FALSE(pays());
+    play.Restart();
+    EXPECT_FALSE(pays());
+    play.clock.SetUnixMs(engine::NextLocalMidnight());
+    EXPECT_TRUE(pays());
+}
+
+} // namespace
