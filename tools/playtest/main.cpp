@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "playtest/Script.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/player/Campaign.h"
+#include "playtest/player/Monkey.h"
+#include "playtest/player/Tutorial.h"
 
 #include <fstream>
 #include <iostream>
@@ -20,10 +23,17 @@ void AddCommonOptions(CLI::App& program, playtest::PlayOptions& options)
     program.add_option("--height", options.height, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
 }
 
-void Play(const playtest::PlayOptions& options, const std::function<void(Playthrough&)>& command)
+void Play(const playtest::PlayOptions& options, const std::string& failurePicture, const std::function<void(Playthrough&)>& command)
 {
     Playthrough play(options);
-    command(play);
+    play.Start();
+    try {
+        command(play);
+    } catch (const std::exception&) {
+        if (!failurePicture.empty() && play.IsRunning())
+            play.Screenshot(failurePicture);
+        throw;
+    }
     play.Quit();
     play.RequireNoFailures();
 }
@@ -33,7 +43,6 @@ void PlayScript(Playthrough& play, const std::string& file)
     std::ifstream lines(file);
     if (file != "-" && !lines)
         throw playtest::Broken("cannot read " + file);
-    play.Start();
     playtest::RunScript(play, file == "-" ? std::cin : lines);
 }
 
@@ -46,11 +55,28 @@ int main(int argc, char** argv)
     playtest::PlayOptions options;
     AddCommonOptions(program, options);
 
+    std::string failurePicture;
+    program.add_option("--failure-picture", failurePicture, "Where to save a PNG of the moment that a playthrough breaks");
+    const auto addPlaythrough = [&](const char* name, const char* meaning, std::function<void(Playthrough&)> command) {
+        return program.add_subcommand(name, meaning)->callback([&, command] { Play(options, failurePicture, command); });
+    };
+
     std::string file;
-    program.add_subcommand("script", "Runs a script")
-        ->callback([&] { Play(options, [&](Playthrough& play) { PlayScript(play, file); }); })
+    addPlaythrough("script", "Runs a script", [&](Playthrough& play) { PlayScript(play, file); })
         ->add_option("FILE", file, "\"-\" is the standard input")
         ->required();
+
+    bool restarting = false;
+    addPlaythrough("tutorial", "Follows the guide to its end", [&](Playthrough& play) { PlayTutorial(play, restarting); })
+        ->add_flag("--restarting", restarting, "Quits and starts again after every step");
+
+    std::optional<int> untilLevel;
+    addPlaythrough("campaign", "Plays until the park is complete", [&](Playthrough& play) { PlayCampaign(play, untilLevel); })
+        ->add_option("--until-level", untilLevel, "Stops at this player level");
+
+    int minutes = 30;
+    addPlaythrough("monkey", "Plays at random", [&](Playthrough& play) { PlayMonkey(play, options.seed, std::chrono::minutes(minutes)); })
+        ->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
 
     std::string folder;
     std::string only;

@@ -1,0 +1,60 @@
+#include "core/dialogs/DialogManager.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/gallery/Exhibit.h"
+#include "progression/rewards/TaskRewardDialog.h"
+#include "visitors/actor/NPCPresenter.h"
+#include "visitors/director/NPCManager.h"
+
+namespace playtest {
+namespace {
+
+void ShowHud(Photographer& camera)
+{
+    camera.Shoot("hud-first-start");
+    FullPark(camera.play);
+    AddDino("dino_1");
+    PutAvatar(0, 70);
+    camera.Shoot("hud-signposts", 3s);
+    camera.hands.Tap("MapButton");
+    camera.Shoot("minimap");
+}
+
+void ShowGoals(Photographer& camera)
+{
+    SetLevel(camera.play, 7);
+    camera.hands.Tap("MainTaskButton");
+    camera.Shoot("mission-open");
+    FullPark(camera.play);
+    camera.hands.Tap("MainTaskButton");
+    camera.Shoot("mission-done");
+    camera.hands.Tap("MainTaskDialog/CloseButton");
+    camera.hands.Tap("DailyTaskButton");
+    camera.Shoot("daily-tasks");
+}
+
+void ShowTaskReward(Photographer& camera)
+{
+    FullPark(camera.play);
+    auto& director = NPCManager::Instance();
+    const auto offerReward = [&] {
+        for (const auto& [id, visitor] : director.ActiveNPCPresenters) {
+            if (visitor && director.GiveTask(*visitor)) {
+                Dialogs().GetTaskRewardDialog().SetInfo(visitor->NpcModel).Show();
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!camera.play.WaitUntil(offerReward, 120s))
+        throw Broken("no visitor takes a task");
+    camera.Shoot("task-reward", 3s);
+    camera.hands.Tap("SeniorButton");
+    camera.Shoot("task-reward-opened", 14s);
+}
+
+const Exhibit HUD("progression-hud", ShowHud);
+const Exhibit GOALS("progression-goals", ShowGoals);
+const Exhibit TASK_REWARD("progression-task-reward", ShowTaskReward);
+
+} // namespace
+} // namespace playtest

@@ -1,0 +1,229 @@
+#include "playtest/player/Player.h"
+
+#include "core/dialogs/BaseDialog.h"
+#include "core/hub/GameCenter.h"
+#include "dinos/actor/DinoPresenter.h"
+#include "dinos/merging/DinoMergeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Touching.h"
+#include "park/constructions/ConstructionManager.h"
+#include "playtest/Route.h"
+#include "visitors/places/TicketGateManager.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+/// From a zone's middle, to be outside it.
+constexpr float ZONE_CLEARANCE = 3.2f;
+constexpr auto LONGEST_INTERRUPTION = 60s;
+
+Vec2 OnScreen(const DinoPresenter& dino)
+{
+    constexpr float BODY_HEIGHT = 0.5f;
+    return engine::Camera::Main()->WorldToScreen(dino.Self().Position() + engine::UP * BODY_HEIGHT);
+}
+
+std::optional<std::pair<Vec2, Vec2>> FindMergingDrag()
+{
+    auto actors = DinoPresenter::All();
+    // Those of other nests are flattened out of sight.
+    std::erase_if(actors, [](const DinoPresenter* dino) { return dino->Self().LocalScale().x == 0; });
+    std::ranges::stable_sort(actors, {}, [](const DinoPresenter* dino) { return dino->model->HaveNest(); });
+    for (const DinoPresenter* dragged : actors) {
+        for (const DinoPresenter* target : actors | std::views::reverse) {
+            if (DinoMergeManager::IsMergeable(*dragged->model, *target->model))
+                return std::pair(OnScreen(*dragged), OnScreen(*target));
+        }
+    }
+    return std::nullopt;
+}
+
+/// A dialog that lingers after its dismissal needs no tap.
+bool IsAsking(const engine::Object& button)
+{
+    const auto* dialog = button.GetInParent<BaseDialog>();
+    return !dialog || dialog->IsShowing();
+}
+
+} // namespace
+
+bool Player::AnswerSomething()
+{
+    for (const char* answer : {"SmashEggGame/GameArea", "NewDinoDialog/ClaimButton", "LevelUpDialog/ClaimButton",
+                               "TaskRewardDialog/NormalButton", "KeepButton", "CloseButton"}) {
+        if (const engine::Object* button = Hands::Reachable(answer); button && IsAsking(*button)) {
+            hands.TapAt(*engine::ui::ScreenPositionOf(*button));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::ClearScreen()
+{
+    const engine::Seconds start = play.Played();
+    while (AnswerSomething() || !CanSteer()) {
+        play.Wait(0.35s);
+        if (play.Played() - start > LONGEST_INTERRUPTION)
+            throw Broken(CanSteer() ? "a dialog cannot be closed" : "steering does not come back");
+    }
+    play.RequireNoFailures();
+}
+
+void Player::WalkTo(Vec3 goal, float reach)
+{
+    constexpr int MOST_INTERRUPTIONS = 30;
+    for (int leg = 0; leg < MOST_INTERRUPTIONS; ++leg) {
+        ClearScreen();
+        hands.WalkTo(goal, reach, std::not_fn(CanSteer));
+        if (LevelDistance(Hands::AvatarPosition(), goal) <= 2 * reach)
+            return;
+    }
+    throw Broken(fmt::format("the way to ({:.1f}, {:.1f}) is interrupted without end", goal.x, goal.z));
+}
+
+void Player::StepAwayFrom(Vec3 zone)
+{
+    for (const Vec2 way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+        ClearScreen();
+        if (LevelDistance(Hands::AvatarPosition(), zone) >= ZONE_CLEARANCE)
+            return;
+        hands.Steer(way, 0.6s);
+    }
+}
+
+void Player::Enter(Vec3 zone)
+{
+    StepAwayFrom(zone);
+    WalkTo(zone, 0.6f);
+}
+
+void Player::PayInto(const Offer& offer)
+{
+    Enter(offer.zone);
+    if (!play.WaitUntil([&] { return offer.priceLeft() <= 0 || Coins() <= 0 || !CanSteer(); }, 30s))
+        throw Broken(fmt::format("the zone of {} takes no coins", offer.name));
+    play.Wait(1.5s);
+}
+
+void Player::Dig(Vec3 site)
+{
+    Enter(site);
+    if (!play.WaitUntil(std::not_fn(CanSteer), 5s))
+        throw Broken(fmt::format("digging at ({:.1f}, {:.1f}) brings no egg", site.x, site.z));
+    ClearScreen();
+}
+
+void Player::Serve(const std::string& constructionId, const std::function<bool()>& isDone)
+{
+    if (!Constructions().ItemModel(constructionId)->IsArtificialCheckin())
+        Enter(CheckInZone(constructionId).value());
+    play.WaitUntil(isDone, 15s);
+}
+
+void Player::Earn()
+{
+    constexpr auto GATE = KRGame::TicketGateManager::GateKeys::GATE_1_ID;
+    /// What a stop costs, as a length of way.
+    constexpr float STOP = 25;
+    constexpr double WORTH_A_WALK = 20;
+    const auto tills = Tills();
+    const auto best = std::ranges::max_element(
+        tills, {}, [](const Till& till) { return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition())); });
+    const bool isUnattended = !Constructions().ItemModel(GATE)->IsTellerUnlocked() && CheckInZone(GATE);
+    if (best != tills.end() && best->coins >= WORTH_A_WALK) {
+        Enter(best->zone);
+        play.Wait(0.5s);
+    } else if (!isUnattended) {
+        play.Wait(3s);
+    }
+    if (isUnattended)
+        Serve(GATE, [] { return false; });
+}
+
+void Player::OpenAt(const std::optional<Vec3>& zone, const std::string& dialog)
+{
+    constexpr int ATTEMPTS = 3;
+    for (int attempt = 0; zone && attempt < ATTEMPTS; ++attempt) {
+        Enter(*zone);
+        const auto isOpen = [&] {
+            const engine::Object* close = Hands::Reachable(dialog + "/CloseButton");
+            return close && IsAsking(*close);
+        };
+        if (play.WaitUntil(isOpen, 6s)) {
+            play.Wait(0.4s);
+            if (isOpen())
+                return;
+        }
+    }
+    throw Broken(dialog + " does not open");
+}
+
+bool Player::TryTap(std::string_view widget)
+{
+    const engine::Object* reached = Hands::Reachable(widget);
+    if (!reached)
+        return false;
+    hands.TapAt(*engine::ui::ScreenPositionOf(*reached));
+    play.Wait(0.5s);
+    return true;
+}
+
+void Player::TapInList(const std::string& dialog, const std::string& widget)
+{
+    constexpr int MOST_DRAGS = 20;
+    const std::string path = dialog + "/" + widget;
+    for (int drag = 0; drag < MOST_DRAGS && !Hands::Reachable(path); ++drag) {
+        const auto lists = engine::ui::FindOnScreen(dialog + "/List");
+        if (lists.empty())
+            break;
+        const Vec2 middle = *engine::ui::ScreenPositionOf(*lists.front());
+        hands.Drag(middle, middle + Vec2(0, engine::ScreenSize().y / 12), 0.4s);
+        play.Wait(0.3s);
+    }
+    if (!TryTap(path) && CanSteer())
+        throw Broken(path + " is not in the list");
+}
+
+void Player::Settle(const std::string& nestID)
+{
+    OpenAt(NestZone(nestID), "DinoNestedDialog");
+    TapInList("DinoNestedDialog", "SettleButton");
+}
+
+void Player::Merge(const std::string& nestID)
+{
+    constexpr int MOST_DRAGS = 12;
+    OpenAt(NestZone(nestID), "DinoNestedDialog");
+    hands.Tap("DinoNestedDialog/MergeButton");
+    play.Wait(1s);
+    for (int count = 0; count < MOST_DRAGS; ++count) {
+        const auto drag = FindMergingDrag();
+        if (!drag)
+            break;
+        hands.Drag(drag->first, drag->second);
+        play.Wait(1.5s);
+        if (!engine::ui::FindOnScreen("DinoUpgradeDialog/CloseButton").empty()) {
+            play.Wait(5s);
+            hands.Tap("DinoUpgradeDialog/CloseButton");
+            play.Wait(0.5s);
+        }
+    }
+    ClearScreen();
+}
+
+void Player::BuyAt(const std::string& constructionId, const std::string& row)
+{
+    OpenAt(CounterZone(constructionId), "ConstructionDialog");
+    TapInList("ConstructionDialog", row + "/BuyButton");
+}
+
+std::string TimePlayed(const Playthrough& play)
+{
+    return engine::ClockText(std::chrono::duration_cast<std::chrono::milliseconds>(play.Played()));
+}
+
+} // namespace playtest

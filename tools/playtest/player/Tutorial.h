@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+namespace playtest {
+
+/// Follows the guide through the beginner steps, the attendant's lesson and the merge lesson, and prints each step with
+/// its game time. With `restarting`, the game is quit and started again after every step.
+void PlayTutorial(Playthrough& play, bool restarting = false);
+
+} // namespace playtest
