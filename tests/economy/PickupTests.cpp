@@ -30,7 +30,10 @@ TEST(MoneyEffects, AmountsFlyAsAFewItems)
 TEST(MoneyEffects, PayingSpeedsUp)
 {
     std::vector<int> ticks;
-    std::ranges::copy_if(std::views::iota(0, 58), std::back_inserter(ticks), CostAnimatorPresenter::LaunchesOn);
+    for (int tick = 0; tick < 58; ++tick) {
+        if (CostAnimatorPresenter::LaunchesOn(tick))
+            ticks.push_back(tick);
+    }
     EXPECT_THAT(ticks, testing::ElementsAre(0, 10, 20, 21, 28, 35, 42, 49, 51, 54, 57));
 }
 

@@ -134,7 +134,7 @@ TEST_F(DailyTasks, TheSeventhClaimAnnouncesTheDiamonds)
 {
     FullPark(play);
     SetDiamonds(0);
-    for (const TaskType type : DailyTask::AllTaskTypes | std::views::drop(1)) {
+    for (const TaskType type : std::span(DailyTask::AllTaskTypes).subspan(1)) {
         Complete(type);
         Tasks().ObtainTaskReward(type);
     }

@@ -2,6 +2,7 @@
 
 #include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/localization/I18N.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
@@ -38,10 +39,8 @@ const Mission* CurrentMission()
 bool IsEverythingDone()
 {
     return !CurrentMission() &&
-           std::ranges::all_of(Hub().groundManager().GroundItemModels() | std::views::values,
-                               &GroundItemModel::IsAtMaxLevel) &&
-           std::ranges::all_of(Constructions().ConstructionItemModels() | std::views::values,
-                               &ConstructionItemModel::IsUnlocked);
+           std::ranges::all_of(Hub().groundManager().GroundItemModels(), [](const auto& plot) { return plot.second.IsAtMaxLevel(); }) &&
+           std::ranges::all_of(Constructions().ConstructionItemModels(), [](const auto& building) { return building.second.IsUnlocked(); });
 }
 
 /// Each errand gives false when there is nothing to do, or not the money for it.
@@ -193,7 +192,7 @@ bool Campaign::BuyBonus(ManagementCenterModel::AbilityType type)
     if (!zone || !next || !CanAfford(CurrencyType::Diamond, static_cast<double>(next->UnlockPrice)))
         return false;
     player.OpenAt(zone, "ManagementCenterDialog");
-    player.TapInList("ManagementCenterDialog", fmt::format("{}/BuyButton", engine::NameOf(type)));
+    player.TapInList("ManagementCenterDialog", "BuyButton", I18N::Text(next->DescriptionKey));
     return true;
 }
 
@@ -206,7 +205,7 @@ bool Campaign::BuyVisitorKind()
         if (!CanAfford(currency, kind->UnlockPrice) || (currency == CurrencyType::Diamond && !isAskedFor))
             continue;
         if (player.TryTap("NpcButton"))
-            player.TapInList("NPCDialog", kind->ID + "/UnlockButton");
+            player.TapInList("NPCDialog", "UnlockButton", I18N::Text(kind->ID));
         return true;
     }
     return false;

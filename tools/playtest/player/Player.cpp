@@ -5,6 +5,8 @@
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Touching.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playtest/Route.h"
@@ -33,10 +35,11 @@ std::optional<std::pair<Vec2, Vec2>> FindMergingDrag()
     std::erase_if(actors, [](const DinoPresenter* dino) { return dino->Self().LocalScale().x == 0; });
     std::ranges::stable_sort(actors, {}, [](const DinoPresenter* dino) { return dino->model->HaveNest(); });
     for (const DinoPresenter* dragged : actors) {
-        for (const DinoPresenter* target : actors | std::views::reverse) {
-            if (DinoMergeManager::IsMergeable(*dragged->model, *target->model))
-                return std::pair(OnScreen(*dragged), OnScreen(*target));
-        }
+        const auto target = std::find_if(actors.rbegin(), actors.rend(), [&](const DinoPresenter* other) {
+            return DinoMergeManager::IsMergeable(*dragged->model, *other->model);
+        });
+        if (target != actors.rend())
+            return std::pair(OnScreen(*dragged), OnScreen(**target));
     }
     return std::nullopt;
 }
@@ -46,6 +49,18 @@ bool IsAsking(const engine::Object& button)
 {
     const auto* dialog = button.GetInParent<BaseDialog>();
     return !dialog || dialog->IsShowing();
+}
+
+/// Where a button of that name can be tapped, beside a label with those words.
+std::optional<Vec2> FindInRow(const std::string& button, std::string_view words)
+{
+    const auto hasWords = [&](const engine::ui::Text* label) { return label->PlainText().find(words) != std::string::npos; };
+    for (engine::Object* found : engine::ui::FindOnScreen(button)) {
+        if (engine::ui::CanBeTapped(*found) &&
+            std::ranges::any_of(found->Parent()->GetAllInChildren<engine::ui::Text>(), hasWords))
+            return engine::ui::ScreenPositionOf(*found);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -172,20 +187,25 @@ bool Player::TryTap(std::string_view widget)
     return true;
 }
 
-void Player::TapInList(const std::string& dialog, const std::string& widget)
+void Player::TapInList(const std::string& dialog, const std::string& button, std::string_view words)
 {
-    constexpr int MOST_DRAGS = 20;
-    const std::string path = dialog + "/" + widget;
-    for (int drag = 0; drag < MOST_DRAGS && !Hands::Reachable(path); ++drag) {
-        const auto lists = engine::ui::FindOnScreen(dialog + "/List");
-        if (lists.empty())
-            break;
-        const Vec2 middle = *engine::ui::ScreenPositionOf(*lists.front());
+    constexpr int MOST_DRAGS = 40;
+    const std::string path = dialog + "/" + button;
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        if (const auto place = FindInRow(path, words)) {
+            hands.TapAt(*place);
+            play.Wait(0.5s);
+            return;
+        }
+        const engine::Object* close = Hands::Reachable(dialog + "/CloseButton");
+        if (!close)
+            return;
+        const auto& list = *close->GetInParent<BaseDialog>()->Self().GetInChildren<engine::ui::ScrollView>();
+        const Vec2 middle = *engine::ui::ScreenPositionOf(list.Self());
         hands.Drag(middle, middle + Vec2(0, engine::ScreenSize().y / 12), 0.4s);
         play.Wait(0.3s);
     }
-    if (!TryTap(path) && CanSteer())
-        throw Broken(path + " is not in the list");
+    throw Broken(fmt::format("{} {} is not in the list", path, words));
 }
 
 void Player::Settle(const std::string& nestID)

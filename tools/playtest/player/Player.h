@@ -32,8 +32,8 @@ public:
     void Merge(const std::string& nestID);
     /// Taps the button of that row in a building's dialog.
     void BuyAt(const std::string& constructionId, const std::string& row);
-    /// Taps a widget in the dialog's list, scrolling down to it.
-    void TapInList(const std::string& dialog, const std::string& widget);
+    /// Scrolls down to a button whose row says those words, and taps it, unless another dialog comes between.
+    void TapInList(const std::string& dialog, const std::string& button, std::string_view words = {});
 
     Playthrough& play;
     Hands hands;
