@@ -40,8 +40,12 @@ protected:
 
 TEST(RewardBar, ZonesNarrowTowardTheMiddle)
 {
-    for (const auto& [x, zone] : {std::pair{27.4f, Zone::Max}, {27.5f, Zone::X4}, {-102.4f, Zone::X4},
-                                  {-186.4f, Zone::X3}, {186.5f, Zone::X2}, {-292.0f, Zone::X2}})
+    for (const auto& [x, zone] : {std::pair{27.4f, Zone::Max},
+                                  {27.5f, Zone::X4},
+                                  {-102.4f, Zone::X4},
+                                  {-186.4f, Zone::X3},
+                                  {186.5f, Zone::X2},
+                                  {-292.0f, Zone::X2}})
         EXPECT_EQ(DinoPrizeDialog::Bar::ZoneAt(x), zone) << x;
 }
 

@@ -21,9 +21,15 @@ using engine::Vec3;
 TEST(MoneyEffects, AmountsFlyAsAFewItems)
 {
     using enum CollectionInfoManager::Type;
-    for (const auto& [type, amount, items] :
-         {std::tuple{Coin, 0.51, 1}, {Coin, 250, 2}, {Coin, 1e6, 50}, {Diamond, 3.7, 3}, {Diamond, 250, 50},
-          {Exp, 2.5, 2}, {Exp, 5.5, 6}, {Exp, 300, 6}, {Exp, 700, 7}})
+    for (const auto& [type, amount, items] : {std::tuple{Coin, 0.51, 1},
+                                              {Coin, 250, 2},
+                                              {Coin, 1e6, 50},
+                                              {Diamond, 3.7, 3},
+                                              {Diamond, 250, 50},
+                                              {Exp, 2.5, 2},
+                                              {Exp, 5.5, 6},
+                                              {Exp, 300, 6},
+                                              {Exp, 700, 7}})
         EXPECT_EQ(CollectionAnimationPresenter::ItemCount(type, amount), items) << amount;
 }
 

@@ -46,8 +46,8 @@ TEST_F(Wallets, TurnoverIsReportedOnce)
     Hub().coinManage().ReportProgress();
     Hub().coinManage().ReportProgress();
     const auto events = SentEvents();
-    EXPECT_THAT(std::span(events).subspan(earlier),
-                ElementsAre("attribute_coin/consume", "attribute_coin/add", "attribute_coin/hold", "attribute_coin/hold"));
+    EXPECT_THAT(std::span(events).subspan(earlier), ElementsAre("attribute_coin/consume", "attribute_coin/add",
+                                                                "attribute_coin/hold", "attribute_coin/hold"));
 }
 
 TEST_F(Wallets, APlotTakesNoMoreThanItsPriceAndTheLastCoinBringsNoOffer)

@@ -34,7 +34,8 @@ protected:
 TEST_F(Missions, EveryMissionNamesSomethingThatExists)
 {
     for (const auto& [id, mission] : MainMissionsManager::GetMetaData())
-        EXPECT_THAT(mission.Description(), testing::AllOf(testing::Ne(""), testing::Not(testing::HasSubstr("$$")))) << id;
+        EXPECT_THAT(mission.Description(), testing::AllOf(testing::Ne(""), testing::Not(testing::HasSubstr("$$"))))
+            << id;
 }
 
 TEST_F(Missions, AFinishedOneIsClaimedOnceByTouch)

@@ -23,7 +23,8 @@ void AddCommonOptions(CLI::App& program, playtest::PlayOptions& options)
     program.add_option("--height", options.height, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
 }
 
-void Play(const playtest::PlayOptions& options, const std::string& failurePicture, const std::function<void(Playthrough&)>& command)
+void Play(const playtest::PlayOptions& options, const std::string& failurePicture,
+          const std::function<void(Playthrough&)>& command)
 {
     Playthrough play(options);
     play.Start();
@@ -56,9 +57,12 @@ int main(int argc, char** argv)
     AddCommonOptions(program, options);
 
     std::string failurePicture;
-    program.add_option("--failure-picture", failurePicture, "Where to save a PNG of the moment that a playthrough breaks");
+    program.add_option("--failure-picture", failurePicture,
+                       "Where to save a PNG of the moment that a playthrough breaks");
     const auto addPlaythrough = [&](const char* name, const char* meaning, std::function<void(Playthrough&)> command) {
-        return program.add_subcommand(name, meaning)->callback([&, command] { Play(options, failurePicture, command); });
+        return program.add_subcommand(name, meaning)->callback([&, command] {
+            Play(options, failurePicture, command);
+        });
     };
 
     std::string file;
@@ -67,16 +71,20 @@ int main(int argc, char** argv)
         ->required();
 
     bool restarting = false;
-    addPlaythrough("tutorial", "Follows the guide to its end", [&](Playthrough& play) { PlayTutorial(play, restarting); })
-        ->add_flag("--restarting", restarting, "Quits and starts again after every step");
+    addPlaythrough("tutorial", "Follows the guide to its end", [&](Playthrough& play) {
+        PlayTutorial(play, restarting);
+    })->add_flag("--restarting", restarting, "Quits and starts again after every step");
 
     std::optional<int> untilLevel;
-    addPlaythrough("campaign", "Plays until the park is complete", [&](Playthrough& play) { PlayCampaign(play, untilLevel); })
-        ->add_option("--until-level", untilLevel, "Stops at this player level");
+    addPlaythrough("campaign", "Plays until the park is complete", [&](Playthrough& play) {
+        PlayCampaign(play, untilLevel);
+    })->add_option("--until-level", untilLevel, "Stops at this player level");
 
     int minutes = 30;
-    addPlaythrough("monkey", "Plays at random", [&](Playthrough& play) { PlayMonkey(play, options.seed, std::chrono::minutes(minutes)); })
-        ->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
+    addPlaythrough("monkey", "Plays at random",
+                   [&](Playthrough& play) { PlayMonkey(play, options.seed, std::chrono::minutes(minutes)); })
+        ->add_option("--minutes", minutes, "Of game time")
+        ->check(CLI::PositiveNumber);
 
     std::string folder;
     std::string only;

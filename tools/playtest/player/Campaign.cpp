@@ -38,9 +38,11 @@ const Mission* CurrentMission()
 
 bool IsEverythingDone()
 {
-    return !CurrentMission() &&
-           std::ranges::all_of(Hub().groundManager().GroundItemModels(), [](const auto& plot) { return plot.second.IsAtMaxLevel(); }) &&
-           std::ranges::all_of(Constructions().ConstructionItemModels(), [](const auto& building) { return building.second.IsUnlocked(); });
+    return !CurrentMission() && std::ranges::all_of(Hub().groundManager().GroundItemModels(), [](const auto& plot) {
+        return plot.second.IsAtMaxLevel();
+    }) && std::ranges::all_of(Constructions().ConstructionItemModels(), [](const auto& building) {
+        return building.second.IsUnlocked();
+    });
 }
 
 /// Each errand gives false when there is nothing to do, or not the money for it.

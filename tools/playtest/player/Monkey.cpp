@@ -54,9 +54,9 @@ private:
 void Monkey::DoSomething()
 {
     static constexpr Antic ANTICS[] = {
-        {140, &Monkey::TapAControl}, {30, &Monkey::TapAnywhere}, {30, &Monkey::Drag},   {40, &Monkey::Wander},
-        {70, &Monkey::WalkIntoAZone}, {40, &Monkey::Idle},       {30, &Monkey::CheckSteering}, {4, &Monkey::Minimise},
-        {3, &Monkey::SetClock},      {2, &Monkey::Restart},      {1, &Monkey::Crash}};
+        {140, &Monkey::TapAControl},  {30, &Monkey::TapAnywhere}, {30, &Monkey::Drag},          {40, &Monkey::Wander},
+        {70, &Monkey::WalkIntoAZone}, {40, &Monkey::Idle},        {30, &Monkey::CheckSteering}, {4, &Monkey::Minimise},
+        {3, &Monkey::SetClock},       {2, &Monkey::Restart},      {1, &Monkey::Crash}};
     int total = 0;
     for (const Antic& antic : ANTICS)
         total += antic.weight;
@@ -118,8 +118,9 @@ void SetUpMiddleGame(Playthrough& play)
 {
     SetCoins(2e6);
     SetDiamonds(600);
-    Build(play, {"Constructions_1_damen1", "Constructions_3_matou1", "Constructions_3_dian1", "Constructions_3_research",
-                 "Constructions_3_haidaochuan1", "Constructions_4_costume1", "Constructions_4_tasks"});
+    Build(play,
+          {"Constructions_1_damen1", "Constructions_3_matou1", "Constructions_3_dian1", "Constructions_3_research",
+           "Constructions_3_haidaochuan1", "Constructions_4_costume1", "Constructions_4_tasks"});
     OpenPlots(play, {"Ground_2_0", "Ground_2_1"}, true);
     AddDino("dino_1", "nest_1");
     AddDino("dino_1");

@@ -54,7 +54,9 @@ bool IsAsking(const engine::Object& button)
 /// Where a button of that name can be tapped, beside a label with those words.
 std::optional<Vec2> FindInRow(const std::string& button, std::string_view words)
 {
-    const auto hasWords = [&](const engine::ui::Text* label) { return label->PlainText().find(words) != std::string::npos; };
+    const auto hasWords = [&](const engine::ui::Text* label) {
+        return label->PlainText().find(words) != std::string::npos;
+    };
     for (engine::Object* found : engine::ui::FindOnScreen(button)) {
         if (engine::ui::CanBeTapped(*found) &&
             std::ranges::any_of(found->Parent()->GetAllInChildren<engine::ui::Text>(), hasWords))
@@ -146,8 +148,9 @@ void Player::Earn()
     constexpr float STOP = 25;
     constexpr double WORTH_A_WALK = 20;
     const auto tills = Tills();
-    const auto best = std::ranges::max_element(
-        tills, {}, [](const Till& till) { return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition())); });
+    const auto best = std::ranges::max_element(tills, {}, [](const Till& till) {
+        return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition()));
+    });
     const bool isUnattended = !Constructions().ItemModel(GATE)->IsTellerUnlocked() && CheckInZone(GATE);
     if (best != tills.end() && best->coins >= WORTH_A_WALK) {
         Enter(best->zone);

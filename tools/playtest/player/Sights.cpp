@@ -38,7 +38,8 @@ void AddPlotOffers(std::vector<Offer>& offers, const GroundItemModel& plot, Grou
     }
     if (const Object* holder = plot.NeedsUpgrade() ? presenter.UnlockToLv2Obj() : nullptr) {
         if (const auto zone = PlaceOf(holder->Find("Trigger")))
-            offers.push_back({"the pen on " + plot.GroundID, *zone, *zone, [&plot] { return plot.UpgradeL2PriceLeft(); }});
+            offers.push_back(
+                {"the pen on " + plot.GroundID, *zone, *zone, [&plot] { return plot.UpgradeL2PriceLeft(); }});
     }
 }
 
@@ -52,8 +53,8 @@ std::vector<Offer> Offers()
             AddPlotOffers(offers, plot, *presenter);
     }
     for (auto& [id, building] : Constructions().ConstructionItemModels()) {
-        if (const auto zone = building.IsUnlocked() ? std::nullopt
-                                                    : PlaceOf(Constructions().PriceBoardObjectForItemModel(building)))
+        if (const auto zone =
+                building.IsUnlocked() ? std::nullopt : PlaceOf(Constructions().PriceBoardObjectForItemModel(building)))
             offers.push_back({id, *zone, *zone, [model = &building] { return model->PriceLeft(); }});
     }
     std::ranges::stable_sort(offers, {}, [](const Offer& offer) { return offer.priceLeft(); });
@@ -108,7 +109,8 @@ const ConstructionItemModel::AbilityModel* AttendantOnOffer(const std::string& c
     ConstructionItemModel& building = *Constructions().ItemModel(constructionId);
     if (building.IsTellerUnlocked())
         return nullptr;
-    const auto type = building.Function() == ConstructionItemModel::FunctionType::TicketGate ? WicketIndex1 : CashingTime;
+    const auto type =
+        building.Function() == ConstructionItemModel::FunctionType::TicketGate ? WicketIndex1 : CashingTime;
     for (const auto* ability : building.PreAbilityUnlockedAbilityModels()) {
         if (ability->ImpactType == type && building.IsAbilityModelUnlockable(*ability))
             return ability;
