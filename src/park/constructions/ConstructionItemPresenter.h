@@ -78,6 +78,8 @@ private:
     engine::Ref<engine::Object> functionTriggerContainer;
     engine::Ref<engine::Object> interactionTrigger;
     engine::Ref<engine::Object> triggerContainer;
+    /// New models whose parts are still falling into place.
+    std::vector<engine::Ref<engine::Object>> arrivingModels;
     engine::Ref<InspectorPresenter> inspector;
     bool hasAddedLevelNotification = false;
 };

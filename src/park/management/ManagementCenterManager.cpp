@@ -32,8 +32,8 @@ bool CanAfford(const std::optional<ManagementCenterModel>& next)
 void RefreshMissionFor(ManagementCenterModel::AbilityType ability)
 {
     auto* mission = Hub().MainMissionsManager().GetCurrentModel();
-    if (mission && mission->Condition() == MissionCondition::ManagementCenterAbilityLevel &&
-        engine::ParseInt(mission->TargetID()) == static_cast<int>(ability))
+    if (mission && mission->ConditionType == MainMissionsManager::MissionConditionType::ManagementCenterAbilityLevel &&
+        engine::ParseInt(mission->TargetID) == static_cast<int>(ability))
         mission->RefreshStatus();
 }
 

@@ -1,35 +1,29 @@
 #pragma once
 
-#include "park/revenue/BaseConsFunctionPresenter.h"
+#include "park/revenue/TakingsPresenter.h"
 
-class RevenueConstructionBillboardPresenter;
+class NPCPresenter;
 
 namespace ZOKA::Game::PlayRoom {
 
-/// A shop or a ride: shows its takings, hands them over, and serves a shop's line.
-class BusinessConsPresenter : public BaseConsFunctionPresenter {
+/// A shop or a ride. It serves a shop's line; a ride's is served by that ride's manager.
+class BusinessConsPresenter : public TakingsPresenter {
 public:
-    engine::Ref<RevenueConstructionBillboardPresenter> billboardPresenter;
-
-    void OnInfoTriggerEntered() override;
-    void OnInfoTriggerExited() override;
-    void OnInteractionTriggerEntered() override;
-    void OnInteractionTriggerExited() override;
     void OnCheckInTriggerEntered() override;
     void OnCheckInTriggerExited() override;
+    void RefreshResidentBubble() override;
 
     void OnNpcPaid();
-    void RefreshBillboard(const ConsFunctionStoredModel* store, ConstructionItemModel* model);
-    void RefreshResidentBubble();
 
 private:
     void OnStart() override;
-    void OnFixedUpdate() override;
+    /// A shop's sign shows its price without the boosts.
+    double ShownFare() const override { return CurrentItemModel()->PanelUnitGains(); }
 
-    void OpenForBusiness(ConstructionItemModel& model);
-
-    /// Game time; below 0 until the first refresh.
-    float latestAutoRefreshTs = -1;
+    void HookToRide();
+    void OpenShop();
+    void TakePayment(NPCPresenter& visitor, bool inPerson);
+    void SeeOff(NPCPresenter& visitor);
 };
 
 } // namespace ZOKA::Game::PlayRoom

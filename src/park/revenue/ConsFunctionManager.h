@@ -54,7 +54,7 @@ public:
 
     /// A fare goes to the store, or to the wallet when the player served in person.
     void OnNPCPayForConsID(const std::string& constructionID, const NPCModel& npcModel, bool isArtificial);
-    void IncreaseSingleGoods(const ConstructionItemModel& model, double coins, double diamonds);
+    void IncreaseSingleGoods(ConstructionItemModel& model, double coins, double diamonds);
     /// Pays a store out. `isManual` when the player collects it at the building.
     void GainSingleGoodsFor(const std::string& constructionId, bool isManual);
     void GainAllGoods(GroundPartType partType);
@@ -69,16 +69,16 @@ private:
     static constexpr int NOT_LOADED = -999;
 
     void LoadNeedShowTrigger();
+    void MakeSubManagers();
     void AwakeSubManagers();
     void LoadStores();
     void SaveLatestDealtTS() const;
-    ConsFunctionStoredModel* StoreOf(const std::string& constructionId);
     void RefreshGoods();
     void BookAbsence(std::int64_t milliseconds);
     void RefreshAreaTotals();
     float AdmittedPerMin(float arrivingPerMin) const;
-    /// A copy, since reading a figure can change the set.
-    std::vector<ConstructionItemModel*> Earners() const;
+    /// A copy, since paying out can change the set.
+    std::vector<ConstructionItemModel*> FunctionSet() const;
 
     engine::OrderedMap<std::string, ConstructionItemModel*> consFunctionItemDict;
     /// By function key.

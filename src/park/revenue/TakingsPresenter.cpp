@@ -91,7 +91,10 @@ void TakingsPresenter::OnInteractionTriggerEntered()
         if (PlayerIsInInteractionTrigger())
             OpenDialog();
     };
-    billboardPresenter->billBord->PlayDealGoodsAnim([this] { RefreshResidentBubble(); }, onCollected);
+    if (billboardPresenter)
+        billboardPresenter->billBord->PlayDealGoodsAnim([this] { RefreshResidentBubble(); }, onCollected);
+    else
+        onCollected();
 }
 
 void TakingsPresenter::OnInteractionTriggerExited()

@@ -18,7 +18,7 @@ public:
 
     /// Does nothing without a store.
     void RefreshBillboard(const ConsFunctionStoredModel* store);
-    void RefreshResidentBubble();
+    virtual void RefreshResidentBubble();
 
 protected:
     /// Whether it is built, be it replaced since or not.

@@ -6,7 +6,6 @@
 #include "core/settings/SettingManager.h"
 #include "core/sound/SoundPresenter.h"
 #include "park/constructions/ConstructionManager.h"
-#include "playscreen/player/CharacterManager.h"
 
 namespace ZOKA::Game::PlayRoom {
 namespace {
@@ -75,7 +74,7 @@ void BaseEntertainmentPresenter::Tick()
 
 void BaseEntertainmentPresenter::DuckMusic()
 {
-    const engine::Object* player = ::KRGame::Hub().CharacterManager().CurrentCharacterObjTransform();
+    const engine::Object* player = ::KRGame::Hub().PlayerObject();
     if (!player || ::KRGame::GameHelper::PartTypeForPosition(player->Position()) != CurrentGroundPartType())
         return;
     const engine::Vec3 offset = player->Position() - *soundPosition;

@@ -1,0 +1,38 @@
+#include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
+
+#include "park/revenue/BaseConsFunctionPresenter.h"
+
+using ZOKA::Game::PlayRoom::BaseConsFunctionPresenter;
+
+namespace {
+
+constexpr float HIGHLIGHT_SCALE = 1.2f;
+constexpr auto GOLD = engine::Color::Hex(0xFFE600);
+
+const BaseConsFunctionPresenter* OwnerOf(const engine::Object& zone)
+{
+    for (const int levels : {2, 3}) {
+        const engine::Object* ancestor = zone.Ancestor(levels);
+        if (const auto* presenter = ancestor ? ancestor->Get<BaseConsFunctionPresenter>() : nullptr)
+            return presenter;
+    }
+    return nullptr;
+}
+
+bool IsIncomeBuilding(const ConstructionItemModel* model)
+{
+    using enum ConstructionItemModel::FunctionType;
+    constexpr std::array INCOME{TicketGate, GoldEarning, EntertainmentFacilities, Bank};
+    return model && std::ranges::count(INCOME, model->Function()) > 0;
+}
+
+} // namespace
+
+void ConstructionInteractionTriggerColorPresenter::OnStart()
+{
+    const BaseConsFunctionPresenter* owner = OwnerOf(Self());
+    if (!owner || !(isNest || IsIncomeBuilding(owner->CurrentItemModel())))
+        return;
+    Self().SetLocalScale(HIGHLIGHT_SCALE);
+    spriteRenderer->SetTint(GOLD);
+}

@@ -1,0 +1,60 @@
+#include "core/Tags.h"
+#include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
+#include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionPriceBoardPresenter.h"
+#include "park/constructions/ConstructionZone.h"
+#include "park/ground/ZoneMark.h"
+
+using namespace engine;
+using namespace ZOKA::KRGame::PlayRoom;
+
+namespace {
+
+/// Smaller than its mark, so that the avatar has to stand on that and not just brush it.
+constexpr Vec3 UNLOCK_ZONE{2.2f, 4, 2.2f};
+constexpr float PREVIEW_RADIUS = 5;
+constexpr auto CHECK_IN_BLUE = Color::Hex(0x8FE3FF);
+
+void BuildTriggerContainer(Object& root)
+{
+    auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
+    unlock.Add<BoxCollider>(UNLOCK_ZONE, UP).SetTrigger();
+    AddZoneMark(unlock, "Build");
+    root.AddChild("PreviewTrigger").SetTag(Tags::PreviewBuildingTrigger).Add<SphereCollider>(PREVIEW_RADIUS).SetTrigger();
+    auto& board = AddPriceBoard(root, ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ, ZERO);
+    board.Self().Add<ConstructionPriceBoardPresenter>().board = board;
+}
+
+/// Its shape comes from the building's layout.
+Collider& AddZone(Object& root, std::string_view tag)
+{
+    return root.SetTag(tag).Add<CapsuleCollider>().SetTrigger();
+}
+
+void BuildInteractionTrigger(Object& root)
+{
+    const ConstructionItemModel* model = ConstructionOfZone(AddZone(root, Tags::ConsInteractionTrigger));
+    const bool paysOut =
+        model && (model->Upgradeable() || model->Function() == ConstructionItemModel::FunctionType::Bank);
+    root.Add<ConstructionInteractionTriggerColorPresenter>().spriteRenderer =
+        AddZoneMark(root, paysOut ? "Collect" : "Enter");
+}
+
+void BuildInfoTrigger(Object& root)
+{
+    AddZone(root, Tags::ConsInfoTrigger);
+}
+
+void BuildCheckInTrigger(Object& root)
+{
+    AddZone(root, Tags::ConsCheckInTrigger);
+    root.Add<BoxCollider>().SetTrigger().SetEnabled(false);
+    AddZoneMark(root, "CheckIn", CHECK_IN_BLUE);
+}
+
+const Template TRIGGER_CONTAINER("Prefabs/Constructions/ConstructionTriggerContainer", BuildTriggerContainer);
+const Template INTERACTION_TRIGGER("Prefabs/Constructions/Objects/InteractionTrigger", BuildInteractionTrigger);
+const Template INFO_TRIGGER("Prefabs/Constructions/Objects/InfoTrigger", BuildInfoTrigger);
+const Template CHECK_IN_TRIGGER("Prefabs/Constructions/Objects/CheckInTrigger", BuildCheckInTrigger);
+
+} // namespace

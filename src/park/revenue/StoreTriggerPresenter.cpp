@@ -1,0 +1,23 @@
+#include "park/revenue/StoreTriggerPresenter.h"
+
+#include "core/Tags.h"
+#include "core/dialogs/DialogManager.h"
+#include "core/hub/GameCenter.h"
+#include "engine/physics/Collider.h"
+#include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionManager.h"
+#include "playscreen/player/CharacterManager.h"
+#include "services/backend/TimeCorrectionManager.h"
+
+void PlayRoom::Constructions::StoreTriggerPresenter::OnTriggerEnter(engine::Collider& other)
+{
+    const auto status = KRGame::Hub().CharacterManager().CurrentCharacterStatus();
+    if (!other.HasTag(Tags::Player) || status != KRGame::CharacterManager::CharacterStatus::Normal)
+        return;
+    const engine::Object* root = Self().Ancestor(3);
+    if (!root || !root->Get<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>())
+        return;
+    if (::Constructions().IsDisplaying(root->Name()) &&
+        ZOKA::Global::TimeCorrectionManager::Instance().IsTimeAvailable())
+        Dialogs().GetIAPDialog().Show(triggerPageType);
+}
