@@ -5,7 +5,7 @@
 #include "core/helpers/KrHelper.h"
 #include "core/kit/Style.h"
 #include "core/localization/I18N.h"
-#include "dinos/relics/NewDinoDialog.h"
+#include "dinos/collection/NewDinoDialog.h"
 #include "dinos/research/ResearchCenterDialog.h"
 #include "services/analytics/Tracker.h"
 
@@ -142,7 +142,7 @@ void WorkBenchPresenter::OpenCloneCellWhenFinish()
     // By the time the prize is claimed, this view and its dialog are gone.
     Dialogs()
         .GetNewDinoDialog()
-        .SetInfo(dino->metaID)
+        .SetInfo(*dino->metadata)
         .OnDismiss([] { Dialogs().GetResearchCenterDialog().Show(); })
         .Show();
     Dialogs().GetResearchCenterDialog().Dismiss();

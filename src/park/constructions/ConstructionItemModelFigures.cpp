@@ -63,7 +63,8 @@ double ConstructionItemModel::BaseUnitGains()
 
 double ConstructionItemModel::PanelUnitGains()
 {
-    const int bonus = ManagementBonus(Function(), Bonus::BusinessConsEarnings, Bonus::EntertainmentEarnings).value_or(0);
+    const int bonus =
+        ManagementBonus(Function(), Bonus::BusinessConsEarnings, Bonus::EntertainmentEarnings).value_or(0);
     const double ratio = ::KRGame::Hub().levelManager().CurrentRatio();
     return BaseUnitGains() * (bonus + 100) / 100 * (ratio * 100) / 100;
 }

@@ -56,9 +56,7 @@ const ModelLayout* LayoutAt(std::string_view address)
 void EquipRide(Object& root, const ModelLayout& layout)
 {
     auto& sound = root.Add<AudioSource>();
-    // The water slides' tune is filed in the singular.
-    const std::string tune = layout.theme.starts_with("WaterSlide") ? "WaterSlide" : layout.theme;
-    sound.clip = LoadAsset<AudioClip>("Audio/" + tune);
+    sound.clip = LoadAsset<AudioClip>("Audio/" + layout.theme);
     sound.loop = true;
     sound.spatialBlend = 1;
 

@@ -20,7 +20,10 @@ void BuildTriggerContainer(Object& root)
     auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
     unlock.Add<BoxCollider>(UNLOCK_ZONE, UP).SetTrigger();
     AddZoneMark(unlock, "Build");
-    root.AddChild("PreviewTrigger").SetTag(Tags::PreviewBuildingTrigger).Add<SphereCollider>(PREVIEW_RADIUS).SetTrigger();
+    root.AddChild("PreviewTrigger")
+        .SetTag(Tags::PreviewBuildingTrigger)
+        .Add<SphereCollider>(PREVIEW_RADIUS)
+        .SetTrigger();
     auto& board = AddPriceBoard(root, ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ, ZERO);
     board.Self().Add<ConstructionPriceBoardPresenter>().board = board;
 }

@@ -12,10 +12,9 @@ namespace {
 
 using enum ManagementCenterModel::AbilityType;
 
-constexpr std::array ABILITIES{WharfCreate,           NPCVisitSpeedRate,     OfflineEarnings, BusinessConsEarnings,
-                               BusinessConsReserves,  DinoVisit,             EntertainmentEarnings,
-                               EntertainmentReserves, NestReserves,          NestCostLower,   ConsCostLower,
-                               EntertainmentCostLower};
+constexpr std::array ABILITIES{WharfCreate,          NPCVisitSpeedRate, OfflineEarnings,       BusinessConsEarnings,
+                               BusinessConsReserves, DinoVisit,         EntertainmentEarnings, EntertainmentReserves,
+                               NestReserves,         NestCostLower,     ConsCostLower,         EntertainmentCostLower};
 constexpr std::int64_t NOT_FOR_SALE = 99'999'999;
 constexpr float BASE_OFFLINE_RATE = 0.1f;
 

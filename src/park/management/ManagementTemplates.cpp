@@ -13,7 +13,8 @@ constexpr float BUTTON_WIDTH = 160;
 
 AbilityRowCellView& AddRow(engine::Object& cell, int index)
 {
-    auto& tile = Panel(cell, fmt::format("Bonus{}", index), TopBand(ROW_PITCH * static_cast<float>(index), ROW_PITCH - 6));
+    auto& tile =
+        Panel(cell, fmt::format("Bonus{}", index), TopBand(ROW_PITCH * static_cast<float>(index), ROW_PITCH - 6));
     auto& row = tile.Self().Add<AbilityRowCellView>();
     row.icon = Icon(tile, "Picture", Left(14, 4, 80, 80));
     row.levelText = Badge(tile, "Level", BottomLeft(62, 10, 44, 34), "", Palette::RARE);
@@ -40,7 +41,7 @@ void BuildCell(engine::Object& root)
 void BuildDialog(engine::Object& root)
 {
     auto& dialog = root.Add<ManagementCenterDialog>();
-    auto& body = SheetFrame(root, Key("management_title"), 630).AttachTo(dialog);
+    auto& body = SheetFrame(root, Key("cons_ManagementCentre"), 630).AttachTo(dialog);
     dialog.scroller = RecyclingList(body, "Bonuses", Fill({0, 0, 0, -10}), dialog.DataSource());
 }
 

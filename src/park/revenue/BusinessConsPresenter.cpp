@@ -73,13 +73,14 @@ void BusinessConsPresenter::TakePayment(NPCPresenter& visitor, bool inPerson)
         OnNpcPaid();
     };
     visitor.NpcDropMoneyPresenter->PlayOnce(CounterService::BURST_DELAY, engine::WhileAlive(*this, book));
-    engine::After(*this, CounterService::PAYING_TIME, engine::WhileAlive(visitor, [this, &visitor] { SeeOff(visitor); }));
+    engine::After(*this, CounterService::PAYING_TIME,
+                  engine::WhileAlive(visitor, [this, &visitor] { SeeOff(visitor); }));
 }
 
 void BusinessConsPresenter::SeeOff(NPCPresenter& visitor)
 {
     NPCTourManager::Instance().FindShopQueue(GameObjectName())->Dequeue();
-    visitor.NpcModel->ChangeStatus(::KRGame::NPCModel::Status::Done);
+    visitor.NpcModel->ChangeStatus(::KRGame::NPCModel::PurposeStatus::Done);
     visitor.MoveToCurrentDestination();
     visitor.MaybeCheer();
     CurrentItemModel()->OnNpcCheckInFinish();

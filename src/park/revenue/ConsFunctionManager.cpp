@@ -188,7 +188,7 @@ void ConsFunctionManager::OnNPCPayForConsID(const std::string& constructionID, c
     if (!needRefreshGoods)
         latestDealtTS = engine::UnixMs();
 
-    const NPCMetaData& type = *npcModel.MetaData;
+    const NPCMetaData& type = npcModel.MetaData;
     if (type.IsSeniorTourist()) {
         const double diamonds = DiamondFare(type);
         if (!isArtificial)
@@ -196,7 +196,7 @@ void ConsFunctionManager::OnNPCPayForConsID(const std::string& constructionID, c
         Hub().diamondManager().IncreaseDiamond(diamonds);
         Hub().PlayerPresenter()->PlayCollectDiamondAnimation(diamonds);
     } else {
-        const double coins = model->PanelUnitGains() * (static_cast<float>(type.CurrentRate()) * 100) / 100;
+        const double coins = model->PanelUnitGains() * (type.CurrentRate() * 100) / 100;
         if (!isArtificial)
             return IncreaseSingleGoods(*model, coins, 0);
         Hub().coinManage().IncreaseCoin(coins);
@@ -308,8 +308,8 @@ double ConsFunctionManager::CreateCoinsPerMinWithAllowance(bool needBuff) const
     double coins = 0;
     for (ConstructionItemModel* model : FunctionSet()) {
         if (EarnsByItself(*model))
-            coins += model->PanelUnitGains() * std::min(admitted, model->CalculateGuaranteedServeNpcPerMin()) *
-                     visitorRate;
+            coins +=
+                model->PanelUnitGains() * std::min(admitted, model->CalculateGuaranteedServeNpcPerMin()) * visitorRate;
     }
     return coins;
 }

@@ -12,7 +12,7 @@ constexpr auto ATTENDANT = ConstructionItemModel::AbilityImpactType::CashingTime
 
 void CounterService::Receive(NPCPresenter& visitor) const
 {
-    visitor.PlayAnim(NPCPresenter::Anim::Idle);
+    visitor.PlayAnim(NPCPresenter::AnimationState::Idle);
     const auto* attendant = construction->UnlockedAbilityModel(ATTENDANT);
     if (construction->IsCheckInEnable()) {
         Serve(visitor, attendant);
@@ -34,7 +34,7 @@ void CounterService::Serve(NPCPresenter& visitor, const ConstructionItemModel::A
                (attendant && model->UnlockedAbilityModel(ATTENDANT)->Level() > attendant->Level());
     };
     const auto onServed = [pay = pay, &visitor, inPerson] {
-        visitor.PlayAnim(NPCPresenter::Anim::Pay);
+        visitor.PlayAnim(NPCPresenter::AnimationState::Pay);
         pay(visitor, inPerson);
     };
     visitor.NpcUIPresenter->ShowProgressBar(engine::Seconds(construction->CashingTime()) - PAYING_TIME, onServed,

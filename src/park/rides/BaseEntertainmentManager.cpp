@@ -76,7 +76,7 @@ void BaseEntertainmentManager::Tick()
 
 void BaseEntertainmentManager::InitializeQueue()
 {
-    const CounterService counter{&Model(), [this] { Line().MaybeGrumble(); },
+    const CounterService counter{&Model(), [this] { Line().CheckInQueue.MaybeGrumble(); },
                                  [this](NPCPresenter& visitor, bool inPerson) { TakeFare(visitor, inPerson); }};
     Line().CheckInQueue.NPCBehavior = [counter](NPCPresenter& visitor) { counter.Receive(visitor); };
     Line().BuildingQueue.NPCBehavior = [this](NPCPresenter& visitor) { OnNpcEnter(visitor); };
@@ -156,8 +156,8 @@ void BaseEntertainmentManager::TakeFare(NPCPresenter& visitor, bool inPerson)
         if (OnNpcPaid)
             OnNpcPaid();
         Hub().MainMissionsManager().CountServedVisitor(ride.ID);
+        engine::After(visitor, CounterService::PAYING_TIME, [this, &visitor] { LetThrough(visitor); });
     });
-    engine::After(visitor, CounterService::PAYING_TIME, [this, &visitor] { LetThrough(visitor); });
 }
 
 void BaseEntertainmentManager::LetThrough(NPCPresenter& visitor) const
@@ -171,7 +171,7 @@ void BaseEntertainmentManager::LetThrough(NPCPresenter& visitor) const
 
 void BaseEntertainmentManager::OnNpcEnter(NPCPresenter& visitor)
 {
-    visitor.PlayAnim(NPCPresenter::Anim::Idle);
+    visitor.PlayAnim(NPCPresenter::AnimationState::Idle);
     if (currentEntertainmentStatus != EntertainmentStatus::Preparing || IsFull()) {
         prepareToEnterNPCPresenters.emplace_back(visitor);
         return;
@@ -184,7 +184,7 @@ void BaseEntertainmentManager::OnNpcEnter(NPCPresenter& visitor)
 void BaseEntertainmentManager::OnNPCNeedExit(NPCPresenter& visitor) const
 {
     visitor.Self().SetPosition(ride.ExitPosition).SetActive(true);
-    visitor.NpcModel->ChangeStatus(NPCModel::Status::Done);
+    visitor.NpcModel->ChangeStatus(NPCModel::PurposeStatus::Done);
     visitor.MoveToCurrentDestination();
 }
 

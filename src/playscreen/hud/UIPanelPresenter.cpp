@@ -93,7 +93,7 @@ void UIPanelPresenter::ObserveBus()
     const auto showStars = [](const EventArgs& args) { Dialogs().GetDinoNestedStarDialog().Show(args.at(0).Text()); };
     Bus().AddObserver(*this, EventName::NewGenerateNPC, [this](const EventArgs& args) {
         if (!args.empty())
-            PlayTouristIncreaseAnim(args[0].Int());
+            PlayTouristIncreaseAnim(args[0].As<int>());
     });
     Bus().AddObserver(*this, EventName::NPCLeft, [this] { RefreshTouristCount(); });
     Bus().AddObserver(*this, EventName::DinoUnlocked, [this] { dinoMapUIShiny->Shine(); });

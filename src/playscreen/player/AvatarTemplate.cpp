@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ParticleSystem.h"
+#include "park/constructions/UnlockConstructionPresenter.h"
 #include "park/ground/GroundZonePresenters.h"
 #include "park/revenue/ConsFunctionDisplayPresenter.h"
 #include "playscreen/player/DinoLookAhead.h"
@@ -154,7 +155,8 @@ void BuildAvatar(Object& root)
     root.Add<UnLockGroundPresenter>();
     root.Add<UnlockGroundLv2Presenter>();
     root.Add<PreviewGroundLv2Presenter>();
-    root.Add<ConsFunctionDisplayPresenter>();
+    root.Add<ZOKA::KRGame::PlayRoom::UnlockConstructionPresenter>();
+    root.Add<ZOKA::KRGame::PlayRoom::ConsFunctionDisplayPresenter>();
 }
 
 const engine::Template AVATAR("Prefabs/Player/Avatar", BuildAvatar);

@@ -14,6 +14,7 @@
 #include "playscreen/player/CollectionInfoManager.h"
 #include "playscreen/scene/ParkScenePresenter.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
+#include "visitors/director/AStarManager.h"
 #include "visitors/tasks/DestinationPresenter.h"
 
 namespace {
@@ -82,6 +83,7 @@ void AddInterface(Object& scene, Camera& camera)
 void AddManagers(Object& managers)
 {
     managers.AddChild("CollectionInfoManager").Add<CollectionInfoManager>();
+    managers.AddChild("AStarManager").Add<AStarManager>();
     managers.AddChild("RubbishManager").Add<KRGame::RubbishManager>();
     managers.AddChild("RandomDropPropsManager").Add<KRGame::RandomDropPropsManager>();
     managers.AddChild("ThrowItemManager").Add<ThrowItemManager>();

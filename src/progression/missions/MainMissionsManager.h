@@ -15,6 +15,9 @@ public:
 
     /// A row of the table, and also the saved progress.
     struct MainMissionSingleModel {
+        // Without it, Clang takes a nested record with default values for not constructible.
+        MainMissionSingleModel() {}
+
         /// 11 to 13 are counted where they happen; the others are read off the game.
         enum class MissionConditionType {
             ConsUnlocked = 1,

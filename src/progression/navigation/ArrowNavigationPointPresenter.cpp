@@ -77,6 +77,6 @@ void ArrowNavigationPointPresenter::TryDismissArrow()
         return;
     arrowGuider->TryDismiss();
     ArrowNavigationHelper::PointReached();
-    Bus().PostNotification(EventName::GuideFinishForNestOrResearchCenter);
+    KRGame::Bus().PostNotification(KRGame::EventName::GuideFinishForNestOrResearchCenter);
     timer.Stop();
 }
