@@ -5,6 +5,8 @@
 #include "core/hub/GameCenter.h"
 #include "core/storage/SavedState.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/research/BackpackManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
@@ -145,6 +147,12 @@ const Verb PUT("put X Z", "Stands the avatar there.",
 const Verb DINO("dino SPECIES [NEST]", "Adds a dinosaur.", [](Playthrough&, const Arguments& arguments) {
     AddDino(arguments.Word(0), arguments.Count() > 1 ? arguments.Word(1) : "");
 });
+const Verb FOSSILS("fossils COUNT", "Puts fossils into the backpack.",
+                   [](Playthrough&, const Arguments& arguments) { AddFossils(static_cast<int>(arguments.Number(0))); });
+const Verb DIG("dig SITE", "Digs until the egg game has begun.",
+               [](Playthrough& play, const Arguments& arguments) { DigUpEgg(play, arguments.Word(0)); });
+const Verb VISIT("visit CONSTRUCTION", "Stands the avatar in that building's zone.",
+                 [](Playthrough&, const Arguments& arguments) { VisitConstruction(arguments.Word(0)); });
 const Verb LEVEL("level LEVEL", "Restarts at that player level.", [](Playthrough& play, const Arguments& arguments) {
     SetLevel(play, static_cast<int>(arguments.Number(0)));
 });
@@ -206,6 +214,37 @@ void AddDino(const std::string& species, const std::string& nestID)
     const DinoPtr dino = Hub().DinoManager().GenDinoModel(species);
     if (!Hub().DinoManager().UnlockDino(dino) || (!nestID.empty() && !Nests().SettleDinoToNest(dino, nestID)))
         throw Broken("cannot add " + species);
+}
+
+void AddFossils(int count)
+{
+    for (; count > 0; --count)
+        Hub().BackpackManager().Append(Hub().RelicManager().FossilMetaModels().begin()->first);
+}
+
+engine::Object& DigSite(const std::string& relicID)
+{
+    if (engine::Object* site = engine::SceneTree().FindDescendant(relicID))
+        return *site;
+    throw Broken("there is no dig site " + relicID);
+}
+
+void DigUpEgg(Playthrough& play, const std::string& relicID)
+{
+    const engine::Vec3 site = DigSite(relicID).Position();
+    PutAvatar(site.x, site.z);
+    if (!play.WaitUntil([&] { return Hub().RelicManager().IsEggUnbroken(relicID); }))
+        throw Broken("no egg comes out of " + relicID);
+    play.Wait(1.1s);
+}
+
+void VisitConstruction(const std::string& id)
+{
+    const ConstructionItemModel* model = Constructions().ItemModel(id);
+    const engine::Object* zone = model ? Constructions().InteractionTriggerForItemModel(*model) : nullptr;
+    if (!zone)
+        throw Broken(id + " has no zone to stand in");
+    PutAvatar(zone->Position().x, zone->Position().z);
 }
 
 void SetLevel(Playthrough& play, int level)

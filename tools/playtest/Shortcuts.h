@@ -13,6 +13,14 @@ void GainLevel();
 void PutAvatar(float x, float z);
 /// Settles it too, if a nest is named.
 void AddDino(const std::string& species, const std::string& nestID = "");
+/// Puts new fossils into the backpack.
+void AddFossils(int count);
+/// The site of that id, whether or not it shows. Its plot must be in the scene.
+engine::Object& DigSite(const std::string& relicID);
+/// Stands the avatar on a dig site until the egg is out and its game takes taps.
+void DigUpEgg(Playthrough& play, const std::string& relicID);
+/// Stands the avatar in the zone where the building is used.
+void VisitConstruction(const std::string& id);
 
 // These rewrite the save and start the game again, so keep no pointer across them. They give no experience.
 

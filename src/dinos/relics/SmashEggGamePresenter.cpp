@@ -66,16 +66,7 @@ void SmashEggGamePresenter::RefreshDinoID(const std::string& speciesID, RelicPre
     dinoMetaID = speciesID;
     relic = site;
     relicID = site.relicID;
-    SetPromised(true);
     Report("enter");
-}
-
-void SmashEggGamePresenter::SetPromised(bool promised)
-{
-    if (std::exchange(isPromised, promised) == promised)
-        return;
-    auto& roster = Hub().DinoManager();
-    promised ? roster.PromiseDino(dinoMetaID) : roster.WithdrawPromise(dinoMetaID);
 }
 
 void SmashEggGamePresenter::Report(const char* label) const
@@ -110,6 +101,7 @@ void SmashEggGamePresenter::Finish()
         return;
     Tracker::Send(Tracker::Category::MINI_GAME, "smash_egg", "done", {}, {},
                   {{"relic_id", relicID}, {"dino_id", dinoMetaID}});
+    Hub().RelicManager().SetEggBroken(relicID);
     if (const auto* species = Hub().DinoManager().SelectMetadataModelFor(dinoMetaID)) {
         Dialogs().GetNewDinoDialog().SetInfo(*species).Show();
         Tracker::SendAttribution("obtain_1_dino");
@@ -134,10 +126,9 @@ void SmashEggGamePresenter::OnApplicationPause(bool paused)
     if (!relic || closed)
         return;
     relic->isPause = paused;
-    SetPromised(!paused);
     if (paused) {
         relic->ReNew();
-        Hub().TrySave(true);
+        Hub().RelicManager().Save();
     } else {
         Hub().RelicManager().SetRelicOpenedDinoEgg(relicID, dinoMetaID);
         relic->Self().SetActive(false);

@@ -24,12 +24,9 @@ private:
 
     void OnCreate() override;
     void OnReady() override;
-    void OnClosed() override { SetPromised(false); }
     void OnApplicationPause(bool paused) override;
     void Tap();
     void Finish();
-    /// While the site counts as dug, a save must hold its dinosaur.
-    void SetPromised(bool promised);
     void Report(const char* label) const;
 
     engine::Ref<engine::Animator> eggAnimator;
@@ -41,5 +38,4 @@ private:
     int currentCount = 0;
     /// Unix milliseconds.
     std::int64_t latelyClickTS = 0;
-    bool isPromised = false;
 };

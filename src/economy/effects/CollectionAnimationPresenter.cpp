@@ -99,11 +99,6 @@ void CollectionAnimationPresenter::PlayOnce(const Flight& flight, double tipAmou
     const Vec3 angles = TumbledAngles(random);
     item.SetPosition(flight.start).SetEulerAngles(angles);
 
-    const Vec3 way{random.Next(2) * 2 - 1, 0, random.Next(2) * 2 - 1};
-    const auto scatter = [&](int reach) { return way * Vec3{random.Next(reach), 0, random.Next(reach)} / -20.0f; };
-    const Vec3 firstEnd = flight.start + scatter(70) + UP * 2.0f;
-    const Vec3 secondEnd = firstEnd + scatter(30);
-
     const auto onArrived = [callback, exp = type == Type::Exp ? tempExpCount / tempExpFixedCount : 0] {
         if (auto* hud = UIPanelPresenter::Find(); hud && exp > 0)
             hud->IncreaseExp(exp);
@@ -117,9 +112,7 @@ void CollectionAnimationPresenter::PlayOnce(const Flight& flight, double tipAmou
         FlyIn(item, flight, onArrived);
     };
     PlayThrottled("BubblePop", lastSoundTime1, 50);
-    Sequence(item)
-        .Append(MoveAlongParabola(item, flight.start, firstEnd, 5, 0.4s))
-        .Append(MoveAlongParabola(item, firstEnd, secondEnd, 1, 0.1s))
+    PopOut(item, flight.start, random)
         .Join(RotateTo(item, {90, 0, angles.z}, 0.1s))
         .AppendInterval(stayDuration)
         .OnComplete([life = Ref(*this), &item, leave] {

@@ -1,0 +1,244 @@
+#include "dinos/DinoTest.h"
+
+#include "dinos/actor/DinoPresenter.h"
+#include "dinos/merging/DinoMergeDialog.h"
+#include "dinos/merging/DinoMergeManager.h"
+#include "dinos/merging/DinoMergePlatformPresenter.h"
+#include "dinos/nests/NestManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using engine::Vec2;
+using engine::Vec3;
+using testing::UnorderedElementsAre;
+
+constexpr auto NEST = "nest_1";
+/// A dragged dinosaur hangs this far above the ground, under the finger.
+constexpr Vec3 CARRIED{0, 4, 0};
+
+Vec2 PixelOf(Vec3 point)
+{
+    return engine::Camera::Main()->WorldToScreen(point);
+}
+
+engine::Object& ActorOf(const DinoPtr& dino)
+{
+    const auto actors = DinoPresenter::All();
+    const auto found = std::ranges::find(actors, dino, &DinoPresenter::model);
+    if (found == actors.end())
+        throw Broken(dino->metaID + " has no actor");
+    return (*found)->Self();
+}
+
+Vec2 PixelOf(const DinoPtr& dino)
+{
+    return PixelOf(ActorOf(dino).TransformPoint(engine::UP));
+}
+
+DinoMergePlatformPresenter& Platform()
+{
+    return *engine::Ref(engine::FindComponent<DinoMergePlatformPresenter>());
+}
+
+class MergingTest : public DinoTest {
+protected:
+    /// Opens the pens of the first two nests, and settles dinosaurs of these levels in the first.
+    DinoList Settle(std::initializer_list<int> levels)
+    {
+        SetLevel(play, 7);
+        OpenPlots(play, {"Ground_2_0", "Ground_2_1", "Ground_3_-1"}, true);
+        Own("dino_2", 1, "nest_2");
+        for (const int level : levels)
+            Own("dino_1", level, NEST);
+        play.Restart();
+        openGate = TouchGate();
+        return Nests().NestedDinoModelsWithNestID(NEST);
+    }
+
+    void Enter(const DinoPtr& chosen = nullptr, const std::string& nestID = NEST)
+    {
+        DinoMergeManager::ShowMergeGame(*Nests().NestModelForID(nestID), chosen);
+        play.Wait(1s);
+    }
+
+    void Leave()
+    {
+        hands.Tap("DinoMergeDialog/CloseButton");
+        play.Wait(1s);
+    }
+
+    static DinoList OnPlatform()
+    {
+        DinoList dinos;
+        for (const auto& actor : Platform().Dinos())
+            dinos.push_back(actor->model);
+        return dinos;
+    }
+
+    /// The wander point of the pen that is farthest from every dinosaur.
+    static Vec3 FreeSpotInNest()
+    {
+        const auto clearance = [](const engine::Object* point) {
+            float least = std::numeric_limits<float>::max();
+            for (const auto* actor : DinoPresenter::All())
+                least = std::min(least, glm::distance(PixelOf(actor->Self().Position()),
+                                                      PixelOf(point->Position() + CARRIED)));
+            return least;
+        };
+        return std::ranges::max(engine::FindAllWithTag(NestManager::NestNavTag(NEST)), {}, clearance)->Position();
+    }
+
+    void Carry(const DinoPtr& dino, Vec3 to) { hands.Drag(PixelOf(dino), PixelOf(to + CARRIED)); }
+    static std::vector<std::string> Settled() { return Described(Nests().NestedDinoModelsWithNestID(NEST)); }
+
+    int openGate = 0;
+};
+
+TEST(MergePlatformTable, AMissingOrZeroDinoScaleIsOne)
+{
+    const std::vector<Vec3> three(3, engine::ONE);
+    const auto infos = *DinoMergePlatformInfoList{{"a", "b", "c"}, three, three, {0.5f, 0}}.GetDict();
+    EXPECT_THAT((std::array{infos.at("a").DinoScale, infos.at("b").DinoScale, infos.at("c").DinoScale}),
+                ElementsAre(0.5f, 1, 1));
+    EXPECT_FALSE(DinoMergePlatformInfoList{}.GetDict());
+}
+
+TEST_F(MergingTest, TwinsBecomeOneAndEachNewLevelIsCelebratedOnce)
+{
+    const DinoPtr resident = Settle({1})[0];
+    const DinoList homeless{Own("dino_1"), Own("dino_1"), Own("dino_1")};
+    homeless[0]->emotion = 150;
+    Enter();
+    EXPECT_FALSE(Shows("SettingButton"));
+
+    hands.Drag(PixelOf(homeless[0]), PixelOf(resident));
+    EXPECT_EQ(resident->Level, 2);
+    EXPECT_EQ(resident->emotion, 150);
+    TapOnceShown("DinoUpgradeDialog/CloseButton");
+    play.Wait(0.5s);
+    hands.Drag(PixelOf(homeless[1]), PixelOf(homeless[2]));
+    EXPECT_FALSE(Dialogs().DinoUpgradeDialogLoaded());
+    Leave();
+
+    EXPECT_EQ(TouchGate(), openGate);
+    EXPECT_TRUE(Shows("SettingButton"));
+    play.Restart();
+    EXPECT_THAT(Roster(), ElementsAre("dino_2/1", "dino_1/2", "dino_1/2"));
+    EXPECT_THAT(Settled(), ElementsAre("dino_1/2"));
+}
+
+TEST_F(MergingTest, AWrongDropSendsTheDinosaurBack)
+{
+    const DinoPtr top = Settle({10})[0];
+    const DinoPtr otherTop = Own("dino_1", 10), low = Own("dino_1"), rare = Own("dino_101");
+    Enter();
+    ASSERT_FALSE(DinoMergeManager::IsInMergeGame());
+    Own("dino_1");
+    Enter();
+
+    const auto before = Roster();
+    const Vec2 outside = engine::ScreenSize() * Vec2(0.02f, 0.5f);
+    for (const auto& [dragged, drop] :
+         {std::pair{otherTop, PixelOf(top)}, {low, PixelOf(top)}, {low, PixelOf(rare)}, {rare, outside}}) {
+        const Vec3 place = ActorOf(dragged).Position();
+        hands.Drag(PixelOf(dragged), drop);
+        play.Wait(0.5s);
+        EXPECT_LT(glm::distance(ActorOf(dragged).Position(), place), 0.1f);
+    }
+    EXPECT_EQ(Roster(), before);
+}
+
+TEST_F(MergingTest, ThePlatformShowsThoseWithAPartnerOrTheChosenSpeciesFirst)
+{
+    const DinoPtr resident = Settle({3})[0];
+    for (const auto& [species, level] : {std::pair{"dino_1", 2}, {"dino_101", 1}, {"dino_2", 1}, {"dino_1", 3}})
+        Own(species, level);
+    Enter();
+    EXPECT_THAT(Described(OnPlatform()), ElementsAre("dino_1/3", "dino_101/1", "dino_1/2"));
+    Leave();
+    Enter(resident);
+    EXPECT_THAT(Described(OnPlatform()), ElementsAre("dino_1/3", "dino_1/2"));
+    Leave();
+    for (int i = 0; i < 30; ++i)
+        Own("dino_1");
+    Enter();
+    EXPECT_EQ(std::ssize(OnPlatform()), Platform().positionContainer->ChildCount());
+}
+
+TEST_F(MergingTest, LeavingSettlesTheHighestThatFitAndEvictsThoseOnThePlatform)
+{
+    const DinoList residents = Settle({1, 1, 2});
+    const int places = Nests().DinoPlaceCurrentCount(NEST);
+    ASSERT_EQ(places, 4);
+    const DinoList newcomers{Own("dino_1", 4), Own("dino_1", 6), Own("dino_1", 5)};
+    Enter();
+    for (const DinoPtr& dino : newcomers)
+        Carry(dino, FreeSpotInNest());
+    Carry(residents[2], Platform().Self().Position());
+    play.Wait(0.5s);
+    Leave();
+    EXPECT_THAT(Settled(), UnorderedElementsAre("dino_1/1", "dino_1/1", "dino_1/6", "dino_1/5"));
+    EXPECT_EQ(Roster().size(), 7u);
+    play.Wait(15s);
+    EXPECT_EQ(TouchGate(), openGate);
+}
+
+TEST_F(MergingTest, AnotherNestsDinosaurIsHiddenAndLeftAlone)
+{
+    Settle({1, 1});
+    const DinoPtr neighbour = Nests().NestedDinoModelsWithNestID("nest_2").at(0);
+    Enter();
+    EXPECT_EQ(ActorOf(neighbour).LocalScale().x, 0);
+    ActorOf(neighbour).SetPosition(Platform().Self().Position());
+    DinoMergeManager::ExitMergeGame();
+    EXPECT_EQ(neighbour->nestedID, "nest_2");
+    EXPECT_EQ(ActorOf(neighbour).LocalScale(), engine::ONE);
+}
+
+TEST_F(MergingTest, ASecondFingerOrAnExitDuringADragStrandsNobody)
+{
+    const DinoPtr resident = Settle({1})[0];
+    const DinoPtr twin = Own("dino_1");
+    Enter();
+    const Vec3 home = ActorOf(resident).Position(), twinsPlace = ActorOf(twin).Position();
+    const Vec2 outside = engine::ScreenSize() * Vec2(0.02f, 0.9f);
+    auto& input = engine::GetInput();
+    input.Press(0, PixelOf(resident));
+    play.Frame();
+    input.Press(1, PixelOf(twin));
+    play.Frame();
+    input.Move(0, outside);
+    play.Frame();
+    EXPECT_LT(glm::distance(ActorOf(twin).Position(), twinsPlace), 0.1f);
+    Dialogs().GetDinoMergeDialog().closeButton->onClick();
+    EXPECT_LT(glm::distance(ActorOf(resident).Position(), home), 0.1f);
+    input.CancelAll();
+    play.Wait(1s);
+
+    Enter();
+    hands.Drag(PixelOf(resident), PixelOf(twin));
+    EXPECT_EQ(twin->Level, 2);
+}
+
+TEST_F(MergingTest, EveryNestShowsItsDinosaursAndItsPlatformWithinReach)
+{
+    FullPark(play);
+    for (const NestModel* nest : Nests().UnlockedNestModels()) {
+        SCOPED_TRACE(nest->nestID);
+        const DinoPtr resident = Nests().NestedDinoModelsWithNestID(nest->nestID).at(0);
+        const DinoPtr twin = Own(resident->metaID);
+        Hub().DinoManager().SetDinoUpgradeDialogShowed(*Own(resident->metaID, 2));
+        Enter(nullptr, nest->nestID);
+        for (const Vec2 pixel : {PixelOf(resident), PixelOf(twin)})
+            EXPECT_EQ(pixel, glm::clamp(pixel, Vec2(0), engine::ScreenSize()));
+        hands.Drag(PixelOf(twin), PixelOf(resident));
+        EXPECT_THAT(Described(Nests().NestedDinoModelsWithNestID(nest->nestID)), Contains(resident->metaID + "/2"));
+        Leave();
+    }
+}
+
+} // namespace

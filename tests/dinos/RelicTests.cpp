@@ -1,0 +1,196 @@
+#include "dinos/DinoTest.h"
+
+#include "core/storage/SavedState.h"
+#include "dinos/relics/RelicFossilAnimationPresenter.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/relics/SmashEggGamePresenter.h"
+
+namespace {
+
+using namespace playtest;
+
+constexpr auto SITE = "relic_2_0";
+
+class DigTest : public DinoTest {
+protected:
+    void SetUp() override
+    {
+        DinoTest::SetUp();
+        OpenPlots(play, {"Ground_2_0"});
+        openGate = TouchGate();
+    }
+
+    static RelicManager::RelicModel& Record() { return *Hub().RelicManager().RelicModelForID(SITE); }
+    static bool IsInEggGame() { return engine::FindComponent<SmashEggGamePresenter>(); }
+
+    void Stand(float distanceFromSite, engine::Seconds duration)
+    {
+        PutAvatar(DigSite(SITE).Position().x, DigSite(SITE).Position().z - distanceFromSite);
+        play.Wait(duration);
+    }
+
+    void Knock(int times, engine::Seconds pause = 0.3s)
+    {
+        for (int i = 0; i < times; ++i) {
+            play.Wait(pause);
+            hands.TapAt(engine::ScreenSize() / 2.0f);
+        }
+    }
+
+    static void ExpectTheEggInTheGround()
+    {
+        EXPECT_TRUE(Record().IsShowing);
+        EXPECT_EQ(Record().DugTimes, 0);
+        EXPECT_TRUE(DigSite(SITE).At("Relic").IsActiveInHierarchy());
+        EXPECT_THAT(Roster(), IsEmpty());
+    }
+
+    static void ExpectTheEggHatched()
+    {
+        EXPECT_FALSE(Record().IsShowing);
+        EXPECT_EQ(Record().DugTimes, 1);
+        EXPECT_FALSE(DigSite(SITE).IsActiveInHierarchy());
+        EXPECT_THAT(Roster(), ElementsAre("dino_1/1"));
+    }
+
+    int openGate = 0;
+};
+
+TEST_F(DigTest, AnInterruptedDigStartsOver)
+{
+    Stand(0, 2s);
+    Stand(4, 2s);
+    Stand(0, 2.8s);
+    EXPECT_FALSE(IsInEggGame());
+    play.Wait(0.5s);
+    EXPECT_TRUE(IsInEggGame());
+}
+
+TEST_F(DigTest, FourTapsHatchADinosaurThatIsClaimedOnce)
+{
+    hands.WalkTo(DigSite(SITE).Position());
+    ASSERT_TRUE(play.WaitUntil(IsInEggGame));
+    Knock(4);
+    TapOnceShown("NewDinoDialog/ClaimButton");
+    const engine::Vec2 claim = *engine::ui::ScreenPositionOf(*engine::ui::FindOnScreen("ClaimButton").at(0));
+    hands.TapAt(claim);
+    play.Wait(2s);
+    ExpectTheEggHatched();
+    EXPECT_EQ(TouchGate(), openGate);
+    EXPECT_THAT(SentEvents(), Contains("mini_game_smash_egg/done").Times(1));
+    play.Restart();
+    ExpectTheEggHatched();
+}
+
+TEST_F(DigTest, OnlyEverySecondOfTooQuickTapsCounts)
+{
+    DigUpEgg(play, SITE);
+    Knock(6, 0.15s);
+    play.Wait(2s);
+    ASSERT_TRUE(IsInEggGame());
+    Knock(1);
+    play.Wait(1s);
+    EXPECT_FALSE(IsInEggGame());
+}
+
+TEST_F(DigTest, ClosingEvenAfterTheLastTapPutsTheEggBack)
+{
+    DigUpEgg(play, SITE);
+    Knock(4);
+    hands.Tap("SmashEggGame/CloseButton");
+    play.Wait(2s);
+    ExpectTheEggInTheGround();
+    EXPECT_FALSE(Dialogs().NewDinoDialogLoaded());
+    EXPECT_EQ(TouchGate(), openGate);
+}
+
+TEST_F(DigTest, LeavingTheGameWithAnUnbrokenEggLeavesItInTheGround)
+{
+    DigUpEgg(play, SITE);
+    play.Restart();
+    ExpectTheEggInTheGround();
+
+    DigUpEgg(play, SITE);
+    Knock(4);
+    CrashAndRestart();
+    ExpectTheEggInTheGround();
+}
+
+TEST_F(DigTest, TheEggGameGoesOnAfterAPauseAndAnUnclaimedPrizeIsKept)
+{
+    DigUpEgg(play, SITE);
+    Knock(2);
+    play.SpendInBackground(5s);
+    Knock(2);
+    play.Wait(1.5s);
+    EXPECT_THAT(Roster(), IsEmpty());
+    CrashAndRestart();
+    ExpectTheEggHatched();
+}
+
+TEST_F(DigTest, AFlyingFossilTurnsIntoAnIconAndLeavesNothingBehind)
+{
+    auto& effect = DigSite(SITE).AddChild("Effect").Add<RelicFossilAnimationPresenter>();
+    effect.fossil3DObj = "Fossil";
+    effect.fossil2DSprite = engine::LoadSprite("Icon_Fossil");
+    const int children = DigSite(SITE).ChildCount();
+    effect.PlayOnce();
+    play.Wait(0.8s);
+    EXPECT_EQ(DigSite(SITE).ChildCount(), children + 1);
+    play.Wait(0.5s);
+    EXPECT_EQ(DigSite(SITE).ChildCount(), children);
+    EXPECT_FALSE(engine::SceneTree().FindDescendant("FlyingFossil"));
+}
+
+class RevivalTest : public DinoTest {
+protected:
+    /// The species in the eggs that show, when sites that held "dino_2" have been left alone for a time.
+    std::vector<std::string> EggsAfter(engine::Seconds away, int dug, int showing)
+    {
+        RelicManager::Table sites;
+        for (int i = 0; i < dug + showing; ++i)
+            sites[std::to_string(i)] = {std::to_string(i), true, i < dug, i >= dug, "dino_2"};
+        RelicManager().Awake();
+        SavedState::Save(RelicManager::Keys::RELIC_MODELS_SAVED_KEY, sites);
+        play.clock.Advance(away);
+
+        RelicManager relics;
+        relics.Awake();
+        std::vector<std::string> eggs;
+        for (const auto& [id, site] : sites) {
+            if (relics.RelicModelForID(id)->IsShowing)
+                eggs.push_back(relics.RelicModelForID(id)->DinoMetaID);
+        }
+        return eggs;
+    }
+};
+
+TEST_F(RevivalTest, OneSiteComesBackEachHalfHourUpToAFifthFromLevelSeven)
+{
+    SetLevel(play, 6);
+    EXPECT_THAT(EggsAfter(95min, 50, 0), IsEmpty());
+    SetLevel(play, 7);
+    struct Case {
+        engine::Seconds away;
+        int dug, showing;
+        std::size_t eggs;
+    };
+    for (const auto [away, dug, showing, eggs] :
+         {Case{29min, 50, 0, 0}, {95min, 50, 0, 3}, {99h, 9, 1, 2}, {99h, 3, 0, 1}, {99h, 5, 5, 5}, {-99h, 9, 0, 0}})
+        EXPECT_EQ(EggsAfter(away, dug, showing).size(), eggs) << dug << " dug, " << away.count() << " s";
+}
+
+TEST_F(RevivalTest, NewEggsHoldOwnedSpeciesAndSeldomRareOnes)
+{
+    SetLevel(play, 7);
+    EXPECT_THAT(EggsAfter(1h, 5, 0), ElementsAre("dino_2"));
+    Own("dino_101");
+    EXPECT_THAT(EggsAfter(1h, 10, 0), ElementsAre("dino_101", "dino_101"));
+    Own("dino_3");
+    const auto eggs = EggsAfter(500h, 2000, 0);
+    ASSERT_EQ(eggs.size(), 400u);
+    EXPECT_NEAR(std::ranges::count(eggs, "dino_101"), 40, 20);
+    EXPECT_THAT(eggs, testing::Each(testing::AnyOf("dino_101", "dino_3")));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "core/dialogs/DialogManager.h"
+#include "core/hub/GameCenter.h"
+#include "dinos/actor/DinoPresenter.h"
+#include "dinos/collection/NewDinoDialog.h"
+#include "dinos/research/ResearchCreatureManager.h"
+#include "dinos/riding/DinoMountPresenter.h"
+#include "dinos/roster/DinoManager.h"
+#include "economy/shop/IAPDialog.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/gallery/Exhibit.h"
+
+namespace playtest {
+namespace {
+
+using KRGame::Hub;
+
+void ShowEggGame(Photographer& camera)
+{
+    OpenPlots(camera.play, {"Ground_2_0"});
+    const engine::Vec3 site = DigSite("relic_2_0").Position();
+    PutAvatar(site.x, site.z);
+    camera.Shoot("egg-digging", 2s);
+    DigUpEgg(camera.play, "relic_2_0");
+    camera.Shoot("egg-whole", 0.3s);
+    for (int tap = 1; tap <= 4; ++tap) {
+        camera.hands.Tap("GameArea");
+        if (tap % 2 == 0)
+            camera.Shoot(fmt::format("egg-tap{}", tap), 0.2s);
+        camera.play.Wait(0.35s);
+    }
+    camera.Shoot("egg-prize", 4s);
+}
+
+void ShowPrizes(Photographer& camera)
+{
+    SetLevel(camera.play, 7);
+    for (const auto* species : {"dino_2", "dino_106", "dino_8"}) {
+        Dialogs().GetNewDinoDialog().SetInfo(*Hub().DinoManager().MetaModel(species)).Show();
+        camera.Shoot(fmt::format("prize-{}", species), 4s);
+    }
+    camera.hands.Tap("DinoRewardButton");
+    camera.Shoot("prize-multiplied", 9s);
+}
+
+void ShowResearch(Photographer& camera)
+{
+    FullPark(camera.play);
+    VisitConstruction("3_research");
+    camera.Shoot("research-empty", 2s);
+    const engine::Vec3 zone = Hands::AvatarPosition();
+    AddFossils(9);
+    PutAvatar(zone.x, zone.z - 12);
+    camera.Shoot("research-bubble", 6s);
+    VisitConstruction("3_research");
+    camera.Shoot("research-delivery", 0.5s);
+    camera.play.Wait(1s);
+    camera.hands.Tap("Row0/Fossil1");
+    camera.Shoot("research-fossil");
+    camera.hands.Tap("ResearchButton");
+    camera.play.clock.Advance(16min);
+    for (const auto* widget : {"Bench2", "Row0/Fossil1", "ResearchButton"}) {
+        camera.play.Wait(0.6s);
+        camera.hands.Tap(widget);
+    }
+    camera.Shoot("research-benches", 2s);
+}
+
+void ShowMounts(Photographer& camera)
+{
+    for (const auto* species : {"dino_3", "dino_2", "dino_8"})
+        AddDino(species);
+    Dialogs().GetIAPDialog().Show(IAPDialog::PageType::DinoMount);
+    camera.Shoot("mount-page", 1s);
+    Dialogs().GetIAPDialog().ScrollToDinoCell("Tyrannosaurus");
+    camera.Shoot("mount-page-locked", 1s);
+    Dialogs().GetIAPDialog().Dismiss();
+    camera.play.Wait(1s);
+    camera.hands.Steer({1, -0.4f}, 0.2s);
+    for (const auto& [key, mount] : Hub().DinoMountManager().DinoMountModels()) {
+        DinoMountPresenter::OfAvatar().RideMount(mount);
+        camera.Shoot("mount-" + key, 2s);
+    }
+}
+
+void ShowStroking(Photographer& camera)
+{
+    FullPark(camera.play);
+    for (const auto* species : {"dino_1", "dino_2", "dino_6"}) {
+        const auto actors = DinoPresenter::All();
+        DinoPresenter& actor = **std::ranges::find(actors, species, [](auto* each) { return each->model->metaID; });
+        PutAvatar(actor.Self().Position().x, actor.Self().Position().z - 3);
+        camera.play.Wait(1s);
+        actor.StrokeDino();
+        camera.Shoot(fmt::format("stroke-{}", species), 1.5s);
+        camera.hands.Drag(engine::ScreenSize() * 0.4f, engine::ScreenSize() * 0.6f, 2s);
+        camera.Shoot(fmt::format("stroke-{}-pleased", species), 0.1s);
+        camera.hands.Tap("StrokeDinoGame/CloseButton");
+        camera.play.Wait(1.5s);
+    }
+}
+
+const Exhibit EGG("egg", ShowEggGame);
+const Exhibit PRIZES("prize", ShowPrizes);
+const Exhibit RESEARCH("research", ShowResearch);
+const Exhibit MOUNTS("mount", ShowMounts);
+const Exhibit STROKING("stroke", ShowStroking);
+
+} // namespace
+} // namespace playtest
