@@ -23,7 +23,9 @@ void RelicFossilAnimationPresenter::FlyIconFrom(Vec3 worldPoint) const
     if (!hud || !Camera::Main())
         return;
     Object& destination = hud->dinoMapButton->Self();
-    Object& icon = kit::Icon(destination, "FlyingFossil", kit::Sized(96, 96)).SetSprite(fossil2DSprite).Self();
+    auto& image = kit::Icon(destination, "FlyingFossil", kit::Sized(96, 96));
+    image.SetSprite(fossil2DSprite);
+    Object& icon = image.Self();
     icon.SetPosition(destination.GetInParent<ui::Canvas>()->ToWorld(Camera::Main()->WorldToScreen(worldPoint)));
     MoveTo(icon, destination.Position(), flySpeed).OnComplete([&icon] { Destroy(&icon); });
 }
