@@ -130,7 +130,10 @@ protected:
         EXPECT_EQ(TouchGate(), openGate);
     }
 
-    void Rub(engine::Seconds duration) { hands.Drag(engine::ScreenSize() * 0.3f, engine::ScreenSize() * 0.7f, duration); }
+    void Rub(engine::Seconds duration)
+    {
+        hands.Drag(engine::ScreenSize() * 0.3f, engine::ScreenSize() * 0.7f, duration);
+    }
 
     int openGate = 0;
 };

@@ -85,8 +85,8 @@ protected:
         const auto clearance = [](const engine::Object* point) {
             float least = std::numeric_limits<float>::max();
             for (const auto* actor : DinoPresenter::All())
-                least = std::min(least, glm::distance(PixelOf(actor->Self().Position()),
-                                                      PixelOf(point->Position() + CARRIED)));
+                least = std::min(
+                    least, glm::distance(PixelOf(actor->Self().Position()), PixelOf(point->Position() + CARRIED)));
             return least;
         };
         return std::ranges::max(engine::FindAllWithTag(NestManager::NestNavTag(NEST)), {}, clearance)->Position();

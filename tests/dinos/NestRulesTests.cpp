@@ -149,9 +149,10 @@ TEST_F(NestRulesTest, DecorationSetsStarsPriceAndCapacity)
 TEST_F(NestRulesTest, SeniorsLeaveDiamondsRoundedToEven)
 {
     Resident();
-    NPCModel senior;
+    NPCMetaData kind;
+    const NPCModel senior(kind, NPCModel::Level::Important);
     for (const auto [range, total] : {std::array{25, 2}, {35, 6}}) {
-        senior.MetaData.MinDiamond = senior.MetaData.MaxDiamond = range;
+        kind.MinDiamond = kind.MaxDiamond = range;
         Nests().OnNPCPayForNestID("nest_1", senior);
         EXPECT_EQ(FirstNest().CurrentStorageModel.StoredDiamond, total);
     }

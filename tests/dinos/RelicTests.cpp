@@ -41,7 +41,7 @@ protected:
     {
         EXPECT_TRUE(Record().IsShowing);
         EXPECT_EQ(Record().DugTimes, 0);
-        EXPECT_TRUE(DigSite(SITE).At("Relic").IsActiveInHierarchy());
+        EXPECT_TRUE(DigSite(SITE).At("Relic").IsActive());
         EXPECT_THAT(Roster(), IsEmpty());
     }
 
@@ -49,7 +49,7 @@ protected:
     {
         EXPECT_FALSE(Record().IsShowing);
         EXPECT_EQ(Record().DugTimes, 1);
-        EXPECT_FALSE(DigSite(SITE).IsActiveInHierarchy());
+        EXPECT_FALSE(DigSite(SITE).IsActive());
         EXPECT_THAT(Roster(), ElementsAre("dino_1/1"));
     }
 

@@ -68,7 +68,7 @@ TEST_F(ResearchRulesTest, AFossilTakesOneFreeBench)
 
 TEST_F(ResearchRulesTest, SpeedingUpCostsTenForEachTenMinutesBegun)
 {
-    for (const auto [left, price] :
+    for (const auto& [left, price] :
          {std::pair{0, -1}, {29'999, 0}, {30'000, 10}, {599'999, 10}, {600'000, 20}, {1'200'001, 30}}) {
         FossilModel fossil{.EndCloningTSUseMS = engine::UnixMs() + left};
         EXPECT_EQ(Research().SpeedUpCost(fossil), price) << left;

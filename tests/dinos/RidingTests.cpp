@@ -101,10 +101,10 @@ TEST_F(RidingTest, TheMountStepsAsideWhileTheAvatarDigs)
     const engine::Vec3 site = DigSite("relic_2_0").Position();
     PutAvatar(site.x, site.z);
     play.Wait(1s);
-    EXPECT_FALSE(Rider().dinoMountContainer->IsActiveInHierarchy());
+    EXPECT_FALSE(Rider().dinoMountContainer->IsActive());
     PutAvatar(site.x, site.z - 4);
     play.Wait(1s);
-    EXPECT_TRUE(Rider().IsRiding() && Rider().dinoMountContainer->IsActiveInHierarchy());
+    EXPECT_TRUE(Rider().IsRiding() && Rider().dinoMountContainer->IsActive());
 }
 
 } // namespace
