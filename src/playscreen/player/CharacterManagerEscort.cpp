@@ -15,8 +15,10 @@ void CharacterManager::SetDestination(DestinationPresenter* marker)
 
 void CharacterManager::TryFindDestination()
 {
-    if (engine::Object* marker = destination ? nullptr : engine::FindWithTag(Tags::Destination))
-        destination = marker->SetActive(false).Get<DestinationPresenter>();
+    if (const engine::Object* marker = destination ? nullptr : engine::FindWithTag(Tags::Destination)) {
+        destination = marker->Require<DestinationPresenter>();
+        destination->HideDestination();
+    }
 }
 
 std::optional<std::string> CharacterManager::CurrentTaskNPCID() const
