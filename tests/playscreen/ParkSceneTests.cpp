@@ -27,7 +27,8 @@ protected:
     {
         std::vector<std::string> names;
         const engine::Object& root = scene->constructions->At(id);
-        for (const engine::Object* child : root.At(ConstructionItemPresenter::Keys::CONSTRUCTION_CONTAINER).Children()) {
+        for (const engine::Object* child :
+             root.At(ConstructionItemPresenter::Keys::CONSTRUCTION_CONTAINER).Children()) {
             if (child->Name().find(ParkScenePresenter::CONS_LEVEL_PREFIX) != std::string::npos)
                 names.push_back(child->Name());
         }
