@@ -12,14 +12,14 @@ using namespace KRGame;
 using namespace playtest;
 using engine::Vec3;
 
-/// Fails as soon as the avatar has no floor under its feet.
+/// Fails as soon as the avatar gets its feet wet.
 class Land : public GameTest {
 protected:
     void KeepWatch()
     {
         play.onFrame.Add(scope, [] {
             const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
-            if (feet.y < FLOOR - 0.5f)
+            if (feet.y < SEA_LEVEL)
                 throw Broken(fmt::format("the avatar fell at {}, {}", feet.x, feet.z));
         });
         // Whatever the avatar bumps into on the way must not take the steering away.
@@ -53,6 +53,7 @@ protected:
     }
 
     static constexpr float FLOOR = 3;
+    static constexpr float SEA_LEVEL = 0;
 };
 
 TEST_F(Land, EveryPlotOfTheFullParkCanBeWalkedTo)

@@ -1,4 +1,5 @@
 #include "core/Tags.h"
+#include "core/kit/Style.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "engine/physics/Collider.h"
@@ -83,7 +84,7 @@ void AddWalls(Object& plot, GroundItemPresenter& presenter, const PlotLayout& la
 Object& AddPayingZone(Object& holder, std::string_view tag, std::string_view picture)
 {
     PriceBoardPresenter& board = AddPriceBoard(holder, "PriceBoard", engine::ZERO);
-    AddZoneMark(board.Self(), picture);
+    AddZoneMark(board.Self(), picture, kit::Palette::COIN);
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
     return *board.priceBoardTrigger;
 }
