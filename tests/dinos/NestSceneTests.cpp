@@ -7,6 +7,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"

@@ -10,7 +10,7 @@
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "dinos/roster/DinoManager.h"
-#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/ModelInstance.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/tutorial/GuideManager.h"
@@ -23,12 +23,6 @@ using namespace KRGame;
 namespace {
 
 constexpr std::int64_t TAP_GAP_MS = 300;
-
-void DescribeEgg(AnimatorController& controller)
-{
-    controller.Loop("Rest");
-    controller.OneShot("ShakeEgg", "ShakeEgg");
-}
 
 const Template SMASH_EGG_GAME(SmashEggGamePresenter::ADDRESS,
                               [](Object& root) { root.Add<SmashEggGamePresenter>().Build(); });
@@ -43,7 +37,7 @@ void SmashEggGamePresenter::Build()
     PointingHand(hint).SetAnchoredPosition({0, -40});
     miniGameCamera->Self().SetLocalPosition({0, 5.6f, -8}).SetLocalEulerAngles({28, 0, 0});
 
-    eggAnimator = AddModel(Self().AddChild("Egg"), "Models/Things/Egg").Self().Add<Animator>(DescribeEgg);
+    eggAnimator = AddModel(Self().AddChild("Egg"), "Models/Things/Egg").Self().Add<ClipPlayer>();
     eggParticle = AddBurst(Self(), "EggFlash", "Sparkle", {Palette::COIN, WHITE}, 24, 2);
     knockParticle = AddBurst(Self(), "Knock", "Chip", {Palette::CARD, Palette::SAND}, 14, 1.4f);
     eggParticle->Self().SetLocalPosition({0, 1.2f, 0});
@@ -83,7 +77,8 @@ void SmashEggGamePresenter::Tap()
     tip->SetActive(false);
     VibrateHelper::Vibrate();
 
-    eggAnimator->SetTrigger("ShakeEgg");
+    eggAnimator->Stop();
+    eggAnimator->Play("ShakeEgg", ClipPlayer::Wrap::Once);
     ValueTo(*progressFg, static_cast<float>(currentCount) / totalCount, 0.1s);
     PlaySound("SmashEgg");
     eggAnimator->Self().FindDescendant("Shell" + std::to_string(currentCount))->SetActive(false);

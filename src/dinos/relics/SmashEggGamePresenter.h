@@ -5,7 +5,7 @@
 class RelicPresenter;
 
 namespace engine {
-class Animator;
+class ClipPlayer;
 class ParticleSystem;
 } // namespace engine
 
@@ -29,7 +29,7 @@ private:
     void Finish();
     void Report(const char* label) const;
 
-    engine::Ref<engine::Animator> eggAnimator;
+    engine::Ref<engine::ClipPlayer> eggAnimator;
     engine::Ref<engine::ParticleSystem> eggParticle;
     engine::Ref<engine::ParticleSystem> knockParticle;
     engine::Ref<RelicPresenter> relic;
