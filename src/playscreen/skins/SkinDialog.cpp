@@ -33,8 +33,8 @@ void BuildSkinDialog(engine::Object& root)
     auto& page = root.Add<SkinDialog>();
     auto& stage = Panel(Put(root, Fill()), "Stage", At(0, 80, 702, 720), Surface::Blue);
     LightBurst(stage, At(0, 10, 620, 620), engine::WHITE);
-    page.galleryPresenter = Group(stage, "Gallery", Fill({6, 20})).Self().Add<GalleryPresenter>();
-    page.indexText = Badge(stage, "Index", Top(0, 22, 150, 48), "", Palette::SEA);
+    page.galleryPresenter = Group(stage, "Gallery", Fill({6, 40, 6, 0})).Self().Add<GalleryPresenter>();
+    page.indexText = Badge(stage, "Index", Top(0, -24, 150, 48), "", Palette::SEA);
     Label(root, "Hint", At(0, -310, 660, 44), Key("skin_swipe"), NOTE);
 
     auto& buttons = Row(root, "Buttons", At(0, -402, 690, 116));
