@@ -33,6 +33,7 @@ protected:
         const std::string& nest = Hub().NestManager().MetaModels().begin()->first;
         if (DinoPresenter::All().empty())
             AddDino(Hub().DinoManager().MetaModels().begin()->first, nest);
+        play.Restart();
         play.WaitUntil([] { return !DinoPresenter::All().empty(); }, 20s);
     }
 

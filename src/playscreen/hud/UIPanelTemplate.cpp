@@ -16,6 +16,14 @@ constexpr float BUTTONS_TOP = 250;
 /// The size that a flying coin has when it gets to its counter.
 constexpr float TARGET_SCALE = 40;
 
+/// Covers the counter, and is an object of its own: the balance shows long before the shop opens.
+ui::Button& AddShopButton(Parent counter)
+{
+    auto& cover = Group(counter, "MoreButton");
+    Icon(cover, "Plus", BottomLeft(24, -12, 30, 30), "Plus");
+    return Tappable(cover);
+}
+
 void BuildCounters(UIPanelPresenter& hud, Parent canvas)
 {
     hud.expSlider = ProgressBar(canvas, "Exp", TopLeft(66, 34, 158, 44), Palette::RARE);
@@ -25,10 +33,10 @@ void BuildCounters(UIPanelPresenter& hud, Parent canvas)
     hud.lvText = Label(hud.lvIcon, "Label", At(0, -1, 60, 50), "", OUTLINED.Sized(34));
 
     const IconText coins = Pill(canvas, "CoinPanel", TopRight(282, 28, 214, 56), "Coin");
-    hud.coinPanelButton = Tappable(coins.rect);
+    hud.coinPanelButton = AddShopButton(coins.rect);
     hud.coinText = coins.label;
     const IconText diamonds = Pill(canvas, "DiamondPanel", TopRight(104, 28, 160, 56), "Diamond");
-    hud.diamondPanelButton = Tappable(diamonds.rect);
+    hud.diamondPanelButton = AddShopButton(diamonds.rect);
     hud.diamondText = diamonds.label;
     hud.settingButton = IconButton(canvas, "SettingButton", TopRight(MARGIN, 18, 76, 76), "Settings");
 

@@ -10,12 +10,14 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 OUT_OF_THE_WAY{0, -100, 0};
+/// Carries it out far enough to be seen over the avatar's head when it points away from the camera.
+constexpr float ARROW_SCALE = 1.5f;
 
 void BuildArrowGuider(Object& root)
 {
     auto& presenter = root.SetTag(Tags::ArrowGuider).Add<ArrowGuiderPresenter>();
     Object& arrow = root.AddChild("Arrow").SetActive(false);
-    Object& model = arrow.AddChild("Model");
+    Object& model = arrow.AddChild("Model").SetLocalScale(ARROW_SCALE);
     AddModel(model, "Models/Things/GuideArrow");
     model.Add<Animator>([](AnimatorController& controller) { controller.Loop("Point"); });
     // Sparks that run ahead, the way the arrow points.
