@@ -11,6 +11,8 @@
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace KRGame;
@@ -102,8 +104,14 @@ TEST_F(Avatar, HopsAFence)
     EXPECT_NEAR(Velocity().z, 3, 0.3);
 }
 
-TEST_F(Avatar, KeepsItsSkinsThroughAnEarlySaveAndAWithdrawal)
+TEST(AvatarSkins, OutlastAnEarlySaveAndAWithdrawal)
 {
+    const TemporaryFolder folder;
+    const auto settings = folder.path / "settings.json";
+    std::ofstream(settings) << R"({"local_shms": true})";
+    Playthrough play({.settingsFile = settings});
+    play.Start();
+
     using enum CharacterManager::SkinType;
     using Keys = CharacterManager::Keys;
     const auto launchWearing = [&](const char* skin) {

@@ -1,5 +1,4 @@
 #include "core/Tags.h"
-#include "core/kit/Style.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "engine/physics/Collider.h"
@@ -84,7 +83,7 @@ void AddWalls(Object& plot, GroundItemPresenter& presenter, const PlotLayout& la
 Object& AddPayingZone(Object& holder, std::string_view tag, std::string_view picture)
 {
     PriceBoardPresenter& board = AddPriceBoard(holder, "PriceBoard", engine::ZERO);
-    AddZoneMark(board.Self(), picture, kit::Palette::COIN);
+    AddZoneMark(board.Self(), picture);
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
     return *board.priceBoardTrigger;
 }
