@@ -90,4 +90,13 @@ TEST_F(Skins, ABlindBoxTakesExactlyItsPriceWhichThenRises)
     EXPECT_EQ(Worn(), won);
 }
 
+TEST_F(Skins, AClosingShopSellsNothing)
+{
+    playtest::SetDiamonds(30);
+    SkinDialog& page = OpenPage();
+    Dialogs().GetIAPDialog().Dismiss();
+    page.diamondButton->onClick();
+    EXPECT_EQ(Hub().diamondManager().Diamond(), 30);
+}
+
 } // namespace

@@ -80,6 +80,13 @@ void SkinDialog::OnShown()
     Tracker::Send(Tracker::Category::DIALOG, "store", "skin_page_open");
 }
 
+void SkinDialog::DestroyAllCells()
+{
+    // The shop can still be touched while it fades.
+    ClearOffers();
+    galleryPresenter->DestroyAllCell();
+}
+
 SkinDialog::SkinType SkinDialog::WornSkin() const
 {
     return characterSkinPresenter->CurrentSkinType().value_or(SkinType::Classic);

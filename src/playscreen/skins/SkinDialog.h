@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::ui::Text> onlineButtonText;
     engine::Ref<engine::ui::Button> useButton;
 
-    void DestroyAllCells() override { galleryPresenter->DestroyAllCell(); }
+    void DestroyAllCells() override;
 
 private:
     void OnStart() override;
