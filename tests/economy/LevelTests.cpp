@@ -67,6 +67,8 @@ TEST_F(Levelling, ClosingPaysThePlainRewardOnce)
     SetCoins(0);
     TapTwice(CLOSE);
     EXPECT_EQ(Coins(), reward);
+    // From some level on, the rating prompt follows.
+    hands.Tap("ScoringDialog/CloseButton");
     ExpectSteering();
 }
 

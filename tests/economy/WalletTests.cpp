@@ -92,10 +92,10 @@ protected:
 
     void RunOutOfCoins()
     {
-        PutAvatar(2, 31);
+        PutAvatar(7.5f, 30);
         play.Wait(0.5s);
         SetCoins(1);
-        hands.WalkTo({9.1f, 3, 33.9f});
+        hands.WalkTo({7.5f, 3, 33.9f});
         Await("HaveNoMoneyDialog/GrantButton");
     }
 
@@ -120,7 +120,7 @@ TEST_F(NoMoneyOffer, TheFirstGrantIsFreeAndPaysOnceAndLaterOnesNeedAVideo)
     EXPECT_EQ(CoinsGrantedBy([&] { TapTwice("GrantButton"); }), first);
     EXPECT_FALSE(IsOnScreen("RewardedVideoCard"));
 
-    PutAvatar(2, 31);
+    PutAvatar(0, 28);
     play.Restart();
     Hub().BuffManager().GainTriggerEntered();
     SetCoins(0);
@@ -134,7 +134,7 @@ TEST_F(NoMoneyOffer, TheFirstGrantIsFreeAndPaysOnceAndLaterOnesNeedAVideo)
 TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
 {
     RunOutOfCoins();
-    hands.Steer({-1, 0}, 1s);
+    hands.Steer({0, -1}, 1s);
     play.Wait(0.3s);
     EXPECT_FALSE(IsOnScreen("GrantButton"));
     ExpectSteering();

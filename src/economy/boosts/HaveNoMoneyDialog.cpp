@@ -31,7 +31,8 @@ void BuildHaveNoMoneyDialog(engine::Object& root)
     using namespace kit;
     auto& dialog = root.Add<HaveNoMoneyDialog>();
     auto& body = SheetFrame(root, Key("no_money_title"), 350).AttachTo(dialog);
-    Amount(body, "Text", TopBand(0, 96, 20), "CoinPile2", Key("no_money_text"));
+    Icon(body, "Picture", TopLeft(50, -12, 112, 112), "CoinPile3");
+    Label(body, "Text", Fill({180, 0, 20, 136}), Key("no_money_text"), HEADING.Sized(34).Left());
     auto& buttons = Row(body, "Buttons", BottomBand(0, 116));
     dialog.dailyButton = Button(buttons, "DailyButton", Sized(312, 116), Tone::Confirm, "", "Coin");
     AddCaption(*dialog.dailyButton, Key("daily_gift"));

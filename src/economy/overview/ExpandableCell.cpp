@@ -46,6 +46,8 @@ void BuildConsAndNestCell(Parent parent, const BusinessOverviewCellModel& row)
     Label(bar, "Count", Fill(), fmt::format("{}/{}", use.current, use.max), OUTLINED.Sized(22));
     Icon(bar, "Kind", Left(-48, 0, 42, 42), isWharf ? "Parking" : building ? "Line" : "ViewingSpot");
 
+    Tappable(tile).onClick.Add(tile, GameHelper::PlayClickSoundAndVibration);
+
     auto& tag = tile.Self().Add<ConstructionTagPresenter>();
     tag.image = Icon(tile, "Tag", TopLeft(0, 0, 46, 46));
     tag.SetTag(row.tagType);
@@ -59,8 +61,9 @@ ExpandableCell& ExpandableCell::Build(engine::Object& parent, const char* titleK
     auto& head = Panel(cell, "Head", TopBand(0, FOLDED_HEIGHT), Surface::Blue);
     cell.button = Tappable(head);
     Icon(head, "Icon", Left(14, 2, 76, 76), icon);
-    Label(head, "Title", TopLeft(102, 8, 250, 48), Key(titleKey), HEADING.Sized(32).Left());
-    cell.earnings = Label(head, "Earnings", TopRight(70, 8, 210, 48), "", BODY.Right());
+    cell.line = Group(head, "Line");
+    Label(cell.line, "Title", Left(102, 2, 250, 48), Key(titleKey), HEADING.Sized(32).Left());
+    cell.earnings = Label(cell.line, "Earnings", Right(70, 2, 210, 48), "", BODY.Right());
     cell.slider = ProgressBar(head, "Bonus", Fill({102, 58, 70, 16}), Palette::COIN);
     cell.sliderText = Label(cell.slider, "Text", Fill(), "", OUTLINED.Sized(21));
     cell.arrow = Icon(head, "Arrow", Right(16, 2, 42, 42), "Chevron").Self().SetLocalEulerAngles({0, 0, -90});
@@ -97,6 +100,7 @@ void ExpandableCell::SetGainSlider()
     slider->Self().SetActive(bonusType.has_value());
     if (!bonusType)
         return;
+    Put(line, TopBand(10, 48));
     const auto& centre = Hub().ManagementCenterManager();
     const int bonus = centre.CurrentBonus(*bonusType).Bonus;
     slider->SetValue(Share(bonus, centre.MaxLevelBonusFor(*bonusType)));

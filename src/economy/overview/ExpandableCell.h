@@ -11,6 +11,8 @@ public:
 
     static constexpr float FOLDED_HEIGHT = 105;
 
+    /// Holds the title and the earnings, and moves up to make room for a bonus.
+    engine::Ref<engine::ui::Rect> line;
     engine::Ref<engine::ui::Text> earnings;
     engine::Ref<engine::ui::Slider> slider;
     engine::Ref<engine::ui::Text> sliderText;

@@ -1,5 +1,8 @@
 #pragma once
 
+/// Of what lies on the ground, so that it is noticed from the camera's height.
+inline constexpr float PICKUP_SCALE = 1.4f;
+
 /// For a template: makes `object` a zone that only the avatar can set off.
 void MakePickupZone(engine::Object& object, float radius = 1.2f);
 /// For a template: glitter that catches the eye.

@@ -163,7 +163,7 @@ void RandomDropPropPresenter::OnStart()
 {
     const std::string address = "Models/Things/" + propModel.MetaModel.ModelName;
     if (engine::HasModel(address))
-        engine::AddModel(Self().AddChild("Model"), address);
+        engine::AddModel(Self().AddChild("Model").SetLocalScale(PICKUP_SCALE), address);
 }
 
 void RandomDropPropPresenter::TriggerEntered()

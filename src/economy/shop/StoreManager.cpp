@@ -7,6 +7,7 @@
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
 #include "services/ads/ADHelper.h"
+#include "services/analytics/LogHelper.h"
 
 using namespace KRGame;
 
@@ -33,9 +34,14 @@ void StoreManager::OnCreate()
 std::int64_t StoreManager::CoinCountForModelWithCurrentLevel(const IAPCoinModel& pack) const
 {
     const auto* rate = DiamondCoinConversionRateModels.Find(Hub().levelManager().Level());
-    return rate ? engine::TruncateToInt64(static_cast<float>(pack.CostDiamond * rate->CoinCountForOneDiamond) *
-                                          pack.CoinRewardMultiplyer)
-                : -1;
+    if (!rate) {
+        LogHelper::Log(fmt::format("StoreManager | !DiamondCoinConversionRateModels.ContainsKey("
+                                   "GameCenter.Instance.levelManager.Level) | Level: {0}",
+                                   Hub().levelManager().Level()));
+        return -1;
+    }
+    return engine::TruncateToInt64(static_cast<float>(pack.CostDiamond * rate->CoinCountForOneDiamond) *
+                                   pack.CoinRewardMultiplyer);
 }
 
 bool StoreManager::BanknoteBoxCanBeOpened() const

@@ -68,7 +68,7 @@ void ShowFlights(Photographer& camera)
     Hub().diamondManager().Reward(12);
     camera.Shoot("diamonds-arriving", 1.1s);
     camera.play.Wait(2s);
-    PutAvatar(0, 9);
+    camera.hands.WalkTo({0, 3, 7.5f});
     camera.Shoot("coins-paying", 0.5s);
 }
 
@@ -109,18 +109,18 @@ void ShowBank(Photographer& camera)
     FullPark(camera.play);
     KRGame::Nests().IncreaseGoodsForNestID("nest_1", 9000, 2);
     camera.play.Restart(1h);
-    const auto standBefore = [](const char* id, float distance) {
+    const auto standBehind = [](const char* id, float distance) {
         const Vec3 zone = Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel(id))->Position();
-        PutAvatar(zone.x, zone.z - distance);
+        PutAvatar(zone.x, zone.z + distance);
     };
-    standBefore("Constructions_3_dian1", 3);
+    standBehind("Constructions_3_dian1", 3);
     camera.Shoot("billboard", 2s);
-    standBefore("Constructions_3_dian1", 0);
+    standBehind("Constructions_3_dian1", 0);
     camera.Shoot("billboard-draining", 0.6s);
     camera.play.Wait(3s);
-    standBefore("Constructions_5_bank1", 3);
+    standBehind("Constructions_5_bank1", -3);
     camera.Shoot("bank", 2s);
-    standBefore("Constructions_5_bank1", 0);
+    standBehind("Constructions_5_bank1", 0);
     camera.Shoot("bank-dialog", 1s);
 }
 
