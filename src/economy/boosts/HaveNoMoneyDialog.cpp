@@ -87,6 +87,9 @@ void HaveNoMoneyDialog::Dismiss()
 
 void HaveNoMoneyDialog::TakeThreeMinutes()
 {
+    // A double tap on the free grant must not start a video.
+    if (!isShowing)
+        return;
     auto grant = engine::WhileAlive(*this, [this](bool rewarded) {
         if (!rewarded)
             return;

@@ -18,7 +18,8 @@ Template ThrownTemplate(const std::string& name)
     return {BaseDropItemPresenter::AddressOf(name), [model = "Models/Things/" + name](Object& root) {
                 auto& presenter = root.Add<Presenter>();
                 presenter.mesh = AddModel(root.AddChild("Mesh").SetLocalScale(PICKUP_SCALE), model).Self();
-                presenter.particle = AddModel(root.AddChild("Landed").SetLocalScale(PICKUP_SCALE).SetActive(false), model).Self();
+                presenter.particle =
+                    AddModel(root.AddChild("Landed").SetLocalScale(PICKUP_SCALE).SetActive(false), model).Self();
                 AddPickupGlitter(*presenter.particle);
                 MakePickupZone(root);
             }};
