@@ -75,7 +75,7 @@ std::shared_ptr<NPCModel> PutVisitorAt(const Place& place)
     NPCPresenter* visitor = director.GenerateNPCPresenter(model, model->CurrentPurposeModel()->Destination.Position);
     if (!visitor)
         return nullptr;
-    model->CurrentPurposeStatus = NPCModel::PurposeStatus::DoSomething;
+    visitor->NpcModel->ChangeStatus(NPCModel::PurposeStatus::DoSomething);
     place.admit(*visitor);
     visitor->Teleport(visitor->CurrentAgentDestination());
     director.GeneratedInitializeNPC(*model);

@@ -22,6 +22,8 @@ void NPCMetaData::Describe(engine::Record& record)
 
 engine::SpritePtr TaskModel::Icon() const
 {
+    if (Purpose == TaskPurpose::FindDino)
+        return SpriteManager::Instance().GetDinoHoleBodyIcon(PurposeIconStr);
     const ConstructionItemModel* building = Constructions().ItemModel(PurposeIconStr);
     return building ? SpriteManager::Instance().GetConstructionIcon(building->IconPath()) : nullptr;
 }

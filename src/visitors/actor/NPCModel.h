@@ -34,10 +34,13 @@ struct DestinationModel {
     engine::Vec3 Position = engine::ZERO;
 };
 
-/// A visitor's wish to be led to a shop or a ride, and what it gives for that.
+/// A visitor's wish to be led somewhere, and what it gives for that.
 struct TaskModel {
+    enum class TaskPurpose { FindConstruction, FindDino };
+
+    TaskPurpose Purpose{};
     DestinationModel Destination;
-    /// The construction's id.
+    /// The construction's id, or the name of the species' icon.
     std::string PurposeIconStr;
     double NormalCoin = 0;
     double NormalDiamond = 0;
@@ -62,6 +65,8 @@ public:
     struct PurposeModel {
         NPCModel::Purpose Purpose{};
         DestinationModel Destination;
+        engine::Vec3 LookAtPosition = engine::ZERO;
+        std::int64_t IdleTimestamp = 0;
     };
 
     NPCModel(const NPCMetaData& metaData, Level level);

@@ -90,6 +90,8 @@ public:
     void RefreshTaskActive(const std::optional<std::string>& escortedID);
     void OnPlayerEnterTaskTrigger();
     void OnArriveDestination();
+    /// One who waits to be led to that species gives up when the player has none of it left.
+    void OnDinoRemoveFromNest(const std::string& speciesPath);
 
 private:
     void Dress(const KRGame::NPCMetaData& type);

@@ -3,6 +3,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/roster/DinoModel.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/render/ModelInstance.h"
 #include "park/constructions/ConstructionManager.h"
@@ -46,6 +47,8 @@ void NPCManager::Initialize(engine::Object& parent)
     Bus().AddObserver(*this, EventName::InitedGroundLoaded, [this] { hasReceivedInitGroundLoaded = true; });
     for (const EventName name : {EventName::ConstructionUnlockFinished, EventName::DinoSettledNest})
         Bus().AddObserver(*this, name, [this] { RefreshGenNPCInfo(); });
+    Bus().AddObserver(*this, EventName::DinoRemoveFromNest,
+                      [this](const EventArgs& args) { OnDinoRemoveFromNest(args[0].As<DinoPtr>()->metadata->path); });
     timer.Stop();
     timer = engine::Every(parent, 5s, 0.5s, [this] {
         Spawn();
@@ -209,18 +212,30 @@ NPCPresenter* NPCManager::GenerateNPCPresenter(const ModelPtr& npcModel, engine:
 
 void NPCManager::ManyTouristsNeedComing()
 {
-    engine::Object& liner = engine::Instantiate("Liner", {-95.8f, 0, -23}, engine::UNROTATED);
+    ManyTouristsLeave();
+    liner = engine::Instantiate("Liner");
     auto& boosts = Hub().BuffManager();
     boosts.TheLastTimeManyTouristsCamed = engine::UnixMs() / 1000;
     boosts.IncreaseManyTourists();
+    ManyTouristsComing();
+}
+
+void NPCManager::ManyTouristsComing()
+{
     if (auto* hud = UIPanelPresenter::Find())
         hud->ShowManyTouristComingTip();
-    engine::Sequence(liner)
-        .Append(engine::MoveTo(liner, engine::Axis::X, 0.9f, 2s))
+    liner->SetPosition({-95.8f, 0, -23});
+    engine::Sequence(*liner)
+        .Append(engine::MoveTo(*liner, engine::Axis::X, 0.9f, 2s))
         .AppendCallback([this] { extraGenerateNormalNpcModel = MakeLinerPeriod(); })
         .AppendInterval(engine::Seconds(interstitialExtraNPCGenTotalTime))
-        .Append(engine::MoveTo(liner, engine::Axis::X, 93.8f, 2s))
-        .OnComplete([&liner] { engine::Destroy(&liner); });
+        .Append(engine::MoveTo(*liner, engine::Axis::X, 93.8f, 2s))
+        .OnComplete([this] { ManyTouristsLeave(); });
+}
+
+void NPCManager::ManyTouristsLeave()
+{
+    engine::Destroy(std::exchange(liner, nullptr));
 }
 
 void NPCManager::NPCLeaveWithShip(const NPCModel& npc, engine::Action call)

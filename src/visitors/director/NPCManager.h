@@ -36,6 +36,19 @@ public:
             "KR.StorageKeys.NPCManager.SENIOR_TASK_OBTAIN_REWARD_COUNT";
     };
 
+    /// Where visitors stand at a sight, and what they face.
+    struct VisitMetaData {
+        std::string ID;
+        std::vector<engine::Vec3> Positions;
+        std::optional<engine::Vec3> lookAtPositionInfo;
+
+        engine::Vec3 LookAtPosition() const { return lookAtPositionInfo.value_or(engine::FORWARD); }
+        void Describe(engine::Record& record)
+        {
+            record("id", ID)("positions", Positions)("look_at_position", lookAtPositionInfo);
+        }
+    };
+
     using NPCModel = KRGame::NPCModel;
     using ModelPtr = std::shared_ptr<NPCModel>;
     using WharfTag = KRGame::WharfManager::WharfTag;
@@ -90,6 +103,8 @@ public:
     void TryGenerateSeniorNPC(const ModelPtr& npcModel, engine::Vec3 startPoint);
     /// Sends the liner.
     void ManyTouristsNeedComing();
+    /// Takes the liner away at once.
+    void ManyTouristsLeave();
     /// `call` runs when its ship lies at the wharf.
     static void NPCLeaveWithShip(const NPCModel& npc, engine::Action call);
     /// Takes a visitor out of the park, and its object, if given, into the pool.
@@ -137,7 +152,9 @@ private:
     GenerateNormalNpcModel MakeLinerPeriod() const;
     ModelPtr GenSingleNPCModel(const std::string& npcId, WharfTag startWharf) const;
     engine::Object& TakeObject();
+    void ManyTouristsComing();
 
+    void OnDinoRemoveFromNest(const std::string& speciesPath);
     void CloseTask(const std::string& id);
 
     Catalogue baseNpcDataDict;
@@ -157,6 +174,7 @@ private:
     std::optional<GenerateNormalNpcModel> generateNpcModel;
     /// The liner's.
     std::optional<GenerateNormalNpcModel> extraGenerateNormalNpcModel;
+    engine::Ref<engine::Object> liner;
     bool hasReceivedInitGroundLoaded = false;
     engine::Timer timer;
 

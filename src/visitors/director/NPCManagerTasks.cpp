@@ -111,6 +111,14 @@ void NPCManager::RefreshTaskNPCs()
     }
 }
 
+void NPCManager::OnDinoRemoveFromNest(const std::string& speciesPath)
+{
+    for (const std::string& id : npcTaskEffectingNPCIDs) {
+        if (const auto visitor = ActiveNPCPresenters.ValueOr(id))
+            visitor->OnDinoRemoveFromNest(speciesPath);
+    }
+}
+
 void NPCManager::CloseTask(const std::string& id)
 {
     if (std::ranges::count(npcTaskEffectedNPCIDs, id) == 0)

@@ -1,6 +1,8 @@
 #include "visitors/tasks/NPCFollowPresenter.h"
 
+#include "core/Tags.h"
 #include "core/hub/GameCenter.h"
+#include "engine/physics/Physics.h"
 #include "playscreen/player/CharacterManager.h"
 #include "visitors/actor/NPCPresenter.h"
 
@@ -12,7 +14,24 @@ constexpr std::size_t STEPS_BEHIND = 10;
 /// Squared.
 constexpr float LEAST_STEP = 0.001f;
 
+bool HitsScenery(engine::Vec3 origin, engine::Vec3 direction, float distance)
+{
+    const auto hit = engine::Raycast(origin, direction, distance);
+    return hit && !hit->collider->HasTag(Tags::Player) && !hit->collider->HasTag(Tags::NPC);
+}
+
 } // namespace
+
+bool NPCFollowPresenter::CheckUserBackwardHasBlock(engine::Vec3 rayPosition, engine::Vec3 backwardDirection,
+                                                   float maxDistance)
+{
+    return HitsScenery(rayPosition, {backwardDirection.x, 0.707f, backwardDirection.z}, maxDistance);
+}
+
+bool NPCFollowPresenter::CheckNpcIsOnGround() const
+{
+    return HitsScenery(Self().Position(), -engine::UP, 0.1f);
+}
 
 void NPCFollowPresenter::OnEnable()
 {

@@ -4,6 +4,7 @@
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "core/sound/SEPlayer.h"
+#include "dinos/roster/DinoManager.h"
 #include "economy/pickups/Pickup.h"
 #include "economy/pickups/ThrowItemManager.h"
 #include "engine/physics/Collider.h"
@@ -136,6 +137,15 @@ void NPCPresenter::RefuseTask()
         NPCManager::Instance().NPCHasGivenUpTask(*NpcModel);
         MoveToCurrentDestination();
     });
+}
+
+void NPCPresenter::OnDinoRemoveFromNest(const std::string& speciesPath)
+{
+    const TaskModel& task = *NpcModel->taskModel;
+    const auto isOfSpecies = [&](const DinoModel& dino) { return dino.metadata->path == speciesPath; };
+    if (task.Purpose == TaskModel::TaskPurpose::FindDino && task.PurposeIconStr == speciesPath &&
+        taskAnim.IsRunning() && Hub().DinoManager().Select(isOfSpecies).empty())
+        RefuseTask();
 }
 
 void NPCPresenter::OnArriveDestination()

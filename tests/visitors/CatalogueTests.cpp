@@ -1,0 +1,92 @@
+#include "core/dialogs/DialogManager.h"
+#include "core/localization/I18N.h"
+#include "core/storage/SavedState.h"
+#include "economy/wallets/CoinManager.h"
+#include "support/Sent.h"
+#include "visitors/VisitorsTest.h"
+#include "visitors/dialogs/NPCDialog.h"
+#include "visitors/dialogs/NewNPCDialog.h"
+
+namespace {
+
+using namespace KRGame;
+using testing::Contains;
+using testing::ElementsAre;
+using CatalogueTest = VisitorsTest;
+
+constexpr auto RABBIT = "Rabbit_Tourist";
+
+TEST_F(CatalogueTest, StartsWithThreeKindsAlsoAfterDamage)
+{
+    SavedState::SaveText(NPCManager::Keys::UNLOCKED_NPC_ITEMS, "{]");
+    play.Restart();
+    EXPECT_THAT(Director().UnlockedNPCItemStrs(), ElementsAre(CAT, "Dog_A_Casual_B", "Chicken_Casual_A"));
+    EXPECT_TRUE(Director().UnlockEnableNpcMetaData().empty());
+    EXPECT_EQ(Director().UnlockUnableNPCMetaData().size(), 24) << "one for each nest, and no senior tourist";
+    EXPECT_FLOAT_EQ(Director().NpcRealAvgRate(), 2);
+
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 3000; ++i)
+        ++drawn[Director().RandomSelectSingleNpcID()];
+    EXPECT_EQ(drawn.size(), 3);
+    for (const auto& [id, count] : drawn)
+        EXPECT_NEAR(count, 1000, 120) << id;
+}
+
+TEST_F(CatalogueTest, AKindWhoseNestIsEmptyCannotBeBought)
+{
+    playtest::SetCoins(1e6);
+    for (const char* id : {RABBIT, CAT, "Nobody"})
+        EXPECT_FALSE(Director().TryUnlockedNPC(id)) << id;
+    EXPECT_EQ(Hub().coinManage().CurrentCoin(), 1e6);
+}
+
+TEST_F(CatalogueTest, AKindIsAnnouncedOnceAndBoughtAtItsPrice)
+{
+    playtest::SetLevel(play, 7);
+    playtest::Build(play, {SHOP});
+    int clues = 0;
+    Director().OnNPCCluesShow = [&] { ++clues; };
+    playtest::AddDino("dino_1", "nest_1");
+    Director().NestSettledDino("nest_1");
+    EXPECT_EQ(clues, 1);
+    EXPECT_THAT(SentEvents(), Contains("new_npc_dialog_single_npc/show").Times(1));
+
+    const double price = Director().BaseNpcDataDict().at(RABBIT).UnlockPrice;
+    playtest::SetCoins(price - 1);
+    hands.Tap("NewNPCDialog/UnlockButton");
+    EXPECT_TRUE(Dialogs().GetNewNPCDialog().IsShowing());
+    playtest::SetCoins(price);
+    hands.Tap("NewNPCDialog/UnlockButton");
+    EXPECT_FALSE(Dialogs().GetNewNPCDialog().IsShowing());
+    EXPECT_EQ(Hub().coinManage().CurrentCoin(), 0);
+    EXPECT_GT(Director().NpcBasicAvgRate(), 1.05);
+
+    play.Restart();
+    EXPECT_THAT(Director().UnlockedNPCItemStrs(), Contains(RABBIT).Times(1));
+    EXPECT_TRUE(Director().UnlockEnableNpcMetaData().empty());
+}
+
+TEST_F(CatalogueTest, TheListSellsKindsWithoutRepeatingRows)
+{
+    playtest::FullPark(play);
+    hands.Tap("NpcButton");
+    hands.Tap("NPCDialog/npcInfoCell-" + I18N::Text(RABBIT) + "/UnlockButton");
+    EXPECT_THAT(Director().UnlockedNPCItemStrs(), Contains(RABBIT));
+    EXPECT_EQ(Dialogs().GetNPCDialog().GetNumberOfCells(), 27);
+    EXPECT_THAT(SentEvents(), Contains("new_npc_dialog_npc_list/unlock").Times(1));
+    hands.Tap("NPCDialog/CloseButton");
+    play.Wait(1s);
+    EXPECT_FALSE(Dialogs().NPCDialogLoaded());
+}
+
+TEST_F(CatalogueTest, ABiggerParkDrawsMoreVisitors)
+{
+    const int atFirst = Director().GenNPCCountPerMin();
+    playtest::FullPark(play);
+    EXPECT_GT(atFirst, 0);
+    EXPECT_GT(Director().GenNPCCountPerMin(), atFirst);
+    EXPECT_EQ(ConsFunctions().WharfManager().NPCTotalCountPerMin, Director().GenNPCCountPerMin());
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "core/dialogs/DialogManager.h"
+#include "playscreen/player/CharacterManager.h"
+#include "support/Sent.h"
+#include "visitors/VisitorsTest.h"
+#include "visitors/tasks/NPCTaskDialog.h"
+
+namespace {
+
+using namespace KRGame;
+using engine::Vec3;
+using playtest::AddTaskVisitor;
+
+class TaskTest : public VisitorsTest {
+protected:
+    static constexpr Vec3 PLACE{-3, 3, 28};
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        playtest::FullPark(play);
+        playtest::PutAvatar(-3, 22);
+    }
+
+    void Answer(const NPCPresenter& visitor, std::string_view button)
+    {
+        const auto isAsking = [] { return Hub().CharacterManager().EnableTouchCount() <= 0; };
+        hands.WalkTo(visitor.Self().Position(), 0.5f, isAsking);
+        hands.Tap(fmt::format("NPCTaskDialog/{}", button));
+        play.Wait(0.6s);
+    }
+
+    static bool IsOffering(NPCPresenter& visitor) { return visitor.Self().At("TaskMarker").IsActive(); }
+};
+
+TEST_F(TaskTest, AtMostTwoWaitAndEightySecondsApart)
+{
+    playtest::AddVisitorsUpTo(60);
+    const auto& waiting = Director().NpcTaskEffectingNPCIDs();
+    ASSERT_TRUE(play.WaitUntil([&] { return waiting.size() == 1; }, 35s));
+    EXPECT_NEAR(engine::RunTime(), 30, 1);
+    const TaskModel task = *Director().ActiveNPCPresenters.at(waiting.front())->NpcModel->taskModel;
+    EXPECT_GT(task.NormalCoin, 0);
+    EXPECT_GT(task.SeniorCoin, task.NormalCoin);
+    EXPECT_EQ(task.SeniorFossilMetaID, "fossil_npc_task");
+
+    ASSERT_TRUE(play.WaitUntil([&] { return waiting.size() == 2; }, 90s));
+    EXPECT_NEAR(engine::RunTime(), 110, 2);
+    play.Wait(85s);
+    EXPECT_EQ(waiting.size(), 2);
+}
+
+TEST_F(TaskTest, NoneIsGivenAfterFifteenInADay)
+{
+    for (int i = 0; i < 15; ++i)
+        NPCManager::NpcTaskRewardCountNeedAdd();
+    playtest::AddVisitorsUpTo(60);
+    play.Wait(35s);
+    EXPECT_TRUE(Director().NpcTaskEffectingNPCIDs().empty());
+}
+
+TEST_F(TaskTest, AnEscortEndsWithARewardAndFreesTheBerth)
+{
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    NPCPresenter& other = AddTaskVisitor({136, 3, 90});
+    const std::string id = visitor.NpcModel->ID;
+    ASSERT_TRUE(Harbours().SingleShipEnter(id, Harbours().RandomUnlockedUnfullParkingLot(), [] {}));
+    auto task = std::make_shared<TaskModel>(*visitor.NpcModel->taskModel);
+    task->Destination.Position = {-2, 3, 52};
+    visitor.NpcModel->taskModel = task;
+
+    Answer(visitor, "ConfirmButton");
+    EXPECT_FALSE(IsOffering(other));
+    hands.WalkTo(task->Destination.Position, 6);
+    EXPECT_LT(engine::Distance(visitor.Self().Position(), hands.AvatarPosition()), 6);
+    hands.WalkTo(task->Destination.Position, 0.5f, [] { return !Hub().CharacterManager().IsDoingTask(); });
+    play.Wait(0.6s);
+    EXPECT_FALSE(IsInPark(id));
+    EXPECT_FALSE(HasBerth(id));
+    EXPECT_TRUE(IsOffering(other));
+    EXPECT_EQ(NPCManager::NpcTaskRewardCountToday(), 1);
+    EXPECT_THAT(SentEvents(), testing::IsSupersetOf({"dialog_npc_task/show", "dialog_npc_task/click_confirm"}));
+}
+
+TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)
+{
+    NPCPresenter& first = AddTaskVisitor(PLACE);
+    Answer(first, "ConfirmButton");
+    hands.Steer({0, 1}, 1s);
+    Hub().CharacterManager().CompleteTaskImmediately();
+    playtest::PutAvatar(136, 84);
+    play.Wait(1s);
+
+    NPCPresenter& second = AddTaskVisitor({136, 3, 90});
+    ASSERT_EQ(&second, &first);
+    Answer(second, "ConfirmButton");
+    play.onFrame.Add(scope, [&] { EXPECT_LT(engine::Distance(second.Self().Position(), hands.AvatarPosition()), 6); });
+    hands.Steer({0, 1}, 1s);
+}
+
+TEST_F(TaskTest, ARefusedVisitorGoesHome)
+{
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    const std::string id = visitor.NpcModel->ID;
+    const int touchGate = Hub().CharacterManager().EnableTouchCount();
+    Answer(visitor, "CloseButton");
+    EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), touchGate);
+    play.Wait(1.5s);
+    EXPECT_EQ(visitor.NpcModel->CurrentPurposeModel()->Purpose, Purpose::Leave);
+    EXPECT_FALSE(visitor.IsTaskNPC);
+    EXPECT_TRUE(Director().NpcTaskEffectingNPCIDs().empty());
+    EXPECT_TRUE(play.WaitUntil([&] { return !IsInPark(id); }, 30s));
+}
+
+TEST_F(TaskTest, ReleasingEveryoneDoesNotMoveAWaitingVisitor)
+{
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    visitor.SetIsInterrupted(false);
+    play.Wait(2s);
+    EXPECT_LT(engine::Distance(visitor.Self().Position(), PLACE), 0.2);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "economy/wallets/CoinManager.h"
+#include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionObjManager.h"
+#include "visitors/VisitorsTest.h"
+#include "visitors/lines/NPCTourManager.h"
+#include "visitors/places/ArtificialCheckinManager.h"
+
+namespace {
+
+using namespace KRGame;
+using engine::Vec3;
+using VisitTest = VisitorsTest;
+
+Vec3 CheckInZoneOf(const std::string& id)
+{
+    return Constructions().ObjManager().ConstructionItemPresenterForConstructionID(id)->CheckInTrigger()->Position();
+}
+
+TEST_F(VisitTest, NobodyComesBeforeTheGateStands)
+{
+    play.Wait(70s);
+    EXPECT_EQ(Director().TotalNPCCount(), 0);
+}
+
+TEST_F(VisitTest, AVisitorLandsPaysToursPaysAgainAndSailsAway)
+{
+    playtest::Build(play, {SHOP, ParkingLotManager::wharf1Id});
+    playtest::SetLevel(play, 7);
+    playtest::SetCoins(1e6);
+    for (const char* id : {GATE, SHOP}) {
+        for (const auto* ability : Construction(id).PreAbilityUnlockedAbilityModels())
+            Construction(id).TryUnlockAbilityModel(ability->ID);
+        ASSERT_TRUE(Construction(id).IsTellerUnlocked());
+    }
+    const auto isLanding = [](const auto& entry) {
+        const NPCModel& model = *entry.second->NpcModel;
+        return !model.isDoubleTmpNPC && model.CurrentPurposeModel()->Purpose == Purpose::CheckIn;
+    };
+    const auto& visitors = Director().ActiveNPCPresenters;
+    ASSERT_TRUE(play.WaitUntil([&] { return std::ranges::any_of(visitors, isLanding); }, 70s));
+    const auto [id, visitor] = *std::ranges::find_if(visitors, isLanding);
+    EXPECT_TRUE(HasBerth(id));
+
+    const NPCModel& model = *visitor->NpcModel;
+    ASSERT_TRUE(play.WaitUntil([&] { return model.IsOnTour(); }, 30s));
+    EXPECT_GT(Takings(GATE), 0);
+    ASSERT_TRUE(play.WaitUntil([&] { return model.CurrentPurposeModel()->Purpose == Purpose::Over; }, 200s));
+    EXPECT_GE(visitor->visitedCount, 2);
+    EXPECT_GT(Takings(SHOP), 0);
+
+    ConsFunctions().GoodsStoredModel(ParkingLotManager::wharf1Id)->coin = 0;
+    ASSERT_TRUE(play.WaitUntil([&] { return !IsInPark(id); }, 30s));
+    EXPECT_GT(Takings(ParkingLotManager::wharf1Id), 0);
+    EXPECT_FALSE(HasBerth(id));
+    EXPECT_FALSE(visitor->Self().IsActive());
+}
+
+TEST_F(VisitTest, EachShipBringsATwinUntilTheHarbourIsFull)
+{
+    int coming = 0;
+    for (int i = 0; i < 13; ++i)
+        coming += Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    EXPECT_EQ(coming, 24);
+    EXPECT_EQ(Director().TotalNPCCount(), 24);
+    EXPECT_EQ(Harbours().RandomUnlockedUnfullParkingLot(), Wharf::Unknown);
+    play.Wait(5.25s);
+    EXPECT_EQ(Director().ActiveNPCPresenters.size(), 12);
+    play.Wait(0.5s);
+    EXPECT_EQ(CountVisitors(&NPCModel::isDoubleTmpNPC), 12);
+
+    // No gate lets them in, so they all go home, and the next ones take over their objects.
+    ASSERT_TRUE(play.WaitUntil([] { return Director().TotalNPCCount() == 0; }, 60s));
+    EXPECT_EQ(Harbours().ParkingLots.at(Wharf::Wharf1).OccupiedCount, 0);
+    playtest::AddVisitor(SHOP, {0, 3, 0});
+    EXPECT_EQ(engine::SceneTree().GetAllInChildren<NPCPresenter>(engine::Inactive::Include).size(), 24);
+}
+
+TEST_F(VisitTest, TheLinerBringsFifteenAndLeaves)
+{
+    OpenGate();
+    std::set<std::string> extras;
+    std::set<std::string> ownShips;
+    play.onFrame.Add(scope, [&] {
+        for (const auto& [id, visitor] : Director().ActiveNPCPresenters)
+            (visitor->NpcModel->isDoubleTmpNPC ? extras : ownShips).insert(id);
+    });
+    // With its berths closed, the harbour takes no other ship.
+    Harbours().ParkingLots.at(Wharf::Wharf1).ParkingSpaceCount = 0;
+    Director().ManyTouristsNeedComing();
+    const engine::Ref<engine::Object> liner = engine::SceneTree().FindDescendant("Liner(Clone)");
+    play.Wait(20s);
+    ASSERT_TRUE(liner);
+    EXPECT_FLOAT_EQ(liner->Position().x, 0.9f);
+    play.Wait(15s);
+    EXPECT_FALSE(liner);
+    EXPECT_EQ(extras.size(), 15);
+    EXPECT_TRUE(ownShips.empty());
+}
+
+TEST_F(VisitTest, TheHeadWaitsUntilThePlayerServesAndPaysIntoTheWallet)
+{
+    OpenGate();
+    const NPCQueue& line = *NPCTourManager::Instance().gate1NPCQueues.front();
+    Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    play.Wait(25s);
+    ASSERT_GE(line.CurrentLength(), 2);
+    const NPCPresenter* head = line.NPCS.front();
+    EXPECT_EQ(head->visitedCount, 0);
+
+    const double coins = Hub().coinManage().CurrentCoin();
+    hands.WalkTo(CheckInZoneOf(GATE));
+    ASSERT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin));
+    play.Wait(4s);
+    EXPECT_EQ(head->visitedCount, 1);
+    EXPECT_GT(Hub().coinManage().CurrentCoin(), coins);
+    EXPECT_EQ(Takings(GATE), 0);
+    EXPECT_TRUE(ArtificialCheckinManager::EverArtificialCheckIn());
+
+    hands.Steer({0, -1}, 0.5s);
+    EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+    EXPECT_FALSE(Construction(GATE).IsArtificialCheckin());
+}
+
+TEST_F(VisitTest, ABuildingWithoutAPostStartsNoShift)
+{
+    OpenGate();
+    ArtificialCheckinManager::StartArtificialCheckin(&Construction(ParkingLotManager::wharf1Id));
+    EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+    ArtificialCheckinManager::StartArtificialCheckin(&Construction(GATE));
+    EXPECT_TRUE(ArtificialCheckinManager::isInArtificialCheckin());
+}
+
+TEST_F(VisitTest, AutomaticWicketsAreCountedOnce)
+{
+    playtest::Build(play, {GATE, TicketGateManager::GateKeys::GATE_2_ID, TicketGateManager::GateKeys::GATE_3_ID});
+    EXPECT_EQ(ConsFunctions().TicketGateManager().TotalCheckInCount(), 3);
+}
+
+TEST_F(VisitTest, FirstVisitorsHoldOnePlaceEach)
+{
+    playtest::FullPark(play);
+    play.Wait(3s);
+    auto& tour = NPCTourManager::Instance();
+    int held = 0;
+    for (const auto& [id, line] : tour.ShopQueue)
+        held += line->CurrentLength();
+    for (const auto& [id, line] : tour.EntertainmentQueue)
+        held += line->CurrentLength();
+    for (const auto& [id, spots] : tour.NestSightseeingPosts)
+        held += spots->CurrentNPCCount();
+    EXPECT_GT(held, 10);
+    EXPECT_LE(held, CountVisitors([](const NPCModel& model) { return model.CurrentPurposeStatus == Status::DoSomething; }));
+}
+
+TEST_F(VisitTest, InTheFullParkEveryStopEarnsAndNobodyIsStuck)
+{
+    playtest::FullPark(play);
+    playtest::GrowEntrance(play);
+    EXPECT_THAT(playtest::Soak(play, 8).problems, testing::IsEmpty());
+}
+
+} // namespace
