@@ -128,7 +128,8 @@ TEST_F(RouteTest, AProgressBarCallsBackOnce)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(visitor.NpcUIPresenter->Self().ChildCount(), 0);
 
-    visitor.NpcUIPresenter->ShowProgressBar(3s, [&] { ++calls; }, [&] { return cutShort; });
+    visitor.NpcUIPresenter->ShowProgressBar(
+        3s, [&] { ++calls; }, [&] { return cutShort; });
     play.Wait(1s);
     EXPECT_EQ(calls, 1);
     cutShort = true;

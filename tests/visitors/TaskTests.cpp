@@ -71,7 +71,7 @@ TEST_F(TaskTest, AnEscortEndsWithARewardAndFreesTheBerth)
     Answer(visitor, "ConfirmButton");
     EXPECT_FALSE(IsOffering(other));
     hands.WalkTo(task->Destination.Position, 6);
-    EXPECT_LT(engine::Distance(visitor.Self().Position(), hands.AvatarPosition()), 6);
+    EXPECT_LT(glm::distance(visitor.Self().Position(), hands.AvatarPosition()), 6);
     hands.WalkTo(task->Destination.Position, 0.5f, [] { return !Hub().CharacterManager().IsDoingTask(); });
     play.Wait(0.6s);
     EXPECT_FALSE(IsInPark(id));
@@ -86,14 +86,15 @@ TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)
     NPCPresenter& first = AddTaskVisitor(PLACE);
     Answer(first, "ConfirmButton");
     hands.Steer({0, 1}, 1s);
-    Hub().CharacterManager().CompleteTaskImmediately();
+    hands.Tap("CompleteTaskButton");
+    ASSERT_TRUE(play.WaitUntil([] { return !Hub().CharacterManager().IsDoingTask(); }));
     playtest::PutAvatar(136, 84);
     play.Wait(1s);
 
     NPCPresenter& second = AddTaskVisitor({136, 3, 90});
     ASSERT_EQ(&second, &first);
     Answer(second, "ConfirmButton");
-    play.onFrame.Add(scope, [&] { EXPECT_LT(engine::Distance(second.Self().Position(), hands.AvatarPosition()), 6); });
+    play.onFrame.Add(scope, [&] { EXPECT_LT(glm::distance(second.Self().Position(), hands.AvatarPosition()), 6); });
     hands.Steer({0, 1}, 1s);
 }
 
@@ -116,7 +117,7 @@ TEST_F(TaskTest, ReleasingEveryoneDoesNotMoveAWaitingVisitor)
     NPCPresenter& visitor = AddTaskVisitor(PLACE);
     visitor.SetIsInterrupted(false);
     play.Wait(2s);
-    EXPECT_LT(engine::Distance(visitor.Self().Position(), PLACE), 0.2);
+    EXPECT_LT(glm::distance(visitor.Self().Position(), PLACE), 0.2);
 }
 
 } // namespace

@@ -149,7 +149,8 @@ TEST_F(VisitTest, FirstVisitorsHoldOnePlaceEach)
     for (const auto& [id, spots] : tour.NestSightseeingPosts)
         held += spots->CurrentNPCCount();
     EXPECT_GT(held, 10);
-    EXPECT_LE(held, CountVisitors([](const NPCModel& model) { return model.CurrentPurposeStatus == Status::DoSomething; }));
+    EXPECT_LE(held,
+              CountVisitors([](const NPCModel& model) { return model.CurrentPurposeStatus == Status::DoSomething; }));
 }
 
 TEST_F(VisitTest, InTheFullParkEveryStopEarnsAndNobodyIsStuck)

@@ -34,7 +34,8 @@ bool IsEntrance(const ConstructionItemModel& model)
 
 void BuyEverythingFor(ConstructionItemModel& model)
 {
-    while (model.NextLevelModel() && model.TryUpgrade()) {}
+    while (model.NextLevelModel() && model.TryUpgrade()) {
+    }
     for (bool bought = true; std::exchange(bought, false);) {
         for (const auto* ability : model.PreAbilityUnlockedAbilityModels())
             bought |= model.TryUnlockAbilityModel(ability->ID);
@@ -97,7 +98,8 @@ private:
     void LookAtHarbours()
     {
         for (const auto& [tag, lot] : ParkingLotManager::Instance().ParkingLots) {
-            const auto ships = std::ranges::count_if(lot.ParkingSpaces, [](const auto& space) -> bool { return space.Ship; });
+            const auto ships =
+                std::ranges::count_if(lot.ParkingSpaces, [](const auto& space) -> bool { return space.Ship; });
             if (lot.OccupiedCount != std::ssize(lot.ParkedSpace) || lot.OccupiedCount != ships)
                 problems.insert("the berths do not add up at " + engine::NameOf(tag));
             for (const auto& [id, space] : lot.ParkedSpace) {
@@ -135,7 +137,9 @@ void PrintSoak(Playthrough& play, const Arguments& arguments)
 }
 
 const Verb CROWD("crowd COUNT", "Spreads visitors over the tour until there are so many.",
-                 [](Playthrough&, const Arguments& arguments) { AddVisitorsUpTo(static_cast<int>(arguments.Number(0))); });
+                 [](Playthrough&, const Arguments& arguments) {
+                     AddVisitorsUpTo(static_cast<int>(arguments.Number(0)));
+                 });
 const Verb TASK("task X Y Z", "Stands a visitor with a task there.", [](Playthrough&, const Arguments& arguments) {
     AddTaskVisitor(engine::Vec3(arguments.Number(0), arguments.Number(1), arguments.Number(2)));
 });
