@@ -21,21 +21,25 @@ void AddCamera(Tables& tables, const std::string& id, glm::vec3 target, float di
 void AddMergeGame(Tables& tables, const Park& park, const Nest& nest)
 {
     constexpr float GAP = 2;
-    constexpr float PLATFORM_LIFT = 2;
+    constexpr float PLATFORM_LIFT = 1;
+    constexpr float WIDEST_PLAIN_PEN = 27;
     constexpr float LONGEST_DINO = 5.4f;
     constexpr float PITCH = 55;
-    constexpr Point DISTANCE_PER_UNIT{2.3f, 1.3f};
+    constexpr Point DISTANCE_PER_UNIT{2.3f, 1.5f};
 
     const float floor = park.PlotAt(nest.plots.front()).FloorHeight();
-    const Point platform{nest.pen.Center().x, nest.pen.min.y - GAP - MERGE_PLATFORM_SIZE.y / 2};
-    const float scale = std::min(1.0f, LONGEST_DINO / BodyLength(SpeciesGroups()[nest.number - 1].size));
+    // The camera is farther from a wide pen, so everything grows with it.
+    const float growth = std::max(1.0f, nest.pen.Size().x / WIDEST_PLAIN_PEN);
+    const Point size = MERGE_PLATFORM_SIZE * growth;
+    const Point platform{nest.pen.Center().x, nest.pen.min.y - GAP - size.y / 2};
+    const float scale = std::min(1.0f, LONGEST_DINO * growth / BodyLength(SpeciesGroups()[nest.number - 1].size));
     AppendToColumns(tables["ScriptableObject/DinoMergeGame/DinoMergePlatformPosList"],
                     {{"ID", nest.Id()},
                      {"Position", Vector(AtHeight(platform, floor + PLATFORM_LIFT))},
-                     {"Scale", Vector(glm::vec3(1))},
+                     {"Scale", Vector(glm::vec3(growth))},
                      {"DinoScale", Number(scale)}});
 
-    const Rect deck = Rect::Around(platform, MERGE_PLATFORM_SIZE);
+    const Rect deck = Rect::Around(platform, size);
     const Rect both{glm::min(deck.min, nest.pen.min), glm::max(deck.max, nest.pen.max)};
     const Point distances = both.Size() * DISTANCE_PER_UNIT;
     AddCamera(tables, nest.Id(), AtHeight(both.Center(), floor), std::max(distances.x, distances.y), PITCH);

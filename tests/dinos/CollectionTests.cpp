@@ -117,8 +117,10 @@ protected:
         play.Restart();
         openGate = TouchGate();
         const engine::Vec3 place = DinoPresenter::All().at(0)->Self().Position();
-        PutAvatar(place.x, place.z - 1);
-        TapOnceShown("StrokeButton");
+        PutAvatar(place.x, place.z - 6);
+        for (int attempt = 0; attempt < 5 && !Shows("StrokeButton"); ++attempt)
+            hands.TryWalkTo(DinoPresenter::All().at(0)->Self().Position(), 1, [] { return Shows("StrokeButton"); });
+        hands.Tap("StrokeButton");
         play.Wait(1.1s);
     }
 

@@ -7,6 +7,7 @@
 #include "dinos/nests/NestManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ engine::Object& ActorOf(const DinoPtr& dino)
 
 Vec2 PixelOf(const DinoPtr& dino)
 {
-    return PixelOf(ActorOf(dino).TransformPoint(engine::UP));
+    return PixelOf(ActorOf(dino).GetInChildren<engine::SkinnedMeshRenderer>()->WorldBounds().Centre());
 }
 
 DinoMergePlatformPresenter& Platform()
@@ -92,7 +93,7 @@ protected:
         return std::ranges::max(engine::FindAllWithTag(NestManager::NestNavTag(NEST)), {}, clearance)->Position();
     }
 
-    void Carry(const DinoPtr& dino, Vec3 to) { hands.Drag(PixelOf(dino), PixelOf(to + CARRIED)); }
+    void Carry(const DinoPtr& dino, Vec3 to) { hands.Drag(PixelOf(dino), PixelOf(to + CARRIED));play.Wait(1s); }
     static std::vector<std::string> Settled() { return Described(Nests().NestedDinoModelsWithNestID(NEST)); }
 
     int openGate = 0;
@@ -174,12 +175,13 @@ TEST_F(MergingTest, LeavingSettlesTheHighestThatFitAndEvictsThoseOnThePlatform)
     const DinoList residents = Settle({1, 1, 2});
     const int places = Nests().DinoPlaceCurrentCount(NEST);
     ASSERT_EQ(places, 4);
+    const Vec3 apart = engine::FindAllWithTag(NestManager::NestNavTag(NEST)).at(0)->Position();
+    ActorOf(residents[2]).SetPosition(apart);
     const DinoList newcomers{Own("dino_1", 4), Own("dino_1", 6), Own("dino_1", 5)};
     Enter();
+    Carry(residents[2], Platform().positionContainer->Child(9).Position());
     for (const DinoPtr& dino : newcomers)
         Carry(dino, FreeSpotInNest());
-    Carry(residents[2], Platform().Self().Position());
-    play.Wait(0.5s);
     Leave();
     EXPECT_THAT(Settled(), UnorderedElementsAre("dino_1/1", "dino_1/1", "dino_1/6", "dino_1/5"));
     EXPECT_EQ(Roster().size(), 7u);

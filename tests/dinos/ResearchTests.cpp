@@ -12,7 +12,7 @@ using namespace playtest;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-constexpr auto CENTRE = "3_research";
+constexpr auto CENTRE = "Constructions_3_research";
 constexpr auto KIND = "fossil_npc_task";
 
 auto& Bench(std::size_t index)

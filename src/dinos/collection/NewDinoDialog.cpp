@@ -1,6 +1,7 @@
 #include "dinos/collection/NewDinoDialog.h"
 
 #include "core/helpers/GameHelper.h"
+#include "core/kit/Kit.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
@@ -16,6 +17,8 @@ namespace {
 const engine::Template NEW_DINO_DIALOG("NewDinoDialog", [](engine::Object& root) {
     auto& dialog = root.Add<NewDinoDialog>();
     dialog.BuildDinoPrize(dialog.BuildFrame("").Self(), "new_dino_tip");
+    // Clear of the tutorial's hint and the mission, which show through the backdrop.
+    kit::Put(dialog.title->Self(), kit::TopBand(330, 110, 50));
 });
 
 bool IsBeginner()
@@ -29,8 +32,10 @@ NewDinoDialog& NewDinoDialog::SetInfo(const DinoMetadataModel& species)
 {
     auto& roster = Hub().DinoManager();
     // One that is replaced before its claim must not be lost.
-    if (const auto* earlier = TakePrize())
+    if (const auto* earlier = TakePrize()) {
         roster.UnlockDino(roster.GenDinoModel(earlier->metaID));
+        Dismiss();
+    }
     unclaimed = &species;
     roster.PromiseDino(species.metaID);
 

@@ -46,6 +46,10 @@ void SetParkLifeShown(bool shown)
     SetLayersShown(cameras.BillboardCamera(), MaskOf(Layers::RevenueBillboard), shown);
     SetLayersShown(cameras.MainCamera(),
                    MaskOf(Layers::Player) | MaskOf(Layers::NPC) | MaskOf(Layers::HiddenWhileMerging), shown);
+    // Drawn over the park, so that no roof or tree pokes through the platform or hides a dinosaur.
+    const engine::LayerMask stage = MaskOf(Layers::Dino) | MaskOf(Layers::DinoMergePlatform);
+    SetLayersShown(cameras.MainCamera(), stage, shown);
+    SetLayersShown(cameras.BillboardCamera(), stage, !shown);
 }
 
 /// The platform may have too few places, so those who have a partner go first.

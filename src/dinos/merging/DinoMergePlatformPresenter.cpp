@@ -21,9 +21,8 @@ void BuildPlatform(engine::Object& root)
     auto& platform = root.Add<DinoMergePlatformPresenter>();
     auto& model = root.AddChild("Model");
     engine::AddModel(model, "Models/Things/MergePlatform");
-    model.AddChild("Floor", {0, -STAGE_SIZE.y / 2, 0})
-        .SetLayer(Layers::DinoMergePlatform)
-        .Add<engine::BoxCollider>(STAGE_SIZE);
+    model.AddChild("Floor", {0, -STAGE_SIZE.y / 2, 0}).Add<engine::BoxCollider>(STAGE_SIZE);
+    model.SetLayerRecursively(Layers::DinoMergePlatform);
     platform.model = model;
     platform.positionContainer = model.At("Spots");
     platform.dinoContainer = root.AddChild("Dinos");

@@ -162,7 +162,8 @@ void BuildDialog(engine::Object& root)
 
     const Place badge = At(0, 340, 130, 130);
     dialog.levelLight = LightBurst(body, At(0, 340, 300, 300)).Self();
-    dialog.dinoPedestal = CelebrationDialog::BuildPedestal(body.Self(), -30);
+    dialog.dinoPedestal = CelebrationDialog::BuildPedestal(body.Self(), -60);
+    dialog.dinoPedestal->Parent()->SetLocalScale(DinoPrizeDialog::DINO_STAGE_SCALE);
     dialog.oldIcon = AddLevelIcon(body, badge);
     dialog.newIcon = AddLevelIcon(body, badge);
 

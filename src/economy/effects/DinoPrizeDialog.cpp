@@ -21,7 +21,8 @@ void DinoPrizeDialog::BuildDinoPrize(Object& body, std::string_view tipKey)
 {
     using namespace kit;
     dinoRewardPresenter = RewardPresenter::Build(body, "DinoReward", 60);
-    dinoPedestal = BuildPedestal(dinoRewardPresenter->Self(), -50);
+    dinoPedestal = BuildPedestal(dinoRewardPresenter->Self(), -40);
+    dinoPedestal->Parent()->SetLocalScale(DINO_STAGE_SCALE);
     dinoRewardPresenter->tip = Group(dinoRewardPresenter, "Tip", At(0, -180, 460, 56)).Self();
     newDinoTip = kit::Badge(dinoRewardPresenter->tip, "NewDinoTip", Fill(), Key(tipKey), Palette::RARE).Self().Parent();
     dinoRewardPresenter->adButton = Group(dinoRewardPresenter, "AdButton", At(0, -450, 400, 108)).Self();

@@ -13,6 +13,9 @@ class DinoPrizeDialog : public CelebrationDialog {
 public:
     using Bar = PlayRoom::Dialog::SlidingRewardBarPresenter;
 
+    /// Enlarges a pedestal together with its dinosaur.
+    static constexpr float DINO_STAGE_SCALE = 1.3f;
+
     engine::Ref<engine::Object> dinoPedestal;
     engine::Ref<engine::Object> newDinoTip;
     engine::Ref<RewardPresenter> dinoRewardPresenter;

@@ -21,8 +21,8 @@ void CenteringGallery::OnStart()
     LoadCells();
     onValueChanged.Add(*this, [this](float) { RefreshScale(); });
     AfterFrames(*this, 2, [this] {
-        OnCellsLoaded();
         isCellsLoaded = true;
+        OnCellsLoaded();
     });
 }
 

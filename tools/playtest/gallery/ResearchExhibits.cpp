@@ -34,7 +34,7 @@ void ShowEggGame(Photographer& camera)
 void ShowPrizes(Photographer& camera)
 {
     SetLevel(camera.play, 7);
-    for (const auto* species : {"dino_2", "dino_106", "dino_8"}) {
+    for (const auto* species : {"dino_2", "dino_106", "dino_7", "dino_12", "dino_16", "dino_8"}) {
         Dialogs().GetNewDinoDialog().SetInfo(*Hub().DinoManager().MetaModel(species)).Show();
         camera.Shoot(fmt::format("prize-{}", species), 4s);
     }
@@ -45,13 +45,13 @@ void ShowPrizes(Photographer& camera)
 void ShowResearch(Photographer& camera)
 {
     FullPark(camera.play);
-    VisitConstruction("3_research");
+    VisitConstruction("Constructions_3_research");
     camera.Shoot("research-empty", 2s);
     const engine::Vec3 zone = Hands::AvatarPosition();
     AddFossils(9);
     PutAvatar(zone.x, zone.z - 12);
     camera.Shoot("research-bubble", 6s);
-    VisitConstruction("3_research");
+    VisitConstruction("Constructions_3_research");
     camera.Shoot("research-delivery", 0.5s);
     camera.play.Wait(1s);
     camera.hands.Tap("Row0/Fossil1");
@@ -85,12 +85,17 @@ void ShowMounts(Photographer& camera)
 void ShowStroking(Photographer& camera)
 {
     FullPark(camera.play);
-    for (const auto* species : {"dino_1", "dino_2", "dino_6"}) {
+    for (const auto* species : {"dino_1", "dino_2", "dino_8"}) {
         const auto actors = DinoPresenter::All();
         DinoPresenter& actor = **std::ranges::find(actors, species, [](auto* each) { return each->model->metaID; });
-        PutAvatar(actor.Self().Position().x, actor.Self().Position().z - 3);
+        for (DinoPresenter* each : actors)
+            each->model->emotion = 90;
+        PutAvatar(actor.Self().Position().x, actor.Self().Position().z - 6);
         camera.play.Wait(1s);
-        actor.StrokeDino();
+        const auto isOffered = [] { return Hands::Reachable("StrokeButton") != nullptr; };
+        for (int attempt = 0; attempt < 5 && !isOffered(); ++attempt)
+            camera.hands.TryWalkTo(actor.Self().Position(), 1, isOffered);
+        camera.hands.Tap("StrokeButton");
         camera.Shoot(fmt::format("stroke-{}", species), 1.5s);
         camera.hands.Drag(engine::ScreenSize() * 0.4f, engine::ScreenSize() * 0.6f, 2s);
         camera.Shoot(fmt::format("stroke-{}-pleased", species), 0.1s);
