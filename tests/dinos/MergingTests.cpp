@@ -93,7 +93,11 @@ protected:
         return std::ranges::max(engine::FindAllWithTag(NestManager::NestNavTag(NEST)), {}, clearance)->Position();
     }
 
-    void Carry(const DinoPtr& dino, Vec3 to) { hands.Drag(PixelOf(dino), PixelOf(to + CARRIED));play.Wait(1s); }
+    void Carry(const DinoPtr& dino, Vec3 to)
+    {
+        hands.Drag(PixelOf(dino), PixelOf(to + CARRIED));
+        play.Wait(1s);
+    }
     static std::vector<std::string> Settled() { return Described(Nests().NestedDinoModelsWithNestID(NEST)); }
 
     int openGate = 0;

@@ -1,8 +1,8 @@
 #include "dinos/collection/NewDinoDialog.h"
 
 #include "core/helpers/GameHelper.h"
-#include "core/kit/Kit.h"
 #include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelManager.h"
