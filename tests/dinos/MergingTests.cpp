@@ -1,5 +1,6 @@
 #include "dinos/DinoTest.h"
 
+#include "core/storage/SavedState.h"
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/merging/DinoMergeDialog.h"
 #include "dinos/merging/DinoMergeManager.h"
@@ -8,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "progression/tutorial/GuideManager.h"
+
+#include <numeric>
 
 namespace {
 
@@ -191,6 +195,34 @@ TEST_F(MergingTest, LeavingSettlesTheHighestThatFitAndEvictsThoseOnThePlatform)
     EXPECT_EQ(Roster().size(), 7u);
     play.Wait(15s);
     EXPECT_EQ(TouchGate(), openGate);
+}
+
+TEST_F(MergingTest, TheTutorialPointsAtThePairAndRehousesNobody)
+{
+    constexpr auto STEP = GuideManager::Guide::Tutorial_Guide_Dino_Merge;
+    OpenPlots(play, {"Ground_2_0"}, true);
+    Own("dino_1", 1, NEST);
+    Own("dino_1");
+    Hub().TrySave(true);
+    std::vector<int> finished(static_cast<int>(STEP) - 1);
+    std::iota(finished.begin(), finished.end(), 1);
+    SavedState::Save(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, finished, SavedState::Plain);
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), STEP);
+
+    Enter();
+    const DinoPtr resident = Nests().NestedDinoModelsWithNestID(NEST).at(0);
+    const auto pointsAtResident = [&] {
+        const auto hand = engine::ui::ScreenPositionOf(*Dialogs().GetDinoMergeDialog().guiderHand);
+        return hand && glm::distance(*hand, PixelOf(ActorOf(resident).Position())) < 5;
+    };
+    EXPECT_TRUE(play.WaitUntil(pointsAtResident));
+    Carry(resident, Platform().positionContainer->Child(9).Position());
+    ASSERT_TRUE(ActorOf(resident).Require<DinoPresenter>().IsOnMergePlatform());
+    Leave();
+    EXPECT_THAT(Settled(), ElementsAre("dino_1/1"));
 }
 
 TEST_F(MergingTest, AnotherNestsDinosaurIsHiddenAndLeftAlone)

@@ -1,9 +1,11 @@
 #include "dinos/DinoTest.h"
 
 #include "core/storage/SavedState.h"
+#include "dinos/actor/DinoPresenter.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
+#include "playscreen/player/DinoLookAhead.h"
 
 namespace {
 
@@ -126,6 +128,21 @@ TEST_F(DigTest, TheEggGameGoesOnAfterAPauseAndAnUnclaimedPrizeIsKept)
     EXPECT_THAT(Roster(), IsEmpty());
     CrashAndRestart();
     ExpectTheEggHatched();
+}
+
+TEST_F(DigTest, ADinosaurInFrontOffersNoGameOfItsOwnMeanwhile)
+{
+    const engine::Vec3 site = DigSite(SITE).Position();
+    Stand(0, 0.1s);
+    const engine::Vec3 ahead = engine::FindComponent<KRGame::DinoLookAhead>()->Self().Forward();
+    DinoPresenter::Spawn(Own("dino_1"), site + ahead * 3.0f, nullptr).StopMove(true);
+    play.Wait(2s);
+    ASSERT_TRUE(Shows("FeedingButton"));
+    ASSERT_TRUE(play.WaitUntil(IsInEggGame));
+    for (const auto wait : {0.2s, 2.0s}) {
+        play.Wait(wait);
+        EXPECT_FALSE(Shows("FeedingButton"));
+    }
 }
 
 TEST_F(DigTest, AFlyingFossilTurnsIntoAnIconAndLeavesNothingBehind)

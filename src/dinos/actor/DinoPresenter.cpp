@@ -1,5 +1,6 @@
 #include "dinos/actor/DinoPresenter.h"
 
+#include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
 #include "core/settings/SettingManager.h"
@@ -58,6 +59,7 @@ void DinoPresenter::InitializeWithModelAsync(KRGame::DinoPtr dino)
     rendererPresenter = figure.Get<DinoRendererPresenter>();
     RefreshMeshAndMaterails();
     FitToFigure();
+    dinoParent->SetLayerRecursively(Layers::Dino);
 }
 
 void DinoPresenter::FitToFigure()

@@ -21,7 +21,6 @@ void DinoPresenter::MergeGameBegin(unsigned tag, float scale)
     Self().SetLocalScale(scale);
     StopMove(true);
     TagFigure(Tags::MergingDino);
-    dinoParent->SetLayerRecursively(Layers::Dino);
     levelIcon->Self().SetActive(true);
     levelIcon->SetLevel(model->Level);
 }

@@ -49,6 +49,7 @@ public:
     void SetRelicOpenedDinoEgg(const std::string& relicID, const std::string& dinoMetaID);
     void SetEggBroken(const std::string& relicID) { unbrokenEggs.erase(relicID); }
     bool IsEggUnbroken(const std::string& relicID) const { return unbrokenEggs.contains(relicID); }
+    bool IsAnyEggUnbroken() const { return !unbrokenEggs.empty(); }
     /// Undoes a dig whose egg was not kept.
     void RenewRelic(const std::string& relicID);
 

@@ -6,6 +6,7 @@
 #include "core/kit/Kit.h"
 #include "core/sound/SEPlayer.h"
 #include "dinos/actor/Burst.h"
+#include "dinos/actor/DinoInteractionDialog.h"
 #include "dinos/collection/NewDinoDialog.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/RelicPresenter.h"
@@ -36,6 +37,8 @@ void SmashEggGamePresenter::Build()
     ScaleTo(Icon(hint, "CycleTip", At(0, -40, 130, 130), "Effects/Ring").Self(), 1.8f, 0.5s).SetLoops(ENDLESS);
     PointingHand(hint).SetAnchoredPosition({0, -40});
     miniGameCamera->Self().SetLocalPosition({0, 5.6f, -8}).SetLocalEulerAngles({28, 0, 0});
+    // Most sites lie in pens, whose animals would walk across the view.
+    miniGameCamera->SetCullingMask(miniGameCamera->CullingMask() & ~MaskOf(Layers::Dino));
 
     eggAnimator = AddModel(Self().AddChild("Egg"), "Models/Things/Egg").Self().Add<ClipPlayer>();
     eggParticle = AddBurst(Self(), "EggFlash", "Sparkle", {Palette::COIN, WHITE}, 24, 2);
@@ -47,6 +50,8 @@ void SmashEggGamePresenter::Build()
 void SmashEggGamePresenter::OnCreate()
 {
     Hub().CharacterManager().TryChangeTouchActiveStatus(false);
+    if (Dialogs().DinoInteractionDialogLoaded())
+        Dialogs().GetDinoInteractionDialog().Dismiss();
     bgButton->onClick.Add(*this, [this] { Tap(); });
 }
 

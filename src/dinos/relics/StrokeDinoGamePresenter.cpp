@@ -43,7 +43,7 @@ const Template STROKE_DINO_GAME("Prefabs/MiniGame/StrokeDinoGame",
 void StrokeDinoGamePresenter::Build()
 {
     using namespace kit;
-    auto& path = Group(BuildStage("stroke_hint", "Heart"), "Path", At(-110, 40, 0, 0));
+    auto& path = Group(BuildStage("stroke_hint", "Heart"), "Path", At(-90, -40, 0, 0));
     Object& arrowTip = Icon(path, "ArrowTip", At(110, -30, 560, 400), "StrokeArrow").Self();
     Sequence(arrowTip).Append(ScaleTo(arrowTip, 0.95f, 0.8s)).Append(ScaleTo(arrowTip, 1.05f, 0.8s)).SetLoops(ENDLESS);
     Object& fingerTip = Icon(path.Self().SetLocalScale(0.8f), "FingerTip", Sized(170, 170), "Hand").Self();

@@ -3,8 +3,10 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
 #include "dinos/actor/DinoInteractionDialog.h"
 #include "dinos/actor/DinoPresenter.h"
+#include "dinos/relics/RelicManager.h"
 #include "playscreen/player/NormalCharacterController.h"
 #include "progression/daily/DailyTaskManager.h"
 
@@ -49,6 +51,10 @@ void DinoLookAhead::Look()
 {
     if (!Self().IsActive())
         return;
+    if (Hub().RelicManager().IsAnyEggUnbroken()) {
+        Withdraw();
+        return;
+    }
     const auto hits = engine::RaycastAll(Self().Position() + engine::UP * RAY_LIFT, Self().Forward(),
                                          creatureCheckDistance, {.hitsTriggers = true});
     const auto hit = std::ranges::find_if(hits, IsCreature);
