@@ -1,5 +1,4 @@
 #include "core/dialogs/DialogManager.h"
-#include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
 #include "economy/wallets/CoinManager.h"
 #include "support/Sent.h"
@@ -71,7 +70,7 @@ TEST_F(CatalogueTest, TheListSellsKindsWithoutRepeatingRows)
 {
     playtest::FullPark(play);
     hands.Tap("NpcButton");
-    hands.Tap("NPCDialog/npcInfoCell-" + I18N::Text(RABBIT) + "/UnlockButton");
+    hands.Tap("NPCDialog/Row3/UnlockButton");
     EXPECT_THAT(Director().UnlockedNPCItemStrs(), Contains(RABBIT));
     EXPECT_EQ(Dialogs().GetNPCDialog().GetNumberOfCells(), 27);
     EXPECT_THAT(SentEvents(), Contains("new_npc_dialog_npc_list/unlock").Times(1));

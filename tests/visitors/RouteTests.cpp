@@ -139,7 +139,7 @@ TEST_F(RouteTest, AProgressBarCallsBackOnce)
     EXPECT_EQ(calls, 2);
 }
 
-/// Its visitors are held, so that only the line moves them.
+/// Its guests count as being served, so that only the line moves them.
 class LineTest : public VisitorsTest {
 protected:
     static std::vector<Vec3> Places(float x, int count)

@@ -23,7 +23,7 @@ protected:
 
     void Answer(const NPCPresenter& visitor, std::string_view button)
     {
-        const auto isAsking = [] { return Hub().CharacterManager().EnableTouchCount() <= 0; };
+        const auto isAsking = [] { return Hub().CharacterManager().EnableTouchCount() < 0; };
         hands.WalkTo(visitor.Self().Position(), 0.5f, isAsking);
         hands.Tap(fmt::format("NPCTaskDialog/{}", button));
         play.Wait(0.6s);

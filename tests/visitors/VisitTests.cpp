@@ -4,6 +4,7 @@
 #include "visitors/VisitorsTest.h"
 #include "visitors/lines/NPCTourManager.h"
 #include "visitors/places/ArtificialCheckinManager.h"
+#include "visitors/places/InspectorPresenter.h"
 
 namespace {
 
@@ -24,14 +25,11 @@ TEST_F(VisitTest, NobodyComesBeforeTheGateStands)
 
 TEST_F(VisitTest, AVisitorLandsPaysToursPaysAgainAndSailsAway)
 {
-    playtest::Build(play, {SHOP, ParkingLotManager::wharf1Id});
+    playtest::Build(play, {GATE, SHOP, ParkingLotManager::wharf1Id});
     playtest::SetLevel(play, 7);
-    playtest::SetCoins(1e6);
-    for (const char* id : {GATE, SHOP}) {
-        for (const auto* ability : Construction(id).PreAbilityUnlockedAbilityModels())
-            Construction(id).TryUnlockAbilityModel(ability->ID);
-        ASSERT_TRUE(Construction(id).IsTellerUnlocked());
-    }
+    playtest::Grow(GATE);
+    playtest::Grow(SHOP);
+    play.Restart();
     const auto isLanding = [](const auto& entry) {
         const NPCModel& model = *entry.second->NpcModel;
         return !model.isDoubleTmpNPC && model.CurrentPurposeModel()->Purpose == Purpose::CheckIn;
@@ -136,6 +134,25 @@ TEST_F(VisitTest, AutomaticWicketsAreCountedOnce)
     EXPECT_EQ(ConsFunctions().TicketGateManager().TotalCheckInCount(), 3);
 }
 
+TEST_F(VisitTest, ShipsComeAgainAfterARowWithoutVisitors)
+{
+    OpenGate();
+    Director().genNPCCountPerMin = 0;
+    play.Wait(70s);
+    ASSERT_EQ(Director().TotalNPCCount(), 0);
+    Director().RefreshGenNPCInfo();
+    EXPECT_TRUE(play.WaitUntil([] { return Director().TotalNPCCount() > 0; }, 62s));
+}
+
+TEST_F(VisitTest, AnAttendantWithNowhereToGoStaysAtItsPost)
+{
+    auto& attendant = engine::Instantiate(InspectorPresenter::ADDRESS).Require<InspectorPresenter>();
+    attendant.Init("nowhere");
+    attendant.GoOut();
+    play.Wait(1s);
+    EXPECT_EQ(attendant.Self().Position(), engine::ZERO);
+}
+
 TEST_F(VisitTest, FirstVisitorsHoldOnePlaceEach)
 {
     playtest::FullPark(play);
@@ -157,7 +174,7 @@ TEST_F(VisitTest, InTheFullParkEveryStopEarnsAndNobodyIsStuck)
 {
     playtest::FullPark(play);
     playtest::GrowEntrance(play);
-    EXPECT_THAT(playtest::Soak(play, 8).problems, testing::IsEmpty());
+    EXPECT_THAT(playtest::Soak(play, 10).problems, testing::IsEmpty());
 }
 
 } // namespace

@@ -32,16 +32,6 @@ bool IsEntrance(const ConstructionItemModel& model)
     return model.HasLevelModels() && (model.Function() == Function::Wharf || model.Function() == Function::TicketGate);
 }
 
-void BuyEverythingFor(ConstructionItemModel& model)
-{
-    while (model.NextLevelModel() && model.TryUpgrade()) {
-    }
-    for (bool bought = true; std::exchange(bought, false);) {
-        for (const auto* ability : model.PreAbilityUnlockedAbilityModels())
-            bought |= model.TryUnlockAbilityModel(ability->ID);
-    }
-}
-
 /// The coins that wait at every place where visitors pay, by its id.
 std::map<std::string, double*> Tills()
 {
@@ -177,7 +167,7 @@ NPCPresenter& AddTaskVisitor(engine::Vec3 place)
     return visitor;
 }
 
-void GrowEntrance(Playthrough& play)
+void Grow(const std::string& constructionID)
 {
     constexpr double PLENTY_OF_COINS = 1e15;
     constexpr double PLENTY_OF_DIAMONDS = 1e6;
@@ -185,12 +175,23 @@ void GrowEntrance(Playthrough& play)
     const double diamonds = Hub().diamondManager().Diamond();
     SetCoins(PLENTY_OF_COINS);
     SetDiamonds(PLENTY_OF_DIAMONDS);
-    for (auto& [id, model] : Constructions().ConstructionItemModels()) {
-        if (IsEntrance(model) && Constructions().IsDisplaying(id))
-            BuyEverythingFor(model);
+    ConstructionItemModel& model = *Constructions().ItemModel(constructionID);
+    while (model.NextLevelModel() && model.TryUpgrade()) {
+    }
+    for (bool bought = true; std::exchange(bought, false);) {
+        for (const auto* ability : model.PreAbilityUnlockedAbilityModels())
+            bought |= model.TryUnlockAbilityModel(ability->ID);
     }
     SetCoins(coins);
     SetDiamonds(diamonds);
+}
+
+void GrowEntrance(Playthrough& play)
+{
+    for (auto& [id, model] : Constructions().ConstructionItemModels()) {
+        if (IsEntrance(model) && Constructions().IsDisplaying(id))
+            Grow(id);
+    }
     play.Restart();
 }
 

@@ -13,7 +13,9 @@ NPCPresenter& AddVisitor(const std::string& stopID, engine::Vec3 start);
 void AddVisitorsUpTo(int count);
 /// Stands a visitor there, who asks to be led somewhere. The park needs several shops.
 NPCPresenter& AddTaskVisitor(engine::Vec3 place);
-/// Buys every level and ability of the wharves and gates, and starts the game again.
+/// Gives a construction that is built every level and ability.
+void Grow(const std::string& constructionID);
+/// Grows the wharves and gates, and starts the game again.
 void GrowEntrance(Playthrough& play);
 
 /// What is alive at one moment.

@@ -49,7 +49,7 @@ void BuildVisitor(engine::Object& root)
     visitor.NpcUIPresenter = root.AddChild("Overhead", {0, 3.2f, 0}).Add<NPCUIPresenter>();
     visitor.NpcDropMoneyPresenter = root.AddChild("Money", {0, 2.2f, 0}).Add<NPCDropMoneyPresenter>();
     visitor.NpcPhonePresenter = root.AddChild("Phone", {0.3f, 1.7f, 0.85f}).Add<NPCPhonePresenter>();
-    root.Add<engine::BlobShadow>(1.6f);
+    root.Add<engine::BlobShadow>(2.2f);
 
     auto& voice = root.AddChild("Voice").Add<engine::AudioSource>();
     voice.spatialBlend = 1;

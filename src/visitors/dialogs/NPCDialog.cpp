@@ -32,7 +32,6 @@ public:
         const bool inReach = state != UnlockState::UnlockDisable;
         bgImage->SetSprite(kit::SpriteOf(SURFACES[static_cast<int>(state)]));
         Icon->SetSprite(inReach ? SpriteManager::Instance().NpcIcons().ValueOr(type.ID) : kit::IconSprite("Unknown"));
-        Self().SetName("npcInfoCell-" + I18N::Text(type.ID));
         npcName->SetText(I18N::Text(type.ID));
         description->SetText(inReach ? BonusLineOf(type) : I18N::Text("npc_disinterested"));
         description->SetTint(Color::Hex(inReach ? 0x4BBD3C : 0xF34347));

@@ -48,8 +48,9 @@ void NPCPresenter::BuildTaskPieces()
     MakePickupZone(*taskTrigger, 1.6f);
     taskTrigger->Add<NPCColliderPresenter>();
 
-    taskParticle = AddSign(Self(), "TaskMarker", 4.2f, "Question", 2).Self();
-    LocalMoveTo(*taskParticle, Axis::Y, 4.7f, 0.6s).SetEase(Ease::InOutSine).SetLoops(ENDLESS, LoopType::Yoyo);
+    taskParticle = AddSign(Self(), "TaskMarker", 4.8f, "Bubble", 3).Self();
+    AddSign(*taskParticle, "Icon", 0.2f, "Question", 2).SetSortingOrder(1);
+    LocalMoveTo(*taskParticle, Axis::Y, 5.3f, 0.6s).SetEase(Ease::InOutSine).SetLoops(ENDLESS, LoopType::Yoyo);
 
     taskBubble = AddSign(Self(), "TaskBubble", 4.8f, "Bubble", 3).Self().SetActive(false);
     bubbleImage = AddSign(*taskBubble, "Icon", 0.2f, "", 2);

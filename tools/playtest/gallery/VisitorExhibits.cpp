@@ -3,7 +3,9 @@
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
 #include "playtest/gallery/Exhibit.h"
-#include "visitors/actor/NPCPresenter.h"
+#include "visitors/actor/NPCDropMoneyPresenter.h"
+#include "visitors/actor/NPCPhonePresenter.h"
+#include "visitors/actor/NPCUIPresenter.h"
 #include "visitors/dialogs/NPCDialog.h"
 #include "visitors/dialogs/NewNPCDialog.h"
 #include "visitors/director/NPCManager.h"
@@ -50,6 +52,26 @@ const Exhibit ENTRANCE("visitors-entrance", [](Photographer& camera) {
     AddVisitorsUpTo(260);
     PutAvatar(-2, 44);
     camera.Shoot("visitors-crowd", 14s);
+});
+
+const Exhibit REACTIONS("visitors-reactions", [](Photographer& camera) {
+    using Anim = NPCPresenter::AnimationState;
+    FullPark(camera.play);
+    PutAvatar(-3, 0);
+    const auto stand = [](float x) -> NPCPresenter& {
+        NPCPresenter& visitor = AddVisitor("nest_1", {x, 3, 3});
+        visitor.SetIsInterrupted(true);
+        visitor.Self().SetEulerAngles({0, 180, 0});
+        return visitor;
+    };
+    stand(-9).NpcUIPresenter->ShowExpression(Anim::Angry);
+    stand(-6).NpcUIPresenter->ShowProgressBar(1s, {});
+    stand(0).NpcDropMoneyPresenter->PlayOnce(0.2s);
+    NPCPresenter& photographer = stand(3);
+    photographer.PlayAnim(Anim::TakePicture);
+    photographer.NpcPhonePresenter->ShowPhone();
+    photographer.NpcPhonePresenter->TakePicture(0.55s);
+    camera.Shoot("visitors-reactions");
 });
 
 const Exhibit HELIPAD("visitors-helipad", [](Photographer& camera) {
