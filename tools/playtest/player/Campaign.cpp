@@ -5,6 +5,7 @@
 #include "core/localization/I18N.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/roster/DinoManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/level/LevelManager.h"
 #include "economy/wallets/DiamondManager.h"
@@ -25,6 +26,7 @@ using Mission = MainMissionsManager::MainMissionSingleModel;
 
 /// Without any progress for this long, the game counts as stuck.
 constexpr auto LONGEST_WAIT = 60min;
+constexpr int MOST_FUTILE_ERRANDS = 12;
 
 bool CanAfford(CurrencyType currency, double price)
 {
@@ -43,6 +45,15 @@ bool IsEverythingDone()
     }) && std::ranges::all_of(Constructions().ConstructionItemModels(), [](const auto& building) {
         return building.second.IsUnlocked();
     });
+}
+
+/// Any errand that works changes this.
+auto Achievements()
+{
+    return std::tuple(Hub().levelManager().Exp(), BuffManager::BasicIncome(), Hub().diamondManager().Diamond(),
+                      Hub().DinoManager().UnlockedDinoModels().size(),
+                      Hub().DinoManager().FetchAllUnlockedHasNestModels().size(),
+                      CurrentMission() ? CurrentMission()->ID : "");
 }
 
 /// Each errand gives false when there is nothing to do, or not the money for it.
@@ -70,16 +81,21 @@ private:
     int level = Hub().levelManager().Level();
     Seconds progressAt;
     Seconds longestWait{};
+    int futileErrands = 0;
 };
 
 void Campaign::TakeATurn()
 {
     player.ClearScreen();
     const Seconds waited = play.Played() - progressAt;
+    const auto before = Achievements();
     if (ClaimMission() || DigAnEgg() || HouseDinos() || HireAnAttendant() || WorkOnMission() || BuyVisitorKind() ||
         BuyCheapest()) {
         longestWait = std::max(longestWait, waited);
         progressAt = play.Played();
+        futileErrands = Achievements() == before ? futileErrands + 1 : 0;
+        if (futileErrands > MOST_FUTILE_ERRANDS)
+            throw Broken("an errand is run again and again without effect");
     } else if (waited > LONGEST_WAIT) {
         throw Broken(fmt::format("nothing to do for an hour at level {}; the mission is \"{}\"", level,
                                  CurrentMission() ? CurrentMission()->Description() : ""));
@@ -101,10 +117,8 @@ void Campaign::ReportLevel()
 
 bool Campaign::ClaimMission()
 {
-    if (!CurrentMission() || !CurrentMission()->IsFinished() || !Hands::Reachable("MainTaskButton"))
-        return false;
-    player.TryTap("MainTaskButton") && player.TryTap("MainTaskDialog/ClaimButton");
-    return true;
+    return CurrentMission() && CurrentMission()->IsFinished() && player.TryTap("MainTaskButton") &&
+           player.TryTap("MainTaskDialog/ClaimButton");
 }
 
 bool Campaign::DigAnEgg()
@@ -206,8 +220,9 @@ bool Campaign::BuyVisitorKind()
         // Diamonds are kept for what a mission asks.
         if (!CanAfford(currency, kind->UnlockPrice) || (currency == CurrencyType::Diamond && !isAskedFor))
             continue;
-        if (player.TryTap("NpcButton"))
-            player.TapInList("NPCDialog", "UnlockButton", I18N::Text(kind->ID));
+        if (!player.TryTap("NpcButton"))
+            return false;
+        player.TapInList("NPCDialog", "UnlockButton", I18N::Text(kind->ID));
         return true;
     }
     return false;

@@ -205,6 +205,9 @@ void Player::TapInList(const std::string& dialog, const std::string& button, std
             return;
         const auto& list = *close->GetInParent<BaseDialog>()->Self().GetInChildren<engine::ui::ScrollView>();
         const Vec2 middle = *engine::ui::ScreenPositionOf(list.Self());
+        const auto* topmost = engine::ui::WidgetAt(middle);
+        if (!topmost || topmost->Self().GetInParent<BaseDialog>() != close->GetInParent<BaseDialog>())
+            return;
         hands.Drag(middle, middle + Vec2(0, engine::ScreenSize().y / 12), 0.4s);
         play.Wait(0.3s);
     }
