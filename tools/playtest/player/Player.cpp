@@ -4,6 +4,7 @@
 #include "core/hub/GameCenter.h"
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/merging/DinoMergeManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -24,8 +25,8 @@ constexpr auto LONGEST_INTERRUPTION = 60s;
 
 Vec2 OnScreen(const DinoPresenter& dino)
 {
-    constexpr float BODY_HEIGHT = 0.5f;
-    return engine::Camera::Main()->WorldToScreen(dino.Self().Position() + engine::UP * BODY_HEIGHT);
+    const auto& body = *dino.Self().GetInChildren<engine::BoxCollider>();
+    return engine::Camera::Main()->WorldToScreen(body.Self().TransformPoint(body.Center()));
 }
 
 std::optional<std::pair<Vec2, Vec2>> FindMergingDrag()
@@ -95,11 +96,13 @@ void Player::WalkTo(Vec3 goal, float reach)
     constexpr int MOST_INTERRUPTIONS = 30;
     for (int leg = 0; leg < MOST_INTERRUPTIONS; ++leg) {
         ClearScreen();
-        hands.WalkTo(goal, reach, std::not_fn(CanSteer));
+        // A building that is still rising may bar the way for a moment.
+        if (!hands.TryWalkTo(goal, reach, std::not_fn(CanSteer)))
+            play.Wait(1s);
         if (LevelDistance(Hands::AvatarPosition(), goal) <= 2 * reach)
             return;
     }
-    throw Broken(fmt::format("the way to ({:.1f}, {:.1f}) is interrupted without end", goal.x, goal.z));
+    hands.WalkTo(goal, reach);
 }
 
 void Player::StepAwayFrom(Vec3 zone)
