@@ -45,10 +45,25 @@ std::optional<Vec3> FloorUnder(Vec3 point)
     return hit && hit->normal.y > FLOOR_STEEPNESS ? std::optional(hit->point) : std::nullopt;
 }
 
+/// Tells a slope from a ledge, such as the side of a ramp, which the avatar cannot climb.
+bool RisesGently(Vec3 from, Vec3 to)
+{
+    constexpr int SAMPLES = 5;
+    constexpr float LARGEST_LEDGE = 0.15f;
+    float height = from.y;
+    for (int sample = 1; sample <= SAMPLES && to.y - height > LARGEST_LEDGE; ++sample) {
+        const auto floor = FloorUnder(Lerp(from, to, static_cast<float>(sample) / SAMPLES));
+        if (!floor || floor->y - height > LARGEST_LEDGE)
+            return false;
+        height = floor->y;
+    }
+    return true;
+}
+
 std::optional<Vec3> Step(Vec3 from, Vec3 offset)
 {
     const auto floor = FloorUnder(from + offset);
-    if (!floor || floor->y - from.y > LARGEST_STEP)
+    if (!floor || !RisesGently(from, *floor))
         return std::nullopt;
     const bool blocked =
         SphereCast(from + UP * PROBE_HEIGHT, PROBE_RADIUS, *floor - from, glm::distance(*floor, from), {SOLID})
