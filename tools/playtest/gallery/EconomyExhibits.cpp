@@ -10,6 +10,7 @@
 #include "park/constructions/ConstructionManager.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/player/Sights.h"
 
 namespace playtest {
 namespace {
@@ -68,8 +69,9 @@ void ShowFlights(Photographer& camera)
     Hub().diamondManager().Reward(12);
     camera.Shoot("diamonds-arriving", 1.1s);
     camera.play.Wait(2s);
-    camera.hands.WalkTo({0, 3, 7.5f});
-    camera.Shoot("coins-paying", 0.5s);
+    SetCoins(600);
+    PutAvatar(Offers().back().zone.x, Offers().back().zone.z);
+    camera.Shoot("coins-paying", 0.8s);
 }
 
 void ShowPickups(Photographer& camera)

@@ -13,7 +13,7 @@ void ShowHud(Photographer& camera)
     camera.Shoot("hud-first-start");
     FullPark(camera.play);
     AddDino("dino_1");
-    PutAvatar(0, 70);
+    PutAvatar(0, 50);
     camera.Shoot("hud-signposts", 3s);
     camera.hands.Tap("MapButton");
     camera.Shoot("minimap");
