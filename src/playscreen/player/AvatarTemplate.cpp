@@ -147,7 +147,8 @@ void BuildAvatar(Object& root)
 
     auto& presenter = root.Add<PlayerPresenter>();
     presenter.animator = AddWalkingBody(root).animator;
-    presenter.costAnimatorPresenter = root.AddChild("CostAnimator", UP * (HEIGHT / 2)).Add<CostAnimatorPresenter>();
+    // On the camera's side, or coins paid into the zone underfoot would fall inside the body.
+    presenter.costAnimatorPresenter = root.AddChild("CostAnimator", {0, HEIGHT, -2}).Add<CostAnimatorPresenter>();
     CollectionAnimationPresenter::Build(root.AddChild("ExpAnimator", UP * HEIGHT));
     AddProgressBar(presenter);
     engine::Instantiate(ArrowGuiderPresenter::ADDRESS, &root);

@@ -15,7 +15,7 @@ void BuildDailyTaskCell(engine::Object& root)
     auto& cell = root.Add<DailyTaskCellView>();
     cell.bgImage = Panel(root, "Tile", Fill());
     cell.title = Label(root, "Title", Fill({20, 8, BUTTON_ROOM, 56}), "", BODY.Sized(26).Left());
-    cell.slider = ProgressBar(root, "Progress", Fill({20, 62, BUTTON_ROOM, 20}));
+    cell.slider = ProgressBar(Group(root, "Foot", Fill({20, 0, BUTTON_ROOM, 0})), "Progress", BottomBand(20, 34));
     cell.sliderLabel = Label(cell.slider, "Count", Fill(), "", OUTLINED.Sized(22));
     cell.tick = Icon(root, "Tick", Right(76, 2, 68, 68), "Tick").Self();
     cell.button = Button(root, "ClaimButton", Right(14, 2, 196, 84), Tone::Confirm, "", "Coin");
