@@ -147,8 +147,8 @@ void BuildAvatar(Object& root)
 
     auto& presenter = root.Add<PlayerPresenter>();
     presenter.animator = AddWalkingBody(root).animator;
-    // On the camera's side, or coins paid into the zone underfoot would fall inside the body.
-    presenter.costAnimatorPresenter = root.AddChild("CostAnimator", {0, HEIGHT, -2}).Add<CostAnimatorPresenter>();
+    // Beside the body and toward the camera, or coins paid into the zone underfoot would be hidden.
+    presenter.costAnimatorPresenter = root.AddChild("CostAnimator", {1.2f, HEIGHT, -2}).Add<CostAnimatorPresenter>();
     CollectionAnimationPresenter::Build(root.AddChild("ExpAnimator", UP * HEIGHT));
     AddProgressBar(presenter);
     engine::Instantiate(ArrowGuiderPresenter::ADDRESS, &root);
