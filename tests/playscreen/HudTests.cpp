@@ -32,7 +32,7 @@ TEST_F(Hud, TheMapHoldsTheAvatarUntilItIsClosed)
 {
     hands.Tap("MapButton");
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), -1);
-    TapTwice("MiniMap/CloseButton");
+    hands.Tap("MiniMap/CloseButton");
     ExpectSteering();
 }
 
