@@ -84,15 +84,19 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
         const engine::Bounds pen = PenOf(*nest);
         const auto actors = ActorsOf(nest->nestID);
         ASSERT_FALSE(actors.empty());
-        // They move only while they are seen.
-        playtest::PutAvatar(pen.Centre().x, pen.min.z - 4);
+        // They move only while they are seen, and stop for an avatar that faces them.
+        playtest::PutAvatar(pen.Centre().x, pen.min.z - 1);
+        hands.Steer({0, -1}, 0.4s);
         engine::Bounds roamed;
-        for (int i = 0; i < 60; ++i) {
+        float walked = 0;
+        for (int i = 0; i < 120; ++i) {
+            const Vec3 before = actors[0]->Self().Position();
             play.Wait(0.25s);
+            walked += glm::distance(before, actors[0]->Self().Position());
             for (const auto* actor : actors)
                 roamed.Include(actor->Self().Position());
         }
-        EXPECT_GT(glm::length(roamed.Size()), 1);
+        EXPECT_GT(walked, 10);
         EXPECT_LT(roamed.Size().y, 0.5f);
         for (const int axis : {0, 2}) {
             EXPECT_GT(roamed.min[axis], pen.min[axis]);
@@ -148,6 +152,20 @@ TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)
     EXPECT_EQ(actor.model->emotion, 210);
     EXPECT_EQ(actor.countTipText->GetText(), "+60");
     EXPECT_EQ(DinoInteractionDialog::FeedDinoFreeTimes(), 4);
+}
+
+TEST_F(NestSceneTest, WalkingUpToADinosaurOffersToFeedIt)
+{
+    auto& actor = *ActorsOf("nest_1").at(0);
+    ActorsOf("nest_1").at(1)->Destroy();
+    actor.StopMove(true);
+    const Vec3 place = actor.Self().Position();
+    playtest::PutAvatar(place.x, place.z - 7);
+    hands.TryWalkTo(place, 2.5f, [] { return playtest::Hands::Reachable("FeedingButton"); });
+    hands.Tap("FeedingButton");
+    play.Wait(0.5s);
+    EXPECT_GT(actor.model->emotion, 150);
+    EXPECT_FALSE(Dialogs().GetDinoInteractionDialog().IsShowing());
 }
 
 TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)
