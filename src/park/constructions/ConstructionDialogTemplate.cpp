@@ -9,7 +9,7 @@ using namespace kit;
 namespace {
 
 /// Leaves the avatar, in the middle of the screen, in sight.
-constexpr float SHEET_HEIGHT = 660;
+constexpr float SHEET_HEIGHT = 580;
 constexpr float HEAD_HEIGHT = 116;
 constexpr float FIGURES_HEIGHT = 54;
 constexpr float LIST_TOP = HEAD_HEIGHT + FIGURES_HEIGHT + 22;

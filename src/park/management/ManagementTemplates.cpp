@@ -41,7 +41,7 @@ void BuildCell(engine::Object& root)
 void BuildDialog(engine::Object& root)
 {
     auto& dialog = root.Add<ManagementCenterDialog>();
-    auto& body = SheetFrame(root, Key("cons_ManagementCentre"), 630).AttachTo(dialog);
+    auto& body = SheetFrame(root, Key("cons_ManagementCentre"), 520).AttachTo(dialog);
     dialog.scroller = RecyclingList(body, "Bonuses", Fill({0, 0, 0, -10}), dialog.DataSource());
 }
 

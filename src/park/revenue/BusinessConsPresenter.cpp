@@ -1,8 +1,10 @@
 #include "park/revenue/BusinessConsPresenter.h"
 
+#include "core/dialogs/DialogManager.h"
 #include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "economy/billboards/RevenueConstructionBillboardPresenter.h"
+#include "park/constructions/ConstructionDialog.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "park/revenue/CounterService.h"
 #include "park/rides/RideManagers.h"
@@ -64,6 +66,9 @@ void BusinessConsPresenter::OpenShop()
         engine::WhileAlive(*this, [this](NPCPresenter& visitor, bool inPerson) { TakePayment(visitor, inPerson); })};
     line->NPCBehavior = [counter](NPCPresenter& visitor) { counter.Receive(visitor); };
     CurrentItemModel()->RefreshQueue();
+    // The dialog of a shop that has just been built may have opened before there was a line to show.
+    if (Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowing())
+        Dialogs().GetConstructionDialog().Refresh();
 }
 
 void BusinessConsPresenter::TakePayment(NPCPresenter& visitor, bool inPerson)

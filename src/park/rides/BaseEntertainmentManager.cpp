@@ -1,6 +1,7 @@
 #include "park/rides/BaseEntertainmentManager.h"
 
 #include "core/hub/GameCenter.h"
+#include "engine/math/Random.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/revenue/ConsFunctionManager.h"
@@ -27,6 +28,13 @@ NPCPresenter* TakeFirst(std::deque<engine::Ref<NPCPresenter>>& visitors)
     NPCPresenter* first = visitors.front();
     visitors.pop_front();
     return first;
+}
+
+/// Any visitor of either stage is as likely to.
+void MaybeGrumble(NPCCheckInQueue& line)
+{
+    const bool atTheRide = engine::SharedRandom().Next(line.CurrentLength()) < line.BuildingQueueCurrentLength();
+    (atTheRide ? line.BuildingQueue : line.CheckInQueue).MaybeGrumble();
 }
 
 } // namespace
@@ -76,7 +84,7 @@ void BaseEntertainmentManager::Tick()
 
 void BaseEntertainmentManager::InitializeQueue()
 {
-    const CounterService counter{&Model(), [this] { Line().CheckInQueue.MaybeGrumble(); },
+    const CounterService counter{&Model(), [this] { MaybeGrumble(Line()); },
                                  [this](NPCPresenter& visitor, bool inPerson) { TakeFare(visitor, inPerson); }};
     Line().CheckInQueue.NPCBehavior = [counter](NPCPresenter& visitor) { counter.Receive(visitor); };
     Line().BuildingQueue.NPCBehavior = [this](NPCPresenter& visitor) { OnNpcEnter(visitor); };

@@ -1,0 +1,337 @@
+#include "core/dialogs/DialogManager.h"
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
+#include "economy/billboards/RevenueBillBord.h"
+#include "economy/wallets/CoinManager.h"
+#include "economy/wallets/DiamondManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "park/constructions/ConsLevelAndAbilityModelList.h"
+#include "park/constructions/ConstructionDialog.h"
+#include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionManager.h"
+#include "park/constructions/ConstructionObjManager.h"
+#include "park/management/ManagementCenterDialog.h"
+#include "park/management/ManagementCenterManager.h"
+#include "park/revenue/ConsFunctionManager.h"
+#include "park/rides/RideManagers.h"
+#include "playtest/Shortcuts.h"
+#include "support/GameTest.h"
+#include "visitors/actor/NPCPresenter.h"
+#include "visitors/director/NPCManager.h"
+#include "visitors/lines/NPCTourManager.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+using testing::ElementsAre;
+using Ability = ConstructionItemModel::AbilityModel;
+using Impact = ConstructionItemModel::AbilityImpactType;
+using Bonus = ManagementCenterModel::AbilityType;
+using Keys = ZOKM::KRGame::PlayRoom::ConstructionManager::Keys;
+
+const std::string SHOP = "Constructions_3_dian1";
+const std::string GATE = "Constructions_1_damen1";
+const std::string CENTRE = "Constructions_4_management";
+constexpr auto UNLOCK_ZONE = "ConstructionTriggerContainer";
+constexpr auto INTERACTION_ZONE = "ConsFuncTriggerContainer/InteractionTrigger";
+
+ConstructionItemModel& Model(const std::string& id)
+{
+    return Constructions().ConstructionItemModels().at(id);
+}
+
+engine::Object& Root(const std::string& id)
+{
+    return *engine::Ref(Constructions().ObjManager().ConsTransformForConstructionID(id));
+}
+
+void StandAt(const std::string& id, std::string_view zone, float south = 0)
+{
+    const engine::Vec3 spot = Root(id).At(zone).Position();
+    PutAvatar(spot.x, spot.z - south);
+}
+
+double Coins()
+{
+    return Hub().coinManage().CurrentCoin();
+}
+
+/// A built construction that is in no catalogue, and so has neither a line nor an object.
+ConstructionItemModel Sample(std::initializer_list<const char*> stageOfEachLevel)
+{
+    ConstructionItemModel model;
+    model.ConstructionID = "Constructions_0_sample";
+    model.MetaData.BuildMetaModel.CFunctionType = ConstructionItemModel::FunctionType::GoldEarning;
+    for (int level = 1; const char* stage : stageOfEachLevel)
+        model.MetaData.LevelModels[level++] = {
+            .Name = stage, .BaseMaxQueueCount = 5, .BaseCashingTime = 3, .BaseStayTime = 28};
+    model.UpdateConsumedCoin(0);
+    return model;
+}
+
+Ability& AddAbility(ConstructionItemModel& model, const std::string& ending, Impact type, double percentage)
+{
+    Ability& ability = model.MetaData.AbilityModelDict[model.ConstructionID + ending];
+    ability.ID = model.ConstructionID + ending;
+    ability.AutoUnlocked = true;
+    ability.ImpactType = type;
+    ability.ImpactValueType = Ability::AbilityImpactValueType::Precentage;
+    ability.ImpactValue = percentage;
+    return ability;
+}
+
+class ConstructionTest : public GameTest {
+protected:
+    void OfferShop()
+    {
+        const auto row = Model(SHOP).Catalogue();
+        SetLevel(play, 12);
+        OpenPlots(play, row.UnlockedGroundIDs, true);
+        Build(play, row.PREConstructionIDs);
+    }
+
+    void OpenWith(const std::vector<std::string>& ids)
+    {
+        SetLevel(play, 12);
+        Build(play, ids);
+    }
+};
+
+TEST(ConstructionTable, PrerequisitesAreSharedOutByTheirCounts)
+{
+    const auto ability = [](const char* id, std::vector<std::string> prerequisites) {
+        Ability made;
+        made.ID = id;
+        made.PreAbilityIDs = std::move(prerequisites);
+        return made;
+    };
+    ZOKM::KRGame::Model::ConsLevelAndAbilityModelList table;
+    for (const Ability& row : {ability("a", {"x", "y"}), ability("b", {}), ability("c", {"z"})})
+        table.AddAbilityModel(row);
+
+    const auto read = *engine::FromJson<decltype(table)>(engine::ToJson(table))->GetAbilityModelDict();
+    EXPECT_THAT(read.at("a").PreAbilityIDs, ElementsAre("x", "y"));
+    EXPECT_THAT(read.at("b").PreAbilityIDs, ElementsAre());
+    EXPECT_THAT(read.at("c").PreAbilityIDs, ElementsAre("z"));
+    EXPECT_FALSE(table.GetLevelModelDict());
+}
+
+TEST(ConstructionStages, AreBoundedByTheLevelsOfOtherNames)
+{
+    ConstructionItemModel model = Sample({"a", "a", "b", "b", "c"});
+    for (const auto [level, last, next] : {std::array{1, 1, 3}, {2, 1, 3}, {4, 2, 5}, {5, 4, 5}}) {
+        model.Restriction->SetConstructionLevel(level);
+        EXPECT_EQ(model.LastAdvancedLevel(), last) << level;
+        EXPECT_EQ(model.NextAdvancedLevel(), next) << level;
+    }
+}
+
+TEST_F(ConstructionTest, IdsNameLevelsAndAbilities)
+{
+    EXPECT_EQ(ConstructionItemModel::LevelModel::SplitString(SHOP + "_4"), std::pair(&Model(SHOP), 4));
+    EXPECT_EQ(ConstructionItemModel::LevelModel::SplitString("two_2").second, 0);
+    EXPECT_EQ(Ability::SplitString(SHOP + "_1_2"), std::tuple(&Model(SHOP), Impact::CashingTime, 2));
+    EXPECT_EQ(std::get<int>(Ability::SplitString(SHOP + "_77_2")), 99);
+}
+
+TEST_F(ConstructionTest, AutomaticAbilitiesWaitForTheUnlockAndThenShapeTheFigures)
+{
+    ConstructionItemModel model = Sample({"a"});
+    AddAbility(model, "_2_1", Impact::MaxQueueCount, 10);
+    AddAbility(model, "_2_2", Impact::MaxQueueCount, 30).PreAbilityIDs = {model.ConstructionID + "_2_1"};
+    AddAbility(model, "_1_1", Impact::CashingTime, 25);
+    AddAbility(model, "_ms_1", Impact::CashingTime, 500).ImpactValueType = {};
+    AddAbility(model, "_6_1", Impact::StayTime, 12.5);
+
+    model.Restriction->IsUnlocked = false;
+    EXPECT_THAT(model.CurrentUnlockedAbilityModels(), ElementsAre());
+
+    model.Restriction->SetUnlocked();
+    EXPECT_EQ(model.MaxQueueCount(), 6);
+    EXPECT_EQ(model.Restriction->UnlockedAbilityKeys.front(), model.ConstructionID + "_2_2");
+    EXPECT_FLOAT_EQ(model.CashingTime(), 2.8f);
+    EXPECT_FLOAT_EQ(model.StayTime(), 25);
+    EXPECT_FLOAT_EQ(model.BasicServeNpcPerMin(), 60 / 2.8f);
+    model.SetIsArtificialCheckin(true);
+    EXPECT_EQ(model.CashingTime(), 1);
+}
+
+TEST_F(ConstructionTest, DamagedSavesDoNotStopTheGame)
+{
+    const auto restartWith = [&](std::string_view constructions) {
+        GameHelper::SetPlayerPrefForString(Keys::PLAYER_PREFS_KEY, constructions);
+        GameHelper::SetPlayerPrefForString(ConsFunctionManager::Keys::STORAGE_KEY, R"({"wharf_1": null})");
+        GameHelper::SetPlayerPrefForString(ManagementCenterManager::Keys::STORAGE_KEY,
+                                           R"({"3": null, "4": {"level": 999}})");
+        engine::Prefs().Commit();
+        play.Kill();
+        play.Start();
+    };
+    restartWith("{broken");
+    EXPECT_THAT(Constructions().UnlockedConstructionIDs(), testing::Contains(Keys::WHARF_0_CONS_ID));
+    const auto& bonuses = Hub().ManagementCenterManager();
+    EXPECT_EQ(bonuses.CurrentBonus(Bonus::BusinessConsEarnings).Bonus,
+              bonuses.MaxLevelBonusFor(Bonus::BusinessConsEarnings));
+
+    restartWith(R"({"Constructions_1_damen1": null, "Constructions_3_dian1": {"is_unlocked": true,
+        "unlocked_ability_keys": ["junk", "Constructions_3_dian1_1_x", "Constructions_3_dian1_1_1"]}})");
+    EXPECT_EQ(Model(SHOP).Level(), 1);
+    EXPECT_EQ(Model(SHOP).CurrentUnlockedAbilityModels().size(), 1);
+    EXPECT_EQ(Model(SHOP).Restriction->UnlockedAbilityKeys.size(), 3);
+}
+
+TEST_F(ConstructionTest, AShopIsPreviewedAndPaidForOverARestart)
+{
+    const auto looksSolid = [] {
+        const auto* renderer = Root(SHOP).At("BuildingContainer").GetInChildren<engine::MeshRenderer>();
+        return !renderer->Materials().front() || !renderer->Materials().front()->translucent;
+    };
+    OfferShop();
+    EXPECT_FALSE(Root(SHOP).At("BuildingContainer").IsActive());
+    StandAt(SHOP, UNLOCK_ZONE, 3);
+    play.Wait(0.3s);
+    EXPECT_TRUE(Root(SHOP).At("BuildingContainer").IsActive());
+    EXPECT_FALSE(looksSolid());
+
+    SetCoins(100.25);
+    hands.WalkTo(Root(SHOP).At(UNLOCK_ZONE).Position());
+    ASSERT_TRUE(play.WaitUntil([] { return Coins() == 0; }));
+    play.Restart();
+    EXPECT_DOUBLE_EQ(Model(SHOP).ConsumedCoin(), 100.25);
+    EXPECT_EQ(NPCTourManager::Instance().FindShopQueue(SHOP), nullptr);
+
+    SetCoins(Model(SHOP).PriceLeft() + 7);
+    StandAt(SHOP, UNLOCK_ZONE);
+    ASSERT_TRUE(play.WaitUntil([] { return Model(SHOP).IsUnlocked(); }));
+    EXPECT_NEAR(Coins(), 7, 1e-6);
+
+    // A model that drops in meanwhile must not cut the assembly short.
+    SetCoins(1e6);
+    ASSERT_TRUE(Model(SHOP).TryUnlockAbilityModel(SHOP + "_1_1"));
+    EXPECT_TRUE(play.WaitUntil([] { return ConsFunctions().GoodsStoredModel(SHOP) != nullptr; }));
+    EXPECT_TRUE(looksSolid());
+}
+
+TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
+{
+    OpenWith({SHOP});
+    SetCoins(1e9);
+    StandAt(SHOP, INTERACTION_ZONE);
+    const double price = Model(SHOP).NextLevelModel()->CostCount();
+    hands.Tap("ConstructionDialog(Clone)/Level/BuyButton");
+    EXPECT_EQ(Model(SHOP).Level(), 2);
+    EXPECT_DOUBLE_EQ(Coins(), 1e9 - price);
+
+    const int nextStage = Model(SHOP).NextAdvancedLevel();
+    hands.Hold("ConstructionDialog(Clone)/Level/BuyButton", 6s);
+    EXPECT_EQ(Model(SHOP).Level(), nextStage);
+    EXPECT_FALSE(Dialogs().GetConstructionDialog().IsShowing());
+    ASSERT_EQ(Root(SHOP).At("BuildingContainer").ChildCount(), 1);
+    EXPECT_EQ(Root(SHOP).At("BuildingContainer").Child(0).Name(),
+              "levelObj_" + Model(SHOP).CurrentLevelModel()->PrefabName);
+
+    StandAt(SHOP, INTERACTION_ZONE, -4);
+    play.Wait(0.2s);
+    StandAt(SHOP, INTERACTION_ZONE);
+    hands.Tap(SHOP + "_1_1/BuyButton");
+    EXPECT_TRUE(Model(SHOP).IsTellerUnlocked());
+}
+
+TEST_F(ConstructionTest, ComingStraightBackKeepsWhatWasClosingOpen)
+{
+    OpenWith({SHOP, CENTRE});
+    auto& board = *Root(CENTRE).GetInChildren<RevenueBillBord>();
+    const std::array<BaseDialog*, 2> dialogs{&Dialogs().GetConstructionDialog().Initialize(&Model(SHOP)),
+                                             &Dialogs().GetManagementCenterDialog()};
+    const auto flicker = [&](auto& window) {
+        window.Show();
+        play.Wait(0.5s);
+        window.Dismiss();
+        play.Frame();
+        window.Show();
+        play.Wait(1s);
+        EXPECT_TRUE(window.canvas->IsActiveSelf());
+        EXPECT_FLOAT_EQ(window.canvasGroup->Alpha(), 1);
+    };
+    flicker(board);
+    for (BaseDialog* dialog : dialogs)
+        flicker(*dialog);
+}
+
+TEST_F(ConstructionTest, StoresFillToTheirCapsAndAddUpToTheirArea)
+{
+    OpenWith({GATE, SHOP, Keys::WHARF_1_CONS_ID});
+    ConsFunctions().IncreaseSingleGoods(Model(SHOP), 1e12, 3);
+    ConsFunctions().IncreaseSingleGoods(Model(Keys::WHARF_1_CONS_ID), 10, 0);
+    EXPECT_EQ(ConsFunctions().GoodsStoredModel(SHOP)->coin, Model(SHOP).MaxGain());
+
+    play.Restart();
+    double stored = 0;
+    for (const std::string& id : {GATE, SHOP, std::string(Keys::WHARF_1_CONS_ID)})
+        stored += ConsFunctions().GoodsStoredModel(id)->coin;
+    EXPECT_DOUBLE_EQ(ConsFunctions().CurrentTotalCoinCountDictionary().at("1"), stored);
+
+    SetCoins(0);
+    SetDiamonds(0);
+    ConsFunctions().GainAllGoods(GroundPartType::Part1);
+    EXPECT_DOUBLE_EQ(Coins(), stored);
+    EXPECT_EQ(Hub().diamondManager().Diamond(), 3);
+    EXPECT_EQ(ConsFunctions().CurrentTotalCoinCountDictionary().at("1"), 0);
+}
+
+TEST_F(ConstructionTest, AnAbsenceEarnsATenthEvenIfAVisitorPaysFirst)
+{
+    OpenWith({GATE, SHOP});
+    play.Wait(4s);
+    const auto stored = [] {
+        return ConsFunctions().GoodsStoredModel(GATE)->coin + ConsFunctions().GoodsStoredModel(SHOP)->coin;
+    };
+    const double perMinute = ConsFunctions().CreateCoinsPerMinWithAllowance(false);
+    ASSERT_GT(perMinute, 0);
+
+    play.SpendInBackground(60min);
+    ConsFunctions().OnNPCPayForConsID(GATE, *NPCManager::Instance().GenerateRandomNpcModel(), true);
+    play.Wait(3.1s);
+    EXPECT_NEAR(stored(), perMinute * 6, perMinute * 0.05);
+}
+
+TEST_F(ConstructionTest, AManagementBonusIsBoughtWithDiamondsAndKept)
+{
+    OpenWith({CENTRE});
+    const ManagementCenterModel first = *Hub().ManagementCenterManager().GetCurrentManagementModels().front();
+    const ManagementCenterModel next = *Hub().ManagementCenterManager().NextModelFor(first);
+    SetDiamonds(static_cast<double>(next.UnlockPrice));
+    StandAt(CENTRE, INTERACTION_ZONE);
+    hands.Tap("Row0/Bonus0/BuyButton");
+    hands.Tap("Row0/Bonus0/BuyButton");
+    EXPECT_EQ(Hub().diamondManager().Diamond(), 0);
+
+    play.Restart();
+    EXPECT_EQ(Hub().ManagementCenterManager().CurrentBonus(first.CurrentAbilityType).Bonus, next.Bonus);
+}
+
+TEST_F(ConstructionTest, AllThreeRidesFillRunAndLetTheirRidersOut)
+{
+    FullPark(play);
+    const std::array<const BaseEntertainmentManager*, 3> rides{&ConsFunctions().PirateShipManager(),
+                                                               &ConsFunctions().FerrisWheelManager(),
+                                                               &ConsFunctions().WaterSlidesManager()};
+    std::set<std::string> ran;
+    std::set<std::string> letOut;
+    const auto watch = [&] {
+        for (const auto* ride : rides) {
+            if (ride->RiderCount() > 0)
+                ran.insert(ride->GetRide().ID);
+            for (const auto& [id, visitor] : NPCManager::Instance().ActiveNPCPresenters) {
+                if (visitor && ran.contains(ride->GetRide().ID) && visitor->Self().IsActive() &&
+                    glm::distance(visitor->Self().Position(), ride->GetRide().ExitPosition) < 1)
+                    letOut.insert(ride->GetRide().ID);
+            }
+        }
+        return letOut.size() == rides.size();
+    };
+    EXPECT_TRUE(play.WaitUntil(watch, 5min)) << ran.size() << " ran, " << letOut.size() << " let out";
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "park/constructions/ConstructionManager.h"
+#include "park/constructions/ConstructionObjManager.h"
+#include "park/revenue/ConsFunctionManager.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/gallery/Exhibit.h"
+
+namespace playtest {
+namespace {
+
+constexpr auto SHOP = "Constructions_3_dian1";
+constexpr auto INTERACTION_ZONE = "ConsFuncTriggerContainer/InteractionTrigger";
+
+void StandAt(const std::string& id, std::string_view zone, engine::Vec3 offset = {})
+{
+    const engine::Vec3 spot = Constructions().ObjManager().ConsTransformForConstructionID(id)->At(zone).Position();
+    PutAvatar(spot.x + offset.x, spot.z + offset.z);
+}
+
+const Exhibit BUYING("construction-buying", [](Photographer& camera) {
+    const auto row = Constructions().ItemModel(SHOP)->Catalogue();
+    SetLevel(camera.play, 12);
+    OpenPlots(camera.play, row.UnlockedGroundIDs, true);
+    Build(camera.play, row.PREConstructionIDs);
+    SetCoins(row.UnlockPrice + 500);
+    StandAt(SHOP, "ConstructionTriggerContainer", {0, 0, -3});
+    camera.Shoot("construction-preview", 1s);
+    StandAt(SHOP, "ConstructionTriggerContainer");
+    camera.play.WaitUntil([] { return Constructions().ItemModel(SHOP)->IsUnlocked(); });
+    camera.Shoot("construction-assembling", 0.25s);
+    camera.Shoot("construction-new", 2s);
+});
+
+const Exhibit DIALOGS("construction-dialogs", [](Photographer& camera) {
+    FullPark(camera.play);
+    ConsFunctions().IncreaseSingleGoods(*Constructions().ItemModel(SHOP), 12'345, 2);
+    StandAt(SHOP, INTERACTION_ZONE, {-3, 0, 0});
+    camera.Shoot("construction-billboard", 1s);
+    for (const auto& [name, id] : {std::pair{"gate", "Constructions_1_damen1"},
+                                   {"wharf", "Constructions_3_matou1"},
+                                   {"ride", "Constructions_3_haidaochuan1"},
+                                   {"management", "Constructions_4_management"}}) {
+        StandAt(id, INTERACTION_ZONE);
+        camera.Shoot(fmt::format("construction-{}", name), 4s);
+    }
+});
+
+} // namespace
+} // namespace playtest
