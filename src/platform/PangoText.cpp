@@ -262,3 +262,10 @@ engine::TextPicture PangoText::Draw(const Paragraph& paragraph, const engine::Te
 }
 
 } // namespace platform
+
+// Fontconfig keeps its parsed configuration behind offsets instead of pointers, so the leak checker takes it for lost.
+// Only a sanitized build calls this.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
