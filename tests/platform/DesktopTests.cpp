@@ -3,11 +3,10 @@
 #include "platform/DesktopSystem.h"
 #include "platform/Window.h"
 #include "support/EngineTest.h"
+#include "support/VirtualDesktop.h"
 
 #include <csignal>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace engine;
 using namespace testing;
@@ -28,37 +27,6 @@ public:
 private:
     const char* name;
     std::optional<std::string> before;
-};
-
-/// An X server of the test's own.
-class VirtualDesktop {
-public:
-    VirtualDesktop()
-    {
-        std::array<int, 2> ends{};
-        EXPECT_EQ(pipe(ends.data()), 0);
-        const std::string writingEnd = std::to_string(ends[1]);
-        server = fork();
-        if (server == 0) {
-            execlp("Xvfb", "Xvfb", "-displayfd", writingEnd.c_str(), "-screen", "0", "540x1200x24", "-noreset",
-                   nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            name += digit;
-        close(ends[0]);
-    }
-    ~VirtualDesktop()
-    {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-    std::string name = ":";
-
-private:
-    pid_t server;
 };
 
 TEST(DesktopSystemTest, LanguagesComeFromTheEnvironment)
@@ -109,7 +77,6 @@ TEST_F(WindowTest, TheRealPointerDragsAndASignalQuitsThroughTheBackground)
         std::raise(SIGTERM);
     });
     After(scope, 10s, [] { App().RequestQuit(); });
-    // The window stands in the middle of the screen, 120 pixels from its top.
     ASSERT_EQ(std::system("xdotool mousemove 100 920 mousedown 1 mousemove 300 620 mouseup 1"), 0);
     window.Run(*app);
 
