@@ -16,7 +16,7 @@ inline constexpr int UPGRADE_SPAN_STEPS = 160;
 inline constexpr double UPGRADE_PRICE_SHARE = 0.3;
 
 /// The share of the park's earnings that a player is expected to collect.
-inline constexpr double COLLECTED_SHARE = 0.65;
+inline constexpr double COLLECTED_SHARE = 0.85;
 /// A store holds the earnings of this many minutes.
 inline constexpr double STORE_MINUTES = 20;
 inline constexpr double MISSION_REWARD_MINUTES = 0.2;

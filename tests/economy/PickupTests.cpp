@@ -1,6 +1,7 @@
 #include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/research/BackpackManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/effects/CollectionAnimationPresenter.h"
 #include "economy/effects/CostAnimatorPresenter.h"
@@ -8,6 +9,7 @@
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "visitors/director/NPCManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -148,6 +150,38 @@ TEST_F(Pickups, ThrownDiamondsArePickedUpWithoutADialog)
     StepOffAndBack();
     EXPECT_THAT(Diamonds(), testing::AllOf(testing::Ge(3), testing::Le(6)));
     EXPECT_THAT(Lying<ThrowDiamondPresenter>(), testing::IsEmpty());
+    ExpectSteering();
+}
+
+TEST_F(Pickups, ThePterosaurDropsDiamondsAsItPasses)
+{
+    ASSERT_TRUE(play.WaitUntil([] { return !Lying<ThrowDiamondPresenter>().empty(); }, 600s));
+    const int count = Lying<ThrowDiamondPresenter>().front()->DiamondCount;
+    play.Wait(0.5s);
+    SetDiamonds(0);
+    StepOffAndBack();
+    EXPECT_EQ(Diamonds(), count);
+}
+
+TEST_F(Pickups, ARewardBoxPaysOneOfItsTwoRewardsOnce)
+{
+    const auto visitor = NPCManager::Instance().GenerateBasicRouteNPCModel("Cat_B_Casual_C", NPCModel::Level::normal);
+    visitor->taskModel = std::make_shared<TaskModel>(TaskModel{.NormalCoin = 100,
+                                                               .NormalDiamond = 1,
+                                                               .SeniorCoin = 300,
+                                                               .SeniorDiamond = 5,
+                                                               .SeniorFossilMetaID = "fossil_npc_task"});
+    for (const bool senior : {false, true}) {
+        Thrower().ThrowRewardBox(visitor, {5, 3, 5});
+        StepOffAndBack();
+        SetCoins(0);
+        SetDiamonds(0);
+        senior ? WatchVideo("TaskRewardDialog/SeniorButton") : TapTwice("TaskRewardDialog/NormalButton");
+        TapTwice("TaskRewardDialog/CloseButton");
+        EXPECT_EQ(Coins(), senior ? 300 : 100);
+        EXPECT_EQ(Diamonds(), senior ? 5 : 1);
+        EXPECT_EQ(Hub().BackpackManager().CurrentFossilModels().size(), senior ? 1u : 0u);
+    }
     ExpectSteering();
 }
 

@@ -1,5 +1,6 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "economy/pickups/RubbishManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "playscreen/costume/CosplayBuildingPresenter.h"
 #include "playscreen/costume/CosplayDialog.h"
@@ -102,6 +103,8 @@ TEST_F(Costume, TwoSeniorOnesAreFreeAndEndByButtonOrTimer)
 
 TEST_F(Costume, TwentyVisitorsPayAtATimeAndNobodyTwice)
 {
+    // Litter that falls at the avatar's feet would pay too.
+    RubbishManager::DestroyImmediate();
     auto& director = NPCManager::Instance();
     for (const auto& [id, visitor] : director.ActiveNPCPresenters)
         visitor->IsTaskNPC = true;

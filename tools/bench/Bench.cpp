@@ -31,7 +31,7 @@ FrameTimes TimeFrames(int count, const std::function<void()>& frame)
     std::vector<double> times(count);
     std::ranges::generate(times, [&] { return Milliseconds(frame); });
     std::ranges::sort(times);
-    return {times[times.size() / 2], times.back()};
+    return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
 }
 
 } // namespace bench

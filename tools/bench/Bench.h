@@ -19,6 +19,7 @@ double Milliseconds(const std::function<void()>& work);
 
 struct FrameTimes {
     double medianMs = 0;
+    double p99Ms = 0;
     double worstMs = 0;
 };
 

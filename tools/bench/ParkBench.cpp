@@ -1,29 +1,64 @@
 #include "bench/Bench.h"
+#include "core/hub/GameCenter.h"
 #include "engine/Prelude.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
+
+#include <sys/resource.h>
 
 namespace bench {
 namespace {
 
 constexpr int MEASURED_FRAMES = 20 * engine::FRAME_RATE;
 
-/// The frames of the full park, without drawing.
+/// On the main street, among the first pens and shops.
+constexpr float VIEW_X = 0;
+constexpr float VIEW_Z = 45;
+
+double PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 Figures MeasurePark()
 {
     playtest::Playthrough play;
     play.Start();
     playtest::FullPark(play);
+    play.Quit();
 
     Figures figures;
-    for (const int crowd : {75, 300}) {
+    figures["load_ms"] = Milliseconds([&] { play.Start(); });
+    playtest::PutAvatar(VIEW_X, VIEW_Z);
+    const auto timeUpdates = [&](int crowd) {
         playtest::AddVisitorsUpTo(crowd);
         play.Wait(5s);
-        const FrameTimes times = TimeFrames(MEASURED_FRAMES, [&] { play.Frame(); });
-        figures[fmt::format("with_{}_median_ms", crowd)] = times.medianMs;
-        figures[fmt::format("with_{}_worst_ms", crowd)] = times.worstMs;
-        figures[fmt::format("with_{}_final_visitors", crowd)] = playtest::Census::Take().visitors;
-    }
+        return TimeFrames(MEASURED_FRAMES, [&] { play.Frame(); });
+    };
+    const FrameTimes few = timeUpdates(75);
+    const FrameTimes many = timeUpdates(300);
+    figures["update_ms_median"] = many.medianMs;
+    figures["update_ms_p99"] = many.p99Ms;
+    figures["update_ratio_300_to_75"] = many.medianMs / few.medianMs;
+
+    platform::FrameStats stats = play.display.Render();
+    const FrameTimes drawn = TimeFrames(MEASURED_FRAMES / 2, [&] {
+        play.Frame();
+        stats = play.display.Render();
+    });
+    figures["frame_ms_median"] = drawn.medianMs;
+    figures["frame_ms_p99"] = drawn.p99Ms;
+    figures["draw_calls"] = stats.drawCalls;
+    figures["triangles"] = stats.triangles;
+
+    // The frame writes what was saved to the disk.
+    figures["save_ms"] = TimeFrames(21, [&] {
+                             KRGame::Hub().TrySave(true);
+                             play.Frame();
+                         }).medianMs;
+    figures["peak_rss_mb"] = PeakMemoryMb();
     play.RequireNoFailures();
     return figures;
 }

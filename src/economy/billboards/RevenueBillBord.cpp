@@ -11,6 +11,8 @@ using KRGame::KrHelper;
 
 namespace {
 
+/// Small enough to pass between the buttons at the screen's sides.
+constexpr float BOARD_SCALE = 0.75f;
 constexpr float ROW_HEIGHT = 44;
 constexpr float ROW_SPACING = 6;
 /// A store must be this full for its collection to throw a bundle of money.
@@ -43,7 +45,7 @@ RevenueBillBord& RevenueBillBord::Build(Object& holder, bool withRows)
     using namespace kit;
     const Vec2 size{280, withRows ? 134.0f : 80.0f};
     auto& face = WorldCanvas(holder, "Canvas", ZERO, size, Layers::RevenueBillboard);
-    auto& board = face.Self().Add<RevenueBillBord>();
+    auto& board = face.Self().SetLocalScale(BOARD_SCALE).Add<RevenueBillBord>();
     auto& panel = Card(face, "Panel", Sized(size.x, size.y)).GetRect();
     panel.SetAnchor(ui::Align::BOTTOM).SetPivot(ui::Align::BOTTOM).SetAnchoredPosition({0, 0});
     board.bgImage = panel;

@@ -18,7 +18,7 @@ public:
     static constexpr auto GROUND_1_0_ID = "Ground_1_0";
     static constexpr auto GROUND_2_0_ID = "Ground_2_0";
     static constexpr auto GROUND_2_1_ID = "Ground_2_1";
-    /// The plot that the pterosaur waits for.
+    /// Further north.
     static constexpr auto GROUND_5_0_ID = "Ground_5_0";
 
     void Awake();

@@ -56,12 +56,12 @@ void UIPanelPresenter::StartSideButtons()
 
 void UIPanelPresenter::RefreshExtraCoinButton()
 {
-    const bool offered = SecondsSinceExtraCoins() > EXTRA_COINS_HIDDEN_FOR;
+    const std::int64_t coins = Hub().BuffManager().GainUpgradeExtraCoinWishedCoins();
+    const bool offered = coins > 0 && SecondsSinceExtraCoins() > EXTRA_COINS_HIDDEN_FOR;
     gainExtraCoinCommercialButton->SetState(offered ? CommercialButtonPresenter::State::shake
                                                     : CommercialButtonPresenter::State::hide);
     if (offered)
-        gainExtraCoinCommercialButton->SetText(
-            "+" + KrHelper::DisplayCoin(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins()));
+        gainExtraCoinCommercialButton->SetText("+" + KrHelper::DisplayCoin(coins));
 }
 
 void UIPanelPresenter::OfferExtraCoins()
