@@ -104,7 +104,7 @@ TEST_F(Costume, TwoSeniorOnesAreFreeAndEndByButtonOrTimer)
 TEST_F(Costume, TwentyVisitorsPayAtATimeAndNobodyTwice)
 {
     // Litter that falls at the avatar's feet would pay too.
-    RubbishManager::DestroyImmediate();
+    RubbishManager::Instance().Self().SetActive(false);
     auto& director = NPCManager::Instance();
     for (const auto& [id, visitor] : director.ActiveNPCPresenters)
         visitor->IsTaskNPC = true;
