@@ -80,14 +80,7 @@ void DinoNestedDialog::Refresh()
 
 void DinoNestedDialog::Dismiss()
 {
-    if (!std::exchange(isShowing, false))
-        return;
-    show.Kill();
-    dismiss = engine::Sequence(*this)
-                  .AppendInterval(0.6s)
-                  .Append(engine::FadeTo(*canvasGroup, 0, 0.1s))
-                  .Join(engine::ScaleTo(bgImageRect->Self(), 0, 0.1s))
-                  .OnComplete([this] { Release(); });
+    DismissAfterLingering([this] { Release(); });
 }
 
 void DinoNestedDialog::DismissImmediately()

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr auto LINGER_TIME = 0.6s;
-constexpr auto FADE_TIME = 0.1s;
-
 std::vector<KRGame::ManagementCenterModel*> Bonuses()
 {
     return KRGame::Hub().ManagementCenterManager().GetCurrentManagementModels();
@@ -56,14 +53,7 @@ void ManagementCenterDialog::Refresh()
 
 void ManagementCenterDialog::Dismiss()
 {
-    if (!std::exchange(isShowing, false))
-        return;
-    show.Kill();
-    dismiss = engine::Sequence(*this)
-                  .AppendInterval(LINGER_TIME)
-                  .Append(engine::FadeTo(*canvasGroup, 0, FADE_TIME))
-                  .Join(engine::ScaleTo(bgImageRect->Self(), 0, FADE_TIME))
-                  .OnComplete([this] { Release(); });
+    DismissAfterLingering([this] { Release(); });
 }
 
 int ManagementCenterDialog::GetNumberOfCells()
