@@ -1,10 +1,12 @@
 #include "economy/billboards/BankPresenter.h"
 
+#include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
 #include "economy/billboards/RevenueBillBord.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/effects/MoneyParticlePresenter.h"
+#include "engine/physics/Collider.h"
 #include "park/constructions/ConstructionManager.h"
 #include "progression/rewards/OneTimeGainGoodsDialog.h"
 
@@ -77,3 +79,26 @@ void BankPresenter::OnInteractionTriggerExited()
     if (Dialogs().OneTimeGainGoodsDialogLoaded())
         Dialogs().GetOneTimeGainGoodsDialog().Dismiss();
 }
+
+namespace ZOKA::Game::PlayRoom {
+
+BankPresenter* BankTriggerPresenter::Bank()
+{
+    engine::Object* parent = Self().Parent();
+    engine::Object* grandparent = parent ? parent->Parent() : nullptr;
+    return grandparent ? grandparent->Get<BankPresenter>() : nullptr;
+}
+
+void BankTriggerPresenter::OnTriggerEnter(engine::Collider& other)
+{
+    if (BankPresenter* bank = Bank(); bank && other.HasTag(Tags::Player))
+        bank->OnInteractionTriggerEntered();
+}
+
+void BankTriggerPresenter::OnTriggerExit(engine::Collider& other)
+{
+    if (BankPresenter* bank = Bank(); bank && other.HasTag(Tags::Player))
+        bank->OnInteractionTriggerExited();
+}
+
+} // namespace ZOKA::Game::PlayRoom

@@ -29,3 +29,15 @@ private:
     /// Game time; below 0 until the first refresh.
     float latestAutoRefreshTs = -1;
 };
+
+namespace ZOKA::Game::PlayRoom {
+
+/// The bank's walk-in zone, two levels below the bank's presenter. It reacts in costume mode too.
+class BankTriggerPresenter : public engine::Component {
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    BankPresenter* Bank();
+};
+
+} // namespace ZOKA::Game::PlayRoom

@@ -13,15 +13,25 @@
 #include "services/cloud/ABManager.h"
 #include "visitors/director/NPCManager.h"
 
+#include <charconv>
+
 namespace KRGame {
 namespace {
 
 using engine::Prefs;
 using ZOKA::Utility::BaseUtilities;
 
-constexpr double gainUpgradeExtraCoinTotalMinutes = 3;
-constexpr double vipGainExtraCoinTotalMinutes = 5;
 constexpr int LAST_LEVEL_WITHOUT_DOUBLE_COIN = 4;
+constexpr auto FOREVER = std::numeric_limits<std::int64_t>::max();
+
+/// A stored end time; one that does not read as a whole number counts as never.
+std::int64_t StoredEnd(std::string_view key)
+{
+    const std::string text = Prefs().GetString(key, "-1");
+    std::int64_t end = -1;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), end);
+    return error == std::errc{} && rest == text.data() + text.size() ? end : -1;
+}
 
 double AreaSum(GroundPartType area, const ConsFunctionManager::AreaTotals& buildings,
                const ConsFunctionManager::AreaTotals& nests)
@@ -34,13 +44,66 @@ double AreaSum(GroundPartType area, const ConsFunctionManager::AreaTotals& build
 
 void BuffManager::Awake()
 {
-    Bus().AddObserver(*this, EventName::DidEnterForeground, [this] { RefreshBuffs(); });
+    Bus().AddObserver(*this, EventName::DidEnterForeground, [this] { ReceivedDidEnterForeground(); });
+    doubleNPCTotalCount = Prefs().GetInt(Keys::DOUBLE_NPC_TOTAL_COUNT_KEY);
+    doubleCoinTotalCount = Prefs().GetInt(Keys::DOUBLE_COIN_TOTAL_COUNT_KEY);
     manyTouristsComingDialogShownTotalCount = Prefs().GetInt(Keys::MANY_TOURIST_COMING_TOTAL_COUNT_KEY);
     TheLastTimeManyTouristsCame = TheLastTimeManyTouristsCamed = BaseUtilities::GetTimeStampUnitSecond();
-    engine::Every(*this, 1s, [this] { RefreshBuffs(); });
+    t.Stop();
+    t = engine::Every(*this, 1s, [this] { RefreshBuffs(); });
     if (Hub().levelManager().Level() > LAST_LEVEL_WITHOUT_DOUBLE_COIN)
         IsDoubleCoinUnlocked();
-    doubleNPCBuffModel.BuffEndTs = doubleCoinBuffModel.BuffEndTs = std::numeric_limits<std::int64_t>::max();
+    doubleCoinBuffModel.BuffEndTs = StoredEnd(Keys::DOUBLE_COIN_END_TS_KEY);
+    doubleNPCBuffModel.BuffEndTs = StoredEnd(Keys::DOUBLE_NPC_END_TS_KEY);
+    // Both run for good in this park, whatever was stored; the store keeps its own value.
+    doubleNPCBuffModel.BuffEndTs = doubleCoinBuffModel.BuffEndTs = FOREVER;
+}
+
+BuffManager::BuffModel* BuffManager::CurrentBuffModelFor(GrowthType type)
+{
+    switch (type) {
+    case GrowthType::DoubleNPC: return &doubleNPCBuffModel;
+    case GrowthType::DoubleCoin: return &doubleCoinBuffModel;
+    case GrowthType::ManyTouristsComing: return &manyTouristsModel;
+    case GrowthType::VehicleDriving: return &vehicleDrivingModel;
+    }
+    return nullptr;
+}
+
+void BuffManager::IncreaseDoubleNPCTime(std::int64_t seconds)
+{
+    AddTime(doubleNPCBuffModel, doubleNPCTotalCount, Keys::DOUBLE_NPC_END_TS_KEY, Keys::DOUBLE_NPC_TOTAL_COUNT_KEY,
+            seconds);
+}
+
+void BuffManager::IncreaseDoubleCoinTime(std::int64_t seconds)
+{
+    AddTime(doubleCoinBuffModel, doubleCoinTotalCount, Keys::DOUBLE_COIN_END_TS_KEY, Keys::DOUBLE_COIN_TOTAL_COUNT_KEY,
+            seconds);
+}
+
+void BuffManager::AddTime(BuffModel& boost, int& totalCount, std::string_view endKey, std::string_view countKey,
+                          std::int64_t seconds)
+{
+    if (seconds <= 0)
+        return;
+    // A boost that runs for good stays so: adding to the largest end would overflow.
+    if (boost.BuffEndTs != FOREVER) {
+        const std::int64_t from = std::max(boost.BuffEndTs, engine::UnixMs());
+        boost.BuffEndTs = seconds >= (FOREVER - from) / 1000 ? FOREVER : from + seconds * 1000;
+    }
+    Prefs().SetString(endKey, std::to_string(boost.BuffEndTs));
+    Prefs().SetInt(countKey, ++totalCount);
+    RefreshBuffs();
+}
+
+void BuffManager::IncreaseVehicle(float parameter, int durationSeconds)
+{
+    if (durationSeconds <= 0)
+        return;
+    driveVehicleIncreaseParameter = parameter;
+    vehicleDrivingModel.BuffEndTs = engine::UnixMs() + std::int64_t{durationSeconds} * 1000;
+    RefreshBuffs();
 }
 
 void BuffManager::RefreshBuffs()
@@ -62,13 +125,15 @@ float BuffManager::CurrentRateFor(GrowthType type)
         return manyTouristsModel.IsActive()
                    ? static_cast<float>(manyTouristsTimeList.size() * manyTouristsSingleExtraNPCCount)
                    : 0;
-    default: return 1;
+    case GrowthType::VehicleDriving: return vehicleDrivingModel.IsActive() ? driveVehicleIncreaseParameter : 1;
     }
+    return 1;
 }
 
 bool BuffManager::IsDoubleCoinUnlocked()
 {
-    Prefs().SetInt(Keys::DOUBLE_COIN_UNLOCKED_KEY, 1);
+    if (Prefs().GetInt(Keys::DOUBLE_COIN_UNLOCKED_KEY) != 1)
+        Prefs().SetInt(Keys::DOUBLE_COIN_UNLOCKED_KEY, 1);
     return true;
 }
 
@@ -143,7 +208,12 @@ void BuffManager::VIPGainExtraCoins()
 void BuffManager::TryShowGainTriggerExtraCoinDialog() const
 {
     if (gainTriggerEnteredCount > 0)
-        Dialogs().GetHaveNoMoneyDialog().Show();
+        ShowGainTriggerExtraCoinDialog();
+}
+
+void BuffManager::ShowGainTriggerExtraCoinDialog()
+{
+    Dialogs().GetHaveNoMoneyDialog().Show();
 }
 
 void BuffManager::TryDestroyGainTriggerExtraCoinDialog() const

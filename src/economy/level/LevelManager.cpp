@@ -52,6 +52,7 @@ void LevelManager::Awake()
 {
     tmpExp = std::max(0.0, SavedState::Load<double>(Keys::EXP_KEY).value_or(0));
     levelInfos = GameHelper::ReadTable<decltype(levelInfos)>("Data/Level").value_or(levelInfos);
+    RefreshCurrentLvMaxExp();
     OnLevelChanged(Level());
     OnExpChanged(Exp());
 }
@@ -59,26 +60,42 @@ void LevelManager::Awake()
 bool LevelManager::Save()
 {
     GameHelper::SetPlayerPrefForInt(Keys::LEVEL_KEY, Level());
-    SavedState::SaveText(Keys::EXP_KEY, engine::NumberText(tmpExp));
+    SavedState::SaveText(Keys::EXP_KEY, engine::NumberText(Exp()));
     return true;
 }
 
 int LevelManager::Level() const
 {
-    if (tmpLevel == 0)
+    if (tmpLevel < 0) {
         tmpLevel = std::max(1, GameHelper::GetPlayerPrefForInt(Keys::LEVEL_KEY, 1));
+        RefreshGainRatio();
+    }
     return tmpLevel;
 }
 
-double LevelManager::CurrentLvMaxExp() const
+double LevelManager::Exp() const
+{
+    if (tmpExp < 0)
+        tmpExp = std::max(0.0, SavedState::Load<double>(Keys::EXP_KEY).value_or(0));
+    return tmpExp;
+}
+
+void LevelManager::RefreshCurrentLvMaxExp()
 {
     const LevelInfoModel* row = LevelInfo(Level());
-    return row ? row->exp : std::numeric_limits<double>::max();
+    currentLvMaxExp = row ? row->exp : std::numeric_limits<double>::max();
+}
+
+void LevelManager::RefreshGainRatio() const
+{
+    tmpGainRatio = std::ranges::find_if(TIERS, [level = Level()](Tier tier) { return level >= tier.fromLevel; })->ratio;
 }
 
 double LevelManager::CurrentRatio() const
 {
-    return std::ranges::find_if(TIERS, [level = Level()](Tier tier) { return level >= tier.fromLevel; })->ratio;
+    if (tmpGainRatio <= 0)
+        RefreshGainRatio();
+    return tmpGainRatio;
 }
 
 void LevelManager::ConsumedCoinExchangeExp(double coin)
@@ -88,12 +105,12 @@ void LevelManager::ConsumedCoinExchangeExp(double coin)
 
 void LevelManager::IncreaseExp(double value)
 {
-    tmpExp = std::max(0.0, tmpExp + value);
+    SetExp(Exp() + value);
     // Taken now: the level may have risen again by the time the experience lands.
     const LevelInfoModel* reached = nullptr;
-    if (const double target = CurrentLvMaxExp(); tmpExp >= target) {
-        tmpExp -= target;
+    if (const double target = CurrentLvMaxExp(); Exp() >= target) {
         LevelUP();
+        SetExp(Exp() - target);
         reached = LevelInfo(Level());
     }
     Hub().MainMissionsManager().RefreshIf(MainMissionsManager::MissionConditionType::UserLevel);
@@ -101,17 +118,21 @@ void LevelManager::IncreaseExp(double value)
     const auto onLanded = [this, reached] {
         if (reached && reached->CurrentLevelRewardType() != LevelInfoModel::RewardType::None)
             Dialogs().GetLevelUpDialog().Offer(*reached);
-        OnExpChanged(tmpExp);
+        OnExpChanged(Exp());
     };
     if (auto* avatar = Hub().PlayerPresenter())
         avatar->PlayCollectionAnimation(CollectionInfoManager::expPrefab, CollectionInfoManager::Instance().ExpTarget(),
                                         CollectionInfoManager::Type::Exp, value, onLanded);
+    else
+        onLanded();
 }
 
 void LevelManager::LevelUP()
 {
-    tmpLevel = Level() + 1;
+    tmpLevel = std::max(1, Level() + 1);
+    RefreshGainRatio();
     ReportLevel(tmpLevel);
     Bus().PostNotification(EventName::LevelUp);
     OnLevelChanged(tmpLevel);
+    RefreshCurrentLvMaxExp();
 }

@@ -31,11 +31,16 @@ public:
     void Awake();
     bool Save();
 
+    // A park restart, which the game never starts: the level stays.
+    void RebornNeeded() {}
+    void ResetAll() {}
+
     /// Also before the wake-up.
     int Level() const;
-    double Exp() const { return tmpExp; }
+    double Exp() const;
+    void SetExp(double value) { tmpExp = std::max(0.0, value); }
     /// The largest double past the table's last row.
-    double CurrentLvMaxExp() const;
+    double CurrentLvMaxExp() const { return currentLvMaxExp; }
     /// Multiplies what visitors pay.
     double CurrentRatio() const;
     /// Null when the table has no such row.
@@ -50,9 +55,14 @@ public:
 
 private:
     void LevelUP();
+    void RefreshGainRatio() const;
+    void RefreshCurrentLvMaxExp();
 
-    /// 0 until it is read.
-    mutable int tmpLevel = 0;
-    double tmpExp = 0;
+    // Negative until read from the store.
+    mutable int tmpLevel = -1;
+    mutable double tmpExp = -1;
+    /// Not above 0 until worked out.
+    mutable double tmpGainRatio = -1;
+    double currentLvMaxExp = 0;
     engine::OrderedMap<int, LevelInfoModel> levelInfos;
 };

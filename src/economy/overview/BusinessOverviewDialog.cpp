@@ -15,12 +15,14 @@ void BuildBusinessOverviewDialog(engine::Object& root)
     dialog.scrollRect = ScrollList(body, "List", Fill(), 10);
     engine::Object& list = dialog.scrollRect->Content().Self();
 
-    // The boost runs for good, so its bar is always full.
     auto& boost = Panel(list, "DoubleCoin", Tall(100), Surface::Gold);
     Icon(boost, "Icon", Left(14, 2, 76, 76), "CoinPile2");
     Label(boost, "Title", Fill({102, 8, 100, 48}), Key("double_earnings"), BODY.Left());
-    ProgressBar(boost, "Time", Fill({102, 56, 100, 18}), Palette::COIN).SetValue(1);
-    Label(boost, "x2", Right(12, 2, 80, 70), "x2", BANNER.Sized(48));
+    dialog.doubleCoinSlider = ProgressBar(boost, "Time", Fill({102, 56, 100, 18}), Palette::COIN);
+    dialog.doubleCoinSliderText = Label(dialog.doubleCoinSlider, "Text", Fill(), "", OUTLINED.Sized(18));
+    dialog.x2 = Label(boost, "x2", Right(12, 2, 80, 70), "x2", BANNER.Sized(48)).Self();
+    dialog.doubleCoinButton = Button(boost, "DoubleCoinButton", Right(12, 2, 90, 80), Tone::Video, "", VIDEO_ICON);
+    dialog.doubleCoinButton->Self().SetActive(false);
 
     dialog.groups = {
         ExpandableCell::Build(list, "wharf_group", "Ship"), ExpandableCell::Build(list, "gate_group", "Gate"),
@@ -40,6 +42,7 @@ void BusinessOverviewDialog::Show()
     if (isShowing)
         return;
     LowerTouchGate();
+    InitDoubleCoinCell();
     auto rows = KRGame::OverviewRows();
     double totalEarnings = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -57,4 +60,18 @@ void BusinessOverviewDialog::Dismiss()
         return;
     RaiseTouchGate();
     DismissWithScale();
+}
+
+void BusinessOverviewDialog::InitDoubleCoinCell()
+{
+    engine::Every(*this, 0s, 1s, [this](engine::Tick& tick) {
+        if (!isShowing) {
+            tick.Stop();
+            return;
+        }
+        // The double coin runs for good: the bar stays full, and no video is offered for more.
+        doubleCoinSlider->SetValue(1);
+        doubleCoinSliderText->SetText("");
+        doubleCoinButton->Self().SetActive(false);
+    });
 }

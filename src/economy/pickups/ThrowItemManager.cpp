@@ -14,19 +14,23 @@ using namespace KRGame;
 const ThrowItemManager::BonusInfo& ThrowItemManager::InfoOf(Bonus bonus)
 {
     static constexpr BonusInfo INFOS[] = {
-        {"MoneyBundle", Keys::TODAY_TAKE_MONEY_BUNDLE_COUNT_KEY, "title_bundle_of_money", "money_bundle"},
-        {"GoldenWrench", Keys::TODAY_TAKE_GOLDEN_WRENCH_COUNT_KEY, "title_golden_wrench", "golden_wrench"},
-        {"Coral", Keys::TODAY_TAKE_CORAL_COUNT_KEY, "title_coral", "coral"},
+        {"MoneyBundle", Keys::TODAY_TAKE_MONEY_BUNDLE_COUNT_KEY, "title_bundle_of_money", "money_bundle",
+         throwMoneyBundleProbability, takeMoneyBundleMaxCountForOneDay, moneyBundleRewardCoefficient},
+        {"GoldenWrench", Keys::TODAY_TAKE_GOLDEN_WRENCH_COUNT_KEY, "title_golden_wrench", "golden_wrench",
+         throwGoldenWrenchProbability, takeGoldenWrenchMaxCountForOneDay, goldenWrenchRewardCoefficient},
+        {"Coral", Keys::TODAY_TAKE_CORAL_COUNT_KEY, "title_coral", "coral", throwCoralProbability,
+         takecoralMaxCountForOneDay, coralRewardCoefficient},
     };
     return INFOS[static_cast<int>(bonus)];
 }
 
 void ThrowItemManager::TryThrow(Bonus bonus, engine::Vec3 start)
 {
-    if (Hub().levelManager().Level() < minLevel || GameHelper::random().Range(0, 1) > throwProbability)
+    const BonusInfo& info = InfoOf(bonus);
+    if (Hub().levelManager().Level() < minLevel || GameHelper::random().Range(0, 1) > info.probability)
         return;
     if (engine::UnixMs() - latestThrowTime < countDown * 1000 ||
-        GameHelper::TodayTotalCountForKey(InfoOf(bonus).dailyKey) >= takeMaxCountForOneDay)
+        GameHelper::TodayTotalCountForKey(info.dailyKey) >= info.maxCountForOneDay)
         return;
     latestThrowTime = engine::UnixMs();
     Throw(bonus, start);
@@ -36,7 +40,7 @@ void ThrowItemManager::Throw(Bonus bonus, engine::Vec3 start)
 {
     Discard(bonus);
     auto& item = ThrowItem(InfoOf(bonus).name, start).Require<ThrowItemPresenter>();
-    item.RewardCoin = BuffManager::BasicIncome() * rewardCoefficient;
+    item.RewardCoin = BuffManager::BasicIncome() * InfoOf(bonus).rewardCoefficient;
     item.Type = bonus;
     bonusItems[bonus] = item.Self();
 }

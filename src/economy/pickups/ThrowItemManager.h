@@ -29,6 +29,10 @@ public:
         const char* titleKey;
         /// For analytics.
         const char* eventName;
+        float probability;
+        int maxCountForOneDay;
+        /// Minutes of basic income.
+        int rewardCoefficient;
     };
     static const BonusInfo& InfoOf(Bonus bonus);
 
@@ -36,10 +40,17 @@ public:
     void TryThrowMoneyBundle(engine::Vec3 start) { TryThrow(Bonus::MoneyBundle, start); }
     void TryThrowGoldenWrench(engine::Vec3 start) { TryThrow(Bonus::GoldenWrench, start); }
     void TryThrowCoral(engine::Vec3 start) { TryThrow(Bonus::Coral, start); }
+    void TakeMoneyBundle() { Take(Bonus::MoneyBundle); }
+    void TakeGoldenWrench() { Take(Bonus::GoldenWrench); }
+    void TakeCoral() { Take(Bonus::Coral); }
+    void DestroyMoneyBundle() { Discard(Bonus::MoneyBundle); }
+    void DestroyGoldenWrench() { Discard(Bonus::GoldenWrench); }
+    void DestroyCoral() { Discard(Bonus::Coral); }
     /// Whatever the chance and the limits. It replaces the last one of its kind.
     void Throw(Bonus bonus, engine::Vec3 start);
     /// It was claimed, and counts for today.
     void Take(Bonus bonus);
+    /// Destroys the one lying there, if any.
     void Discard(Bonus bonus);
 
     bool IsThrowDiamondEnable() const;
@@ -50,12 +61,18 @@ public:
 
 private:
     static constexpr int minLevel = 8;
-    static constexpr float throwProbability = 0.05f;
+    static constexpr float throwMoneyBundleProbability = 0.05f;
+    static constexpr float throwGoldenWrenchProbability = 0.05f;
+    static constexpr float throwCoralProbability = 0.05f;
     /// Seconds between two bonus items of any kind.
     static constexpr int countDown = 250;
-    static constexpr int takeMaxCountForOneDay = 10;
-    /// Minutes of basic income.
-    static constexpr int rewardCoefficient = 4;
+    static constexpr int takeMoneyBundleMaxCountForOneDay = 10;
+    static constexpr int takeGoldenWrenchMaxCountForOneDay = 10;
+    static constexpr int takecoralMaxCountForOneDay = 10;
+    // Minutes of basic income.
+    static constexpr int moneyBundleRewardCoefficient = 4;
+    static constexpr int goldenWrenchRewardCoefficient = 4;
+    static constexpr int coralRewardCoefficient = 4;
     static constexpr int throwDiamondMaxCount = 50;
     // Seconds.
     static constexpr int throwDiamondCDMin = 60;

@@ -7,6 +7,7 @@
 #include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "services/analytics/LogHelper.h"
 #include "services/analytics/Tracker.h"
 
 using namespace KRGame;
@@ -49,9 +50,10 @@ const engine::Template COIN_DIALOG("CoinDialog", BuildCoinDialog);
 
 void CoinDialog::OnCreate()
 {
-    Hub().levelManager().OnLevelChanged.Add(*this, [this](int) { Refresh(); });
-    for (const auto& pack : StoreManager::IAPCoinModels)
-        coinCells.at(pack.ID).button->onClick.Add(*this, [&pack] { Exchange(pack); });
+    Hub().levelManager().OnLevelChanged.Add(*this, [this](int) {
+        if (isShowing)
+            Refresh();
+    });
 }
 
 void CoinDialog::OnShown()
@@ -62,9 +64,27 @@ void CoinDialog::OnShown()
 
 void CoinDialog::Refresh()
 {
-    for (const auto& pack : StoreManager::IAPCoinModels) {
+    if (StoreManager::IAPCoinModelCount() != static_cast<int>(coinCells.size())) {
+        LogHelper::Log("CoinDialog | coinCells.Length != StoreManager.Instance.IAPCoinModels.Count()");
+        return;
+    }
+    // A fault stops the fill; the cells before it stay usable.
+    for (int i = 0; i < static_cast<int>(coinCells.size()); ++i) {
+        CoinCell& cell = coinCells[static_cast<std::size_t>(i)];
+        const StoreManager::IAPCoinModel* pack = StoreManager::GetIAPCoinModel(i);
+        if (!pack) {
+            LogHelper::Log(fmt::format("CoinDialog | StoreManager.Instance.GetIAPCoinModel({0}) == null", i));
+            return;
+        }
+        if (!cell.CoinCountText() || !cell.PriceText() || !cell.Button()) {
+            LogHelper::Log(
+                "CoinDialog | coinCell.CoinCountText == null || coinCell.PriceText == null || coinCell.Button == null");
+            return;
+        }
         const auto coins = static_cast<double>(StoreManager::Instance().CoinCountForModelWithCurrentLevel(pack));
-        coinCells.at(pack.ID).coinCountText->SetText("+" + KrHelper::DisplayCoin(std::max(coins, 0.0)));
-        coinCells.at(pack.ID).priceText->SetText(KrHelper::DisplayCoin(static_cast<double>(pack.CostDiamond)));
+        cell.CoinCountText()->SetText("+" + KrHelper::DisplayCoin(std::max(coins, 0.0)));
+        cell.PriceText()->SetText(KrHelper::DisplayCoin(static_cast<double>(pack->CostDiamond)));
+        cell.Button()->onClick.Clear();
+        cell.Button()->onClick.Add(*this, [pack] { Exchange(*pack); });
     }
 }

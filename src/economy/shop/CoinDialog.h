@@ -8,6 +8,10 @@ struct CoinCell {
     engine::Ref<engine::ui::Button> button;
     engine::Ref<engine::ui::Text> priceText;
     engine::Ref<engine::ui::Text> coinCountText;
+
+    engine::ui::Button* Button() const { return button.Get(); }
+    engine::ui::Text* PriceText() const { return priceText.Get(); }
+    engine::ui::Text* CoinCountText() const { return coinCountText.Get(); }
 };
 
 /// The page that exchanges diamonds for coins.

@@ -45,15 +45,24 @@ void PrivilegeCell::ShowStatus(bool isWaiting) const
 
 void PrivilegeDialog::OnCreate()
 {
-    banknoteBox.button->onClick.Add(*this, [this] { Open(); });
+    auto& store = StoreManager::Instance();
+    banknoteBox.redDot->SetActive(store.BanknoteBoxCanBeOpened());
+    store.OnBanknoteBoxStatusChanged.Add(*this, [this](bool isWaiting) { banknoteBox.redDot->SetActive(isWaiting); });
 }
 
 void PrivilegeDialog::OnShown()
 {
-    banknoteBox.rewardText->SetText("");
-    RefreshBanknoteBoxStatus();
-    banknoteBoxTimer = engine::Every(*this, 1s, [this] { RefreshBanknoteBoxStatus(); });
+    SetUpBanknoteBox();
     Tracker::Send(Tracker::Category::DIALOG, "skin", "show");
+}
+
+void PrivilegeDialog::SetUpBanknoteBox()
+{
+    banknoteBox.rewardText->SetText("");
+    banknoteBoxTimer.Stop();
+    banknoteBoxTimer = engine::Every(*this, 0s, 1s, [this] { RefreshBanknoteBoxStatus(); });
+    banknoteBox.button->onClick.Clear();
+    banknoteBox.button->onClick.Add(*this, [this] { Open(); });
 }
 
 void PrivilegeDialog::OnHidden()
@@ -76,12 +85,20 @@ void PrivilegeDialog::Open()
         return;
     }
     GameHelper::PlayClickSoundAndVibration();
-    banknoteBox.rewardText->SetText("+" + KRGame::KrHelper::DisplayCoin(StoreManager::Instance().OpenBankNoteBox()));
+    const double coins = StoreManager::Instance().OpenBankNoteBox();
+    SetUpBanknoteBox();
     RefreshBanknoteBoxStatus();
+    banknoteBox.rewardText->SetText("+" + KRGame::KrHelper::DisplayCoin(coins));
+    // Until the page is shown again.
+    banknoteBox.button->onClick.Clear();
 }
 
 void DiamondDialog::OnCreate()
 {
+    auto& store = StoreManager::Instance();
+    freeDiamondCell.redDot->SetActive(store.IsDailyDiamondEnable());
+    store.OnDailyDiamondStatusChanged.Add(*this,
+                                          [this](bool isWaiting) { freeDiamondCell.redDot->SetActive(isWaiting); });
     freeDiamondCell.button->onClick.Add(*this, [this] {
         StoreManager::Instance().ClaimDailyDiamond(engine::WhileAlive(*this, [this] { RefreshFreeDiamondStatus(); }));
     });

@@ -28,6 +28,7 @@ private:
     void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
+    void SetUpBanknoteBox();
     void Open();
 
     engine::Timer banknoteBoxTimer;

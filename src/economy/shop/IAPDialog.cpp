@@ -86,6 +86,8 @@ void IAPDialog::Dismiss()
 
 void IAPDialog::ChangePage(PageType pageType)
 {
+    if (static_cast<std::size_t>(pageType) >= pages.size())
+        return;
     for (std::size_t i = 0; i < pages.size(); ++i)
         pages[i]->NeedShow(static_cast<PageType>(i) == pageType);
 }

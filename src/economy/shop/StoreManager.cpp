@@ -8,16 +8,9 @@
 #include "economy/wallets/DiamondManager.h"
 #include "services/ads/ADHelper.h"
 #include "services/analytics/LogHelper.h"
+#include "services/backend/TimeCorrectionManager.h"
 
 using namespace KRGame;
-
-namespace {
-
-/// Minutes of income.
-constexpr double banknoteBoxRewardCoefficient = 2;
-constexpr double banknoteBoxRewardMinCount = 10000;
-
-} // namespace
 
 void StoreManager::OnCreate()
 {
@@ -31,8 +24,28 @@ void StoreManager::OnCreate()
         DiamondCoinConversionRateModels = std::move(*table);
 }
 
-std::int64_t StoreManager::CoinCountForModelWithCurrentLevel(const IAPCoinModel& pack) const
+void StoreManager::RebornNeeded()
 {
+    OnBanknoteBoxStatusChanged.Clear();
+    OnDailyDiamondStatusChanged.Clear();
+}
+
+const StoreManager::IAPCoinModel* StoreManager::GetIAPCoinModel(int id)
+{
+    const auto found = std::ranges::find(IAPCoinModels, id, &IAPCoinModel::ID);
+    if (found != IAPCoinModels.end())
+        return &*found;
+    LogHelper::Log("StoreManager | !IAPCoinModels.ContainsKey(id)");
+    return nullptr;
+}
+
+std::int64_t StoreManager::CoinCountForModelWithCurrentLevel(const IAPCoinModel* iAPCoinModel) const
+{
+    if (!iAPCoinModel) {
+        LogHelper::Log("StoreManager | iAPCoinModel == null");
+        return -1;
+    }
+    const IAPCoinModel& pack = *iAPCoinModel;
     const auto* rate = DiamondCoinConversionRateModels.Find(Hub().levelManager().Level());
     if (!rate) {
         LogHelper::Log(fmt::format("StoreManager | !DiamondCoinConversionRateModels.ContainsKey("
@@ -53,7 +66,8 @@ double StoreManager::OpenBankNoteBox()
 {
     if (!BanknoteBoxCanBeOpened())
         return 0;
-    const double coins = std::max(BuffManager::BasicIncome() * banknoteBoxRewardCoefficient, banknoteBoxRewardMinCount);
+    const double coins = std::max(BuffManager::BasicIncome() * banknoteBoxRewardCoefficient,
+                                  static_cast<double>(banknoteBoxRewardMinCount));
     Hub().coinManage().Reward(coins);
     GameHelper::TodayNeedAddCountForKey(Keys::BANKNOTE_OPEN_KEY);
     OnBanknoteBoxStatusChanged(false);
@@ -67,6 +81,8 @@ bool StoreManager::IsDailyDiamondEnable() const
 
 void StoreManager::ClaimDailyDiamond(engine::Action call)
 {
+    if (!ZOKA::Global::TimeCorrectionManager::Instance().IsTimeAvailable())
+        return;
     if (!IsDailyDiamondEnable()) {
         GameHelper::PlayClickErrorSoundAndVibration();
         return;

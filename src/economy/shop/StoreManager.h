@@ -19,11 +19,25 @@ public:
 
     static constexpr std::array<IAPCoinModel, 4> IAPCoinModels{{{0, 50, 1}, {1, 100, 1}, {2, 200, 1}, {3, 500, 1}}};
     static constexpr int dailyDiamondCount = 10;
+    /// Minutes of basic income.
+    static constexpr int banknoteBoxRewardCoefficient = 2;
+    static constexpr std::int64_t banknoteBoxRewardMinCount = 10000;
+    /// This shop sells no vouchers.
+    static constexpr int ADVouchersCount = 0;
 
     bool Save() { return true; }
+    /// A park restart, which the game never starts: the views let go.
+    void RebornNeeded();
 
-    /// -1 at a level that the table lacks.
-    std::int64_t CoinCountForModelWithCurrentLevel(const IAPCoinModel& pack) const;
+    static int IAPCoinModelCount() { return static_cast<int>(IAPCoinModels.size()); }
+    /// Null, with a log line, for an id that is no pack.
+    static const IAPCoinModel* GetIAPCoinModel(int id);
+    /// -1 at a level that the table lacks, or for no pack.
+    std::int64_t CoinCountForModelWithCurrentLevel(const IAPCoinModel* iAPCoinModel) const;
+    std::int64_t CoinCountForModelWithCurrentLevel(const IAPCoinModel& pack) const
+    {
+        return CoinCountForModelWithCurrentLevel(&pack);
+    }
 
     bool BanknoteBoxCanBeOpened() const;
     /// Gives the coins paid; 0 when it was opened today.

@@ -23,6 +23,9 @@ public:
     void Awake();
     void Save();
     void ReportProgress() { turnover.Report(coin); }
+    // The balance outlives a park restart.
+    void RebornNeeded() {}
+    void ResetAll() {}
 
     double CurrentCoin() const { return coin; }
     void IncreaseCoin(double count);
@@ -49,7 +52,10 @@ private:
     void OfferHelpIfBroke(bool stillUnpaid) const;
 
     double coin = 0;
-    Turnover turnover{"coin"};
+    // Since the last progress report, for analytics alone.
+    double tmpCostCoin = 0;
+    double tmpIncreaseCoin = 0;
+    Turnover turnover{"coin", tmpCostCoin, tmpIncreaseCoin};
 };
 
 } // namespace KRGame

@@ -15,6 +15,9 @@ public:
     void Awake();
     void Save();
     void ReportProgress() { turnover.Report(diamond); }
+    // The balance outlives a park restart.
+    void RebornNeeded() {}
+    void ResetAll() {}
     bool IsAwaked() const { return isAwaked; }
 
     double Diamond() const { return diamond; }
@@ -31,6 +34,9 @@ public:
 
 private:
     double diamond = 0;
-    Turnover turnover{"diamond"};
+    // Since the last progress report, for analytics alone.
+    double tmpCostDiamond = 0;
+    double tmpIncreaseDiamond = 0;
+    Turnover turnover{"diamond", tmpCostDiamond, tmpIncreaseDiamond};
     bool isAwaked = false;
 };

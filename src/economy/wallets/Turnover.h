@@ -5,7 +5,10 @@
 /// What a wallet has gained and spent since it last told analytics.
 class Turnover {
 public:
-    explicit Turnover(std::string_view currency) : currency(currency) {}
+    /// The sums are the wallet's own fields, which this keeps up to date.
+    Turnover(std::string_view currency, double& spent, double& gained)
+        : currency(currency), spent(spent), gained(gained)
+    {}
 
     void Gain(double& balance, double count);
     /// Takes up to `count`.
@@ -14,6 +17,6 @@ public:
 
 private:
     std::string_view currency;
-    double spent = 0;
-    double gained = 0;
+    double& spent;
+    double& gained;
 };

@@ -8,8 +8,12 @@ class EventItemDialog : public CloseUpDialog {
 public:
     using PropModel = ZOKM::KRGame::Model::PropModel;
 
-    /// Keeps the item. The close button gives it back.
+    /// Keeps the item, or rents the vehicle. The close button gives it back, or declines.
     engine::Ref<engine::ui::Button> adButton;
+    engine::Ref<engine::ui::Text> adButtonText;
+    engine::Ref<engine::ui::Text> closeButtonText;
+    engine::Ref<engine::Object> lostPropertyGroup;
+    engine::Ref<engine::Object> vehicleGroup;
     engine::Ref<engine::ui::Text> lostText;
     engine::Ref<engine::ui::Text> coinText;
 
@@ -19,7 +23,10 @@ public:
 
 private:
     void OnCreate() override;
-    void Answer(bool keep);
+    void Answer(bool claim);
+    bool IsVehicle() const;
+    /// The analytics event of the kind; empty for a kind that is neither.
+    const char* EventName() const;
 
     PropModel prop;
 };
