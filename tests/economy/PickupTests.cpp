@@ -2,16 +2,21 @@
 #include "core/helpers/GameHelper.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/research/BackpackManager.h"
+#include "economy/billboards/BankPresenter.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/effects/CollectionAnimationPresenter.h"
 #include "economy/effects/CostAnimatorPresenter.h"
 #include "economy/pickups/DropItemPresenters.h"
+#include "economy/pickups/Pickup.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "progression/rewards/EventItemDialog.h"
+#include "progression/rewards/OneTimeGainGoodsDialog.h"
 #include "visitors/director/NPCManager.h"
 
 #include "support/MoneyTest.h"
+#include "support/Sent.h"
 
 namespace {
 
@@ -230,6 +235,53 @@ TEST_F(Pickups, TheBankCollectsItsWholeAreaOnce)
     EXPECT_GE(Diamonds(), 2);
     EXPECT_NEAR(waiting(), 0, 0.01);
     ExpectSteering();
+}
+
+TEST_F(Pickups, AVehicleIsOfferedForRentButPaysNothing)
+{
+    using RewardType = ZOKM::KRGame::Model::PropMetaModel::RewardType;
+    EventItemDialog::PropModel vehicle;
+    vehicle.ID = "vehicle";
+    vehicle.MetaModel.CurrentRewardType = RewardType::UserSpeed;
+    vehicle.MetaModel.rewardParameter = 600;
+    auto& dialog = Dialogs().GetEventItemDialog();
+    dialog.Initialize(vehicle).Show(vehicle);
+    play.Wait(0.5s);
+    EXPECT_TRUE(dialog.vehicleGroup->IsActive());
+    EXPECT_FALSE(dialog.lostPropertyGroup->IsActive());
+    EXPECT_EQ(dialog.adButtonText->GetText(), "Rent");
+    EXPECT_EQ(dialog.closeButtonText->GetText(), "No, thanks");
+    EXPECT_EQ(RandomDropPropsManager::PropModelEarnings(vehicle), 0);
+    TapTwice("KeepButton");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Hub().BuffManager().CurrentRateFor(BuffManager::GrowthType::VehicleDriving), 1);
+    const auto events = SentEvents();
+    EXPECT_EQ(std::ranges::count(events, "dialog_find_vehicle/show"), 1);
+    EXPECT_EQ(std::ranges::count(events, "find_vehicle_find_vehicle/claim_without_ad"), 1);
+    ExpectSteering();
+}
+
+TEST_F(Pickups, TheBanksWalkInZoneOpensTheCollectionOfItsArea)
+{
+    Nests().IncreaseGoodsForNestID("nest_1", 500, 0);
+    play.Restart();
+    engine::Object* door =
+        Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel("Constructions_5_bank1"));
+    engine::Object* bank = door;
+    while (bank && !bank->Get<BankPresenter>())
+        bank = bank->Parent();
+    ASSERT_TRUE(bank);
+    // Only the walk-in zone may open the dialog here.
+    door->SetActive(false);
+    engine::Object& zone = bank->AddChild("Zones").AddChild("WalkIn");
+    zone.SetPosition(door->Position());
+    MakePickupZone(zone, 1.5f);
+    zone.Add<ZOKA::Game::PlayRoom::BankTriggerPresenter>();
+    PutAvatar(door->Position().x, door->Position().z);
+    Await("CollectButton");
+    hands.Steer({1, 0}, 1.5s);
+    play.Wait(0.5s);
+    EXPECT_FALSE(Dialogs().GetOneTimeGainGoodsDialog().IsShowing());
 }
 
 } // namespace

@@ -77,6 +77,32 @@ TEST_F(Wallets, WavesOfTouristsAddUpAndEndOneByOne)
     EXPECT_EQ(extra(), 0);
 }
 
+TEST_F(Wallets, TheDoublingBoostsRunForGoodWhateverWasStored)
+{
+    using Keys = BuffManager::Keys;
+    using enum BuffManager::GrowthType;
+    engine::Prefs().SetString(Keys::DOUBLE_COIN_END_TS_KEY, "12345");
+    engine::Prefs().SetString(Keys::DOUBLE_NPC_END_TS_KEY, "not a time");
+    engine::Prefs().SetInt(Keys::DOUBLE_COIN_TOTAL_COUNT_KEY, 4);
+    play.Restart();
+    auto& boosts = Hub().BuffManager();
+    EXPECT_EQ(boosts.doubleCoinTotalCount, 4);
+    boosts.IncreaseDoubleCoinTime(600);
+    for (const auto type : {DoubleNPC, DoubleCoin}) {
+        EXPECT_EQ(boosts.CurrentRateFor(type), 2);
+        EXPECT_EQ(boosts.CurrentBuffModelFor(type)->BuffEndTs, std::numeric_limits<std::int64_t>::max());
+    }
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::DOUBLE_COIN_TOTAL_COUNT_KEY), 5);
+    EXPECT_EQ(boosts.CurrentBuffModelFor(static_cast<BuffManager::GrowthType>(7)), nullptr);
+    EXPECT_EQ(boosts.CurrentRateFor(static_cast<BuffManager::GrowthType>(7)), 1);
+
+    EXPECT_EQ(boosts.CurrentRateFor(VehicleDriving), 1);
+    boosts.IncreaseVehicle(1.5f, 10);
+    EXPECT_EQ(boosts.CurrentRateFor(VehicleDriving), 1.5f);
+    play.clock.Advance(11s);
+    EXPECT_EQ(boosts.CurrentRateFor(VehicleDriving), 1);
+}
+
 /// A park that earns, with land still for sale.
 class NoMoneyOffer : public MoneyTest {
 protected:
