@@ -1,3 +1,4 @@
+#include "economy/boosts/BuffManager.h"
 #include "economy/overview/BusinessOverviewManager.h"
 #include "economy/shop/StoreManager.h"
 
@@ -83,6 +84,26 @@ TEST_F(Shop, TheCountdownEndsAtTheRealMidnightWhenClocksChange)
         play.clock.SetUnixMs(milliseconds(localMidnight.time_since_epoch()).count());
         EXPECT_EQ(StoreManager::BanknoteRefreshCountdown(), dayLength);
     }
+}
+
+TEST_F(Shop, DailyGiftsFollowTheCalendarDayEvenWhenTheClockIsSetBack)
+{
+    auto& boosts = Hub().BuffManager();
+    const auto takeAll = [&] {
+        SetCoins(0);
+        const bool box = Store().OpenBankNoteBox() > 0;
+        boosts.VIPGainExtraCoins();
+        return std::pair(box, boosts.VIPTodayGainedCoinCount());
+    };
+    EXPECT_EQ(takeAll(), std::pair(true, 1));
+    EXPECT_EQ(takeAll(), std::pair(false, 1));
+    // Another calendar day, if an earlier one: the day stamps differ, so the gifts come again.
+    play.clock.Advance(-24h);
+    EXPECT_TRUE(Store().BanknoteBoxCanBeOpened());
+    EXPECT_TRUE(Store().IsDailyDiamondEnable());
+    EXPECT_EQ(takeAll(), std::pair(true, 1));
+    EXPECT_GT(StoreManager::BanknoteRefreshCountdown().count(), 0);
+    EXPECT_LE(StoreManager::BanknoteRefreshCountdown(), 24h);
 }
 
 using Overview = MoneyTest;

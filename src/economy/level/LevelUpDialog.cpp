@@ -107,6 +107,8 @@ void LevelUpDialog::SetMoney(const MoneyReward& reward, double amount, bool isFr
     shownReward = reward.presenter;
     plainReward = [=] { pay(amount); };
     reward.adIcon->SetActive(!isFree);
+    // Orange promises a video; the free multiplier is a plain confirmation.
+    kit::SetTone(*reward.button, isFree ? kit::Tone::Confirm : kit::Tone::Video);
     reward.count->SetText(KrHelper::DisplayCoin(amount));
     auto& zone = slidingRewardBarPresenter->CurrentRewardType;
     zone.Subscribe(zoneListener, [&reward, amount](Bar::RewardType now) {
