@@ -11,6 +11,7 @@
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "playscreen/player/CollectionInfoManager.h"
 #include "progression/rewards/EventItemDialog.h"
 #include "progression/rewards/OneTimeGainGoodsDialog.h"
 #include "visitors/director/NPCManager.h"
@@ -66,13 +67,34 @@ protected:
         return engine::SceneTree().GetAllInChildren<Presenter>(engine::Inactive::Skip);
     }
 
-    /// What is thrown lands on the avatar, who must leave and come back for it.
+    /// A pickup that opens a dialog stops the avatar on its edge.
+    static bool HeldForACloseUp() { return Hub().CharacterManager().EnableTouchCount() < 0; }
+
+    /// What is thrown lands on the avatar, who must leave and walk back to it.
     void StepOffAndBack()
     {
         const Vec3 place = hands.AvatarPosition();
         hands.Steer({0, 1}, 0.7s);
-        PutAvatar(place.x, place.z);
+        hands.WalkTo(place, 0.3f, HeldForACloseUp);
         play.Wait(0.1s);
+    }
+
+    /// Stands the avatar a few steps off, and walks it onto the place with a finger.
+    void WalkOnto(Vec3 place)
+    {
+        for (const auto& [dx, dz] : {std::pair{0.0f, -3.0f}, {3.0f, 0.0f}, {-3.0f, 0.0f}, {0.0f, 3.0f}}) {
+            PutAvatar(place.x + dx, place.z + dz);
+            play.Wait(0.1s);
+            if (hands.TryWalkTo(place, 0.3f, HeldForACloseUp))
+                return;
+        }
+        throw Broken("no way onto the pickup");
+    }
+
+    /// Whether money or experience flies from the avatar to the HUD soon.
+    bool SomethingFliesToTheHud()
+    {
+        return play.WaitUntil([] { return CollectionInfoManager::Instance().Self().ChildCount() > 0; }, 1.5s);
     }
 
     static ThrowItemManager& Thrower() { return ThrowItemManager::Instance(); }
@@ -91,7 +113,10 @@ TEST_F(Pickups, EachBonusItemPaysFourMinutesOfIncomeForAVideo)
         StepOffAndBack();
         SkipVideo("ThrowItemDialog/ClaimButton");
         EXPECT_EQ(Coins(), 0);
-        WatchVideo("ThrowItemDialog/ClaimButton");
+        hands.Tap("ThrowItemDialog/ClaimButton");
+        EXPECT_TRUE(play.WaitUntil([&] { return Coins() == worth; }));
+        EXPECT_TRUE(SomethingFliesToTheHud());
+        play.Wait(2s);
         EXPECT_EQ(Coins(), worth);
         EXPECT_EQ(ClaimedToday(bonus), 1);
         EXPECT_THAT(Lying<ThrowItemPresenter>(), testing::IsEmpty());
@@ -153,6 +178,7 @@ TEST_F(Pickups, ThrownDiamondsArePickedUpWithoutADialog)
     ASSERT_TRUE(Thrower().TryThrowDiamond({5, 9, 5}));
     EXPECT_FALSE(Thrower().TryThrowDiamond({5, 9, 5}));
     StepOffAndBack();
+    EXPECT_TRUE(SomethingFliesToTheHud());
     EXPECT_THAT(Diamonds(), testing::AllOf(testing::Ge(3), testing::Le(6)));
     EXPECT_THAT(Lying<ThrowDiamondPresenter>(), testing::IsEmpty());
     ExpectSteering();
@@ -195,13 +221,15 @@ TEST_F(Pickups, ALostItemPaysOnlyWhenItIsKept)
     ASSERT_TRUE(play.WaitUntil([] { return Lying<RandomDropPropPresenter>().size() >= 2; }, 60s));
     for (const bool keep : {false, true}) {
         const engine::Ref item = *Lying<RandomDropPropPresenter>().front();
-        PutAvatar(item->Self().Position().x, item->Self().Position().z);
+        WalkOnto(item->Self().Position());
         Await("KeepButton");
         SetCoins(0);
         const double worth = static_cast<double>(RandomDropPropsManager::PropModelEarnings(item->propModel));
         ASSERT_GT(worth, 0);
         TapTwice(keep ? "KeepButton" : "GiveBackButton");
         EXPECT_EQ(Coins(), keep ? worth : 0);
+        if (keep)
+            EXPECT_TRUE(SomethingFliesToTheHud());
         EXPECT_FALSE(item);
     }
     ExpectSteering();
@@ -212,10 +240,11 @@ TEST_F(Pickups, VisitorsDropRubbishThatPaysALittle)
     ASSERT_TRUE(play.WaitUntil([] { return engine::FindWithTag(Tags::Rubbish); }, 120s));
     const engine::Ref piece = *engine::FindWithTag(Tags::Rubbish);
     SetCoins(0);
-    PutAvatar(piece->Position().x, piece->Position().z);
-    play.Wait(0.1s);
+    WalkOnto(piece->Position());
+    EXPECT_TRUE(SomethingFliesToTheHud());
     EXPECT_THAT(Coins(), testing::AllOf(testing::Ge(60), testing::Le(201)));
     EXPECT_FALSE(piece->IsActive());
+    ExpectSteering();
 }
 
 TEST_F(Pickups, TheBankCollectsItsWholeAreaOnce)
