@@ -22,7 +22,15 @@ namespace {
 /// At this level the bar is a lesson, and needs no video.
 constexpr int FREE_MULTIPLIER_LEVEL = 2;
 
-LevelUpDialog::MoneyReward BuildMoneyReward(engine::Object& body, const std::string& currency)
+struct MoneyPieces {
+    RewardPresenter& presenter;
+    engine::ui::Text& count;
+    engine::ui::Button& button;
+    engine::ui::Text& buttonText;
+    engine::Object& adIcon;
+};
+
+MoneyPieces BuildMoneyReward(engine::Object& body, const std::string& currency)
 {
     using namespace kit;
     auto& presenter = RewardPresenter::Build(body, currency + "Reward", 40);
@@ -38,9 +46,23 @@ void BuildLevelUpDialog(engine::Object& root)
     using namespace kit;
     auto& dialog = root.Add<LevelUpDialog>();
     engine::Object& body = dialog.BuildFrame("level_up").Self();
-    dialog.coinReward = BuildMoneyReward(body, "Coin");
-    dialog.diamondReward = BuildMoneyReward(body, "Diamond");
+    const MoneyPieces coins = BuildMoneyReward(body, "Coin");
+    dialog.coinRewardGroup = coins.presenter.Self();
+    dialog.coinRewardPresenter = coins.presenter;
+    dialog.coinCount = coins.count;
+    dialog.coinRewardButton = coins.button;
+    dialog.coinRewardButtonText = coins.buttonText;
+    dialog.coinRewardButtonAdIcon = coins.adIcon;
+    const MoneyPieces diamonds = BuildMoneyReward(body, "Diamond");
+    dialog.diamondRewardGroup = diamonds.presenter.Self();
+    dialog.diamondRewardPresenter = diamonds.presenter;
+    dialog.diamondCount = diamonds.count;
+    dialog.diamondRewardButton = diamonds.button;
+    dialog.diamondRewardButtonText = diamonds.buttonText;
+    dialog.diamondRewardButtonAdIcon = diamonds.adIcon;
     dialog.BuildDinoPrize(body, "merge_hint");
+    dialog.dinoRewardGroup = dialog.dinoRewardPresenter->Self();
+    dialog.dinoRewardButtonAdIcon = IconOf(dialog.dinoRewardButton).Self();
     dialog.level = Icon(body, "Level", At(0, 340, 170, 170), "Level").Self();
     dialog.levelLabel = Label(dialog.level, "Label", Sized(110, 90), "", OUTLINED.Sized(66));
     dialog.guiderHand = PointingHand(body).SetAnchoredPosition({130, -470}).Self();
@@ -65,15 +87,35 @@ void LevelUpDialog::ShowNext()
     waiting.pop_front();
 }
 
+LevelUpDialog& LevelUpDialog::SetLevel(int newLevel)
+{
+    levelLabel->SetText(std::to_string(newLevel));
+    return *this;
+}
+
+LevelUpDialog& LevelUpDialog::SetCoinCount(double amount, int rate)
+{
+    coinCount->SetText(KrHelper::DisplayCoin(amount));
+    coinRewardButtonText->SetText(KrHelper::DisplayCoin(rate * amount));
+    return *this;
+}
+
+LevelUpDialog& LevelUpDialog::SetDiamondCount(double amount, int rate)
+{
+    diamondCount->SetText(KrHelper::DisplayCoin(amount));
+    diamondRewardButtonText->SetText(KrHelper::DisplayCoin(rate * amount));
+    return *this;
+}
+
 LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& row)
 {
     ResetDinoPrize();
-    coinReward.presenter->ResetObjs();
-    diamondReward.presenter->ResetObjs();
+    coinRewardPresenter->ResetObjs();
+    diamondRewardPresenter->ResetObjs();
     shownReward = nullptr;
     plainReward = nullptr;
     zoneListener.Reset();
-    levelLabel->SetText(std::to_string(row.level));
+    SetLevel(row.level);
     closeButton->onClick.Clear();
     closeButton->onClick.Add(*this, [this] {
         const engine::Action pay = std::exchange(plainReward, nullptr);
@@ -85,14 +127,18 @@ LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& row)
     });
 
     const bool isFree = row.level == FREE_MULTIPLIER_LEVEL;
+    dinoRewardButtonAdIcon->SetActive(!isFree);
     switch (row.CurrentLevelRewardType()) {
     case LevelInfoModel::RewardType::Coin:
-        SetMoney(coinReward, row.rewardCoin, isFree, "level_up_dialog_double_money",
+        SetMoney({coinRewardPresenter, coinRewardButton, coinRewardButtonAdIcon, &LevelUpDialog::SetCoinCount},
+                 row.rewardCoin, isFree, "level_up_dialog_double_money",
                  [](double amount) { Hub().coinManage().Reward(amount); });
         break;
     case LevelInfoModel::RewardType::Diamond:
-        SetMoney(diamondReward, row.rewardDiamond, isFree, "level_up_dialog_double_diamond",
-                 [](double amount) { Hub().diamondManager().Reward(amount); });
+        SetMoney(
+            {diamondRewardPresenter, diamondRewardButton, diamondRewardButtonAdIcon, &LevelUpDialog::SetDiamondCount},
+            row.rewardDiamond, isFree, "level_up_dialog_double_diamond",
+            [](double amount) { Hub().diamondManager().Reward(amount); });
         break;
     case LevelInfoModel::RewardType::Dino: SetDino(row.rewardDinoID); break;
     case LevelInfoModel::RewardType::None: break;
@@ -109,10 +155,9 @@ void LevelUpDialog::SetMoney(const MoneyReward& reward, double amount, bool isFr
     reward.adIcon->SetActive(!isFree);
     // Orange promises a video; the free multiplier is a plain confirmation.
     kit::SetTone(*reward.button, isFree ? kit::Tone::Confirm : kit::Tone::Video);
-    reward.count->SetText(KrHelper::DisplayCoin(amount));
     auto& zone = slidingRewardBarPresenter->CurrentRewardType;
-    zone.Subscribe(zoneListener, [&reward, amount](Bar::RewardType now) {
-        reward.buttonText->SetText(KrHelper::DisplayCoin(amount * Bar::MultiplierOf(now)));
+    zone.Subscribe(zoneListener, [this, setCount = reward.setCount, amount](Bar::RewardType now) {
+        (this->*setCount)(amount, Bar::MultiplierOf(now));
     });
 
     const auto payMultiplied = [=, this](Bar::RewardType chosen) {
