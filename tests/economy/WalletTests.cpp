@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
 #include "park/ground/GroundManager.h"
 #include "visitors/director/NPCManager.h"
@@ -179,6 +180,19 @@ TEST_F(NoMoneyOffer, TheDailyGrantComesOnceEachLocalDay)
     EXPECT_FALSE(pays());
     play.clock.SetUnixMs(engine::NextLocalMidnight());
     EXPECT_TRUE(pays());
+}
+
+TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
+{
+    const double worth = static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins());
+    ASSERT_GT(worth, 0);
+    SetCoins(0);
+    Dialogs().GetGainExtraCoinDialog().Show();
+    SkipVideo("GainExtraCoinDialog/GrantButton");
+    EXPECT_EQ(Coins(), 0);
+    WatchVideo("GainExtraCoinDialog/GrantButton");
+    EXPECT_EQ(Coins(), worth);
+    EXPECT_FALSE(IsOnScreen("GainExtraCoinDialog/GrantButton"));
 }
 
 } // namespace

@@ -52,7 +52,6 @@ const engine::Template TEMPLATES[] = {
     {DialogManager::KEY_DEBUG_DIALOG, BuildPlain<DebugDialog>},
     {DialogManager::KEY_DOUBLE_COIN_DIALOG, BuildPlain<DoubleCoinDialog>},
     {DialogManager::KEY_DOUBLE_NPC_DIALOG, BuildPlain<DoubleNPCDialog>},
-    {DialogManager::KEY_GAIN_EXTRA_COIN_DIALOG, BuildPlain<GainExtraCoinDialog>},
     {DialogManager::KEY_PUSH_DIALOG, BuildPlain<PushDialog>},
 };
 

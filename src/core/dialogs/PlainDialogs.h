@@ -8,5 +8,4 @@ class DebugADDialog : public BaseDialog {};
 class DebugDialog : public BaseDialog {};
 class DoubleCoinDialog : public BaseDialog {};
 class DoubleNPCDialog : public BaseDialog {};
-class GainExtraCoinDialog : public BaseDialog {};
 class PushDialog : public BaseDialog {};

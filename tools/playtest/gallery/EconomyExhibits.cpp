@@ -2,6 +2,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/nests/NestManager.h"
+#include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "economy/pickups/ThrowItemManager.h"
@@ -57,6 +58,10 @@ void ShowOverview(Photographer& camera)
     SetCoins(0);
     Dialogs().GetHaveNoMoneyDialog().Show();
     camera.Shoot("no-money");
+    Dialogs().GetHaveNoMoneyDialog().Dismiss();
+    // Nothing in the park offers it, so it is opened by hand.
+    Dialogs().GetGainExtraCoinDialog().Show();
+    camera.Shoot("more-coins");
 }
 
 void ShowFlights(Photographer& camera)
