@@ -135,8 +135,8 @@ void RevenueBillBord::PlayDealGoodsAnim(Action onSliderEmpty, Action onCollectio
 void RevenueBillBord::FlyMoney(Action onCompleted)
 {
     using Info = CollectionInfoManager;
-    const auto afterCoins = [this, fill = coinCapacitySlider->Value(), diamonds = diamondCount, onCompleted] {
-        if (fill >= BUNDLE_FILL)
+    const auto afterCoins = [this, originValue = coinCapacitySlider->Value(), diamonds = diamondCount, onCompleted] {
+        if (originValue >= BUNDLE_FILL)
             ThrowItemManager::Instance().TryThrowMoneyBundle(Self().Position());
         collectionAnimationPresenter->Play(Info::diamondPrefab, Info::Instance().DiamondTarget(), Info::Type::Diamond,
                                            diamonds, onCompleted);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/KrHelper.h"
 #include "core/kit/Kit.h"
+#include "core/widgets/ListenableScrollRect.h"
 #include "economy/overview/ExpandableCell.h"
 
 namespace {
@@ -12,7 +13,7 @@ void BuildBusinessOverviewDialog(engine::Object& root)
     using enum KRGame::ManagementCenterModel::AbilityType;
     auto& dialog = root.Add<BusinessOverviewDialog>();
     auto& body = CardFrame(root, "", {690, 1040}).AttachTo(dialog);
-    dialog.scrollRect = ScrollList(body, "List", Fill(), 10);
+    dialog.scrollRect = ScrollList<ListenableScrollRect>(body, "List", Fill(), 10);
     engine::Object& list = dialog.scrollRect->Content().Self();
 
     auto& boost = Panel(list, "DoubleCoin", Tall(100), Surface::Gold);
@@ -36,6 +37,18 @@ void BuildBusinessOverviewDialog(engine::Object& root)
 const engine::Template BUSINESS_OVERVIEW_DIALOG("BusinessOverviewDialog", BuildBusinessOverviewDialog);
 
 } // namespace
+
+void BusinessOverviewDialog::OnCreate()
+{
+    BaseDialog::OnCreate();
+    // A drag holds the avatar by itself, so that the gate is back where the window left it afterwards.
+    scrollRect->onBeginDrag = LowerTouchGate;
+    scrollRect->onEndDrag = RaiseTouchGate;
+    scrollRect->onDisable = [&list = *scrollRect] {
+        if (list.IsDragging())
+            RaiseTouchGate();
+    };
+}
 
 void BusinessOverviewDialog::Show()
 {

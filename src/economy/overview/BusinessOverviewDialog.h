@@ -4,11 +4,12 @@
 #include "engine/ui/Ui.h"
 
 class ExpandableCell;
+class ListenableScrollRect;
 
 /// What each place of the park earns in a minute.
 class BusinessOverviewDialog : public BaseDialog {
 public:
-    engine::Ref<engine::ui::ScrollView> scrollRect;
+    engine::Ref<ListenableScrollRect> scrollRect;
     engine::Ref<engine::Object> x2;
     engine::Ref<engine::ui::Slider> doubleCoinSlider;
     engine::Ref<engine::ui::Text> doubleCoinSliderText;
@@ -20,4 +21,7 @@ public:
     void Show() override;
     void Dismiss() override;
     void InitDoubleCoinCell();
+
+private:
+    void OnCreate() override;
 };

@@ -66,7 +66,9 @@ void RubbishManager::Gen()
 
     latelyGenRubbishTs = engine::UnixMs();
     genDuration = std::max(genBaseDuration - 100 * visitorCount, genFastestDuration);
-    TakePiece().SetPosition(visitors[GameHelper::random().Next(static_cast<int>(visitors.size()))]->Position());
+    engine::Object& piece = TakePiece();
+    piece.SetPosition(visitors[GameHelper::random().Next(static_cast<int>(visitors.size()))]->Position());
+    piece.Require<RubbishPresenter>().rubbishType = RubbishType::Normal;
 }
 
 engine::Object& RubbishManager::TakePiece()

@@ -6,6 +6,8 @@
 
 namespace KRGame {
 
+enum class RubbishType { Normal };
+
 /// Lets walking visitors drop litter, which pays a little when it is picked up.
 class RubbishManager : public ZOKA::Utility::SingletonMono<RubbishManager> {
 public:
@@ -39,6 +41,9 @@ private:
 
 class RubbishPresenter : public engine::Component {
 public:
+    /// One kind so far.
+    KRGame::RubbishType rubbishType = KRGame::RubbishType::Normal;
+
     void PlayerRecycled();
 
 private:
