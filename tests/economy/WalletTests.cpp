@@ -1,8 +1,11 @@
 #include "core/events/NotificationCenter.h"
+#include "core/helpers/GameHelper.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
+#include "economy/pickups/ThrowItemManager.h"
+#include "economy/shop/StoreManager.h"
 #include "park/ground/GroundManager.h"
 #include "visitors/director/NPCManager.h"
 
@@ -27,6 +30,26 @@ TEST_F(Wallets, BalancesLevelAndExperienceSurviveARestartExactly)
     const std::tuple before(Coins(), Diamonds(), 2, Levels().Exp());
     play.Restart();
     EXPECT_EQ(std::tuple(Coins(), Diamonds(), Levels().Level(), Levels().Exp()), before);
+}
+
+TEST_F(Wallets, DailyClaimsAndCountersSurviveARestartExactly)
+{
+    auto& boosts = Hub().BuffManager();
+    const auto counters = [&] {
+        return std::tuple(StoreManager::Instance().BanknoteBoxCanBeOpened(), boosts.VIPTodayGainedCoinCount(),
+                          StoreManager::Instance().IsDailyDiamondEnable(),
+                          GameHelper::TodayTotalCountForKey(ThrowItemManager::Keys::TODAY_TAKE_CORAL_COUNT_KEY),
+                          engine::Prefs().GetInt(HaveNoMoneyDialog::Keys::FIRST_TIME_RECEIVE_KEY, 1));
+    };
+    StoreManager::Instance().OpenBankNoteBox();
+    boosts.VIPGainExtraCoins();
+    GameHelper::TodayNeedAddCountForKey(StoreManager::Keys::DAILY_DIAMOND_KEY);
+    ThrowItemManager::Instance().TakeCoral();
+    engine::Prefs().SetInt(HaveNoMoneyDialog::Keys::FIRST_TIME_RECEIVE_KEY, 0);
+    const auto before = counters();
+    ASSERT_EQ(before, std::tuple(false, 1, false, 1, 0));
+    play.Restart();
+    EXPECT_EQ(counters(), before);
 }
 
 TEST_F(Wallets, SpendingStopsAtZeroAndANegativeAmountIsIgnored)

@@ -114,6 +114,7 @@ void RandomDropPropsManager::Place(Family& family, const Kind& kind, int spot)
     }
     auto& object = engine::Instantiate(PROP_ADDRESS, family.CreatePositions[spot], engine::UNROTATED, &Self());
     family.CreatedPositionIndexes.push_back(spot);
+    instantiatedPropModels.push_back(prop);
     instantiatedPropObjectDict[prop.ID] = object;
     singleTypePropsCreateOrFullDestroyOneTime[family.ID] = engine::GameTime();
     object.Require<RandomDropPropPresenter>().propModel = std::move(prop);
@@ -143,6 +144,7 @@ void RandomDropPropsManager::DialogConfirmed(const PropModel& prop)
 
 void RandomDropPropsManager::NeedRemove(const PropModel& prop)
 {
+    std::erase_if(instantiatedPropModels, [&prop](const PropModel& live) { return live.ID == prop.ID; });
     const auto placed = instantiatedPropObjectDict.extract(prop.ID);
     if (!placed)
         return;

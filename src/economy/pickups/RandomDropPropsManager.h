@@ -17,6 +17,9 @@ public:
     void NeedRemove(const PropModel& prop);
     static std::int64_t PropModelEarnings(const PropModel& prop);
     void RebornNeeded();
+    void ResetAll() {}
+    /// What lies in the park.
+    const std::vector<PropModel>& InstantiatedPropModels() const { return instantiatedPropModels; }
 
 private:
     using Family = ZOKM::KRGame::Model::SingleTypePropsModel;
@@ -31,6 +34,7 @@ private:
     engine::OrderedMap<std::string, Family> singleTypePropsModelData;
     engine::OrderedMap<std::string, Kind> propMetaModelData;
     engine::OrderedMap<std::string, int> singlePropsModelOpenedCountDict;
+    std::vector<PropModel> instantiatedPropModels;
     std::map<std::string, engine::Ref<engine::Object>> instantiatedPropObjectDict;
     /// The game time from which each family's cooldown runs.
     engine::OrderedMap<std::string, float> singleTypePropsCreateOrFullDestroyOneTime;

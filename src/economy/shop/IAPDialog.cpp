@@ -8,6 +8,7 @@
 #include "economy/shop/StoreManager.h"
 #include "economy/wallets/DiamondManager.h"
 #include "services/analytics/Tracker.h"
+#include "services/backend/TimeCorrectionManager.h"
 
 using namespace KRGame;
 
@@ -62,7 +63,7 @@ void IAPDialog::OnCreate()
 
 void IAPDialog::Show(PageType pageType)
 {
-    if (isShowing)
+    if (!ZOKA::Global::TimeCorrectionManager::Instance().IsTimeAvailable() || isShowing)
         return;
     HideOtherDialogs();
     bottomButtonPresenter->Select(static_cast<int>(pageType));
