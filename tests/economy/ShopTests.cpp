@@ -70,9 +70,14 @@ TEST_F(Shop, TheDailyDiamondsNeedOneWholeVideo)
     SkipVideo(CLAIM);
     EXPECT_EQ(Diamonds(), 0);
     WatchVideo(CLAIM);
-    WatchVideo(CLAIM);
     EXPECT_EQ(Diamonds(), 10);
     EXPECT_FALSE(IsOnScreen("DiamondTab/RedDot"));
+    // Claimed: the cell counts down to midnight instead, and a late claim pays nothing.
+    EXPECT_FALSE(IsOnScreen(CLAIM));
+    EXPECT_TRUE(IsOnScreen("DiamondDialog/CountDown"));
+    Store().ClaimDailyDiamond({});
+    play.Wait(6s);
+    EXPECT_EQ(Diamonds(), 10);
 }
 
 TEST_F(Shop, TheCountdownEndsAtTheRealMidnightWhenClocksChange)

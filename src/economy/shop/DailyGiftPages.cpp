@@ -30,7 +30,17 @@ const engine::Template PRIVILEGE_DIALOG("PrivilegeDialog", [](engine::Object& ro
 });
 
 const engine::Template DIAMOND_DIALOG("DiamondDialog", [](engine::Object& root) {
-    root.Add<DiamondDialog>().freeDiamondCell = BuildGiftCard(root, "free_diamonds", "DiamondPile3", VIDEO_ICON);
+    auto& page = root.Add<DiamondDialog>();
+    const PrivilegeCell cell = BuildGiftCard(root, "free_diamonds", "DiamondPile3", VIDEO_ICON);
+    page.freeDiamondCellBg = cell.bgImage;
+    page.freeDiamondCellButton = cell.button;
+    cell.priceText->SetText(I18N::Text("claim"));
+    SetTone(*cell.button, Tone::Video);
+    page.freeDiamondCellDiamondCountText = cell.rewardText;
+    page.redDot = cell.redDot;
+    page.freeDiamondCellCountDownText =
+        Label(cell.bgImage, "CountDown", Bottom(0, 40, 380, 108), "", HEADING.Sized(48));
+    page.freeDiamondCellCountDownText->Self().SetActive(false);
 });
 
 } // namespace
@@ -96,26 +106,34 @@ void PrivilegeDialog::Open()
 void DiamondDialog::OnCreate()
 {
     auto& store = StoreManager::Instance();
-    freeDiamondCell.redDot->SetActive(store.IsDailyDiamondEnable());
-    store.OnDailyDiamondStatusChanged.Add(*this,
-                                          [this](bool isWaiting) { freeDiamondCell.redDot->SetActive(isWaiting); });
-    freeDiamondCell.button->onClick.Add(*this, [this] {
-        StoreManager::Instance().ClaimDailyDiamond(engine::WhileAlive(*this, [this] { RefreshFreeDiamondStatus(); }));
-    });
-    engine::Every(*this, 1s, [this] { RefreshFreeDiamondStatus(); });
+    redDot->SetActive(store.IsDailyDiamondEnable());
+    store.OnDailyDiamondStatusChanged.Add(*this, [this](bool isWaiting) { redDot->SetActive(isWaiting); });
 }
 
 void DiamondDialog::OnShown()
 {
-    RefreshFreeDiamondStatus();
+    Refresh();
     Tracker::Send(Tracker::Category::DIALOG, "store", "diamond_page_open");
+}
+
+void DiamondDialog::Refresh()
+{
+    freeDiamondCellButton->onClick.Clear();
+    freeDiamondCellButton->onClick.Add(*this, [this] {
+        StoreManager::Instance().ClaimDailyDiamond(engine::WhileAlive(*this, [this] { Refresh(); }));
+        Refresh();
+    });
+    freeDiamondRefreshCountDownTimer.Stop();
+    freeDiamondRefreshCountDownTimer = engine::Every(*this, 0s, 1s, [this] { RefreshFreeDiamondStatus(); });
 }
 
 void DiamondDialog::RefreshFreeDiamondStatus()
 {
     const bool isWaiting = StoreManager::Instance().IsDailyDiamondEnable();
-    freeDiamondCell.ShowStatus(isWaiting);
-    if (isWaiting)
-        SetTone(*freeDiamondCell.button, Tone::Video);
-    freeDiamondCell.rewardText->SetText(isWaiting ? fmt::format("+{}", StoreManager::dailyDiamondCount) : "");
+    freeDiamondCellBg->SetSprite(SpriteOf(isWaiting ? Surface::Gold : Surface::Muted));
+    freeDiamondCellButton->Self().SetActive(isWaiting);
+    freeDiamondCellDiamondCountText->Self().SetActive(isWaiting);
+    freeDiamondCellCountDownText->Self().SetActive(!isWaiting);
+    freeDiamondCellCountDownText->SetText(engine::ClockText(StoreManager::DailyDiamondRefreshCountDown()));
+    freeDiamondCellDiamondCountText->SetText(fmt::format("+{}", StoreManager::dailyDiamondCount));
 }

@@ -37,11 +37,19 @@ private:
 /// The page with the daily diamonds.
 class DiamondDialog : public ShopPage {
 public:
-    PrivilegeCell freeDiamondCell;
+    engine::Ref<engine::ui::Image> freeDiamondCellBg;
+    engine::Ref<engine::ui::Button> freeDiamondCellButton;
+    engine::Ref<engine::ui::Text> freeDiamondCellDiamondCountText;
+    engine::Ref<engine::ui::Text> freeDiamondCellCountDownText;
+    /// On the page's button.
+    engine::Ref<engine::Object> redDot;
 
+    void Refresh();
     void RefreshFreeDiamondStatus();
 
 private:
     void OnCreate() override;
     void OnShown() override;
+
+    engine::Timer freeDiamondRefreshCountDownTimer;
 };

@@ -42,6 +42,8 @@ void ShowShop(Photographer& camera)
     camera.Shoot("shop-gift-opened");
     camera.hands.Tap("DiamondTab");
     camera.Shoot("shop-diamonds", 2s);
+    camera.hands.Tap("DiamondDialog/ClaimButton");
+    camera.Shoot("shop-diamonds-claimed", 7s);
     camera.hands.Tap("CoinTab");
     camera.Shoot("shop-coins");
 }
