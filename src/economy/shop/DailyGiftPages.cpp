@@ -12,8 +12,20 @@ using KRGame::GameHelper;
 
 namespace {
 
-PrivilegeCell BuildGiftCard(engine::Object& root, std::string_view titleKey, std::string_view icon,
-                            std::string_view buttonIcon)
+constexpr std::string_view CLOSED_BOX = "BanknoteBoxClosed";
+constexpr std::string_view OPEN_BOX = "BanknoteBoxOpen";
+
+/// The pieces of a gift card.
+struct GiftCard {
+    ui::Image& bgImage;
+    ui::Image& picture;
+    ui::Text& rewardText;
+    ui::Button& button;
+    engine::Object& redDot;
+};
+
+GiftCard BuildGiftCard(engine::Object& root, std::string_view titleKey, std::string_view icon,
+                       std::string_view buttonIcon)
 {
     auto& card = Panel(Put(root, Fill()), "Card", Sized(560, 780), Surface::Gold);
     Label(card, "Title", TopBand(28, 64, 20), Key(titleKey), HEADING.Sized(42));
@@ -21,43 +33,48 @@ PrivilegeCell BuildGiftCard(engine::Object& root, std::string_view titleKey, std
     LightBurst(card, At(0, 50, 480, 480), engine::WHITE);
     auto& picture = Icon(card, "Picture", At(0, 50, 320, 320), icon);
     auto& button = Button(card, "ClaimButton", Bottom(0, 40, 380, 108), Tone::Confirm, "", buttonIcon);
-    return {card,   picture,         Label(card, "Reward", BottomBand(160, 80, 20), "", BANNER),
-            button, LabelOf(button), RedDot(button).Self()};
+    return {card, picture, Label(card, "Reward", BottomBand(160, 80, 20), "", BANNER), button, RedDot(button).Self()};
 }
 
-const engine::Template PRIVILEGE_DIALOG("PrivilegeDialog", [](engine::Object& root) {
-    root.Add<PrivilegeDialog>().banknoteBox = BuildGiftCard(root, "daily_gift", "BanknoteBoxClosed", "");
-});
+void BuildPrivilegeDialog(engine::Object& root)
+{
+    auto& page = root.Add<PrivilegeDialog>();
+    const GiftCard card = BuildGiftCard(root, "daily_gift", CLOSED_BOX, "");
+    page.banknoteBox.bgImage = card.bgImage;
+    page.banknoteBox.button = card.button;
+    page.banknoteBox.priceText = LabelOf(card.button);
+    auto& extra = Group(card.bgImage, "Extra", BottomBand(240, 50, 20));
+    page.banknoteBox.extraRewardText = Label(extra, "ExtraReward", Fill(), "", BODY);
+    page.banknoteBoxRewardText = card.rewardText;
+    page.banknoteBoxIcon = card.picture;
+    page.redDot = card.redDot;
+}
 
-const engine::Template DIAMOND_DIALOG("DiamondDialog", [](engine::Object& root) {
+void BuildDiamondDialog(engine::Object& root)
+{
     auto& page = root.Add<DiamondDialog>();
-    const PrivilegeCell cell = BuildGiftCard(root, "free_diamonds", "DiamondPile3", VIDEO_ICON);
-    page.freeDiamondCellBg = cell.bgImage;
-    page.freeDiamondCellButton = cell.button;
-    cell.priceText->SetText(I18N::Text("claim"));
-    SetTone(*cell.button, Tone::Video);
-    page.freeDiamondCellDiamondCountText = cell.rewardText;
-    page.redDot = cell.redDot;
+    const GiftCard card = BuildGiftCard(root, "free_diamonds", "DiamondPile3", VIDEO_ICON);
+    page.freeDiamondCellBg = card.bgImage;
+    page.freeDiamondCellButton = card.button;
+    LabelOf(card.button).SetText(I18N::Text("claim"));
+    SetTone(card.button, Tone::Video);
+    page.freeDiamondCellDiamondCountText = card.rewardText;
+    page.redDot = card.redDot;
     page.freeDiamondCellCountDownText =
-        Label(cell.bgImage, "CountDown", Bottom(0, 40, 380, 108), "", HEADING.Sized(48));
+        Label(card.bgImage, "CountDown", Bottom(0, 40, 380, 108), "", HEADING.Sized(48));
     page.freeDiamondCellCountDownText->Self().SetActive(false);
-});
+}
+
+const engine::Template PRIVILEGE_DIALOG("PrivilegeDialog", BuildPrivilegeDialog);
+const engine::Template DIAMOND_DIALOG("DiamondDialog", BuildDiamondDialog);
 
 } // namespace
-
-void PrivilegeCell::ShowStatus(bool isWaiting) const
-{
-    bgImage->SetSprite(SpriteOf(isWaiting ? Surface::Gold : Surface::Muted));
-    SetTone(*button, isWaiting ? Tone::Confirm : Tone::Disabled);
-    priceText->SetText(isWaiting ? I18N::Text("claim") : engine::ClockText(StoreManager::BanknoteRefreshCountdown()));
-    redDot->SetActive(isWaiting);
-}
 
 void PrivilegeDialog::OnCreate()
 {
     auto& store = StoreManager::Instance();
-    banknoteBox.redDot->SetActive(store.BanknoteBoxCanBeOpened());
-    store.OnBanknoteBoxStatusChanged.Add(*this, [this](bool isWaiting) { banknoteBox.redDot->SetActive(isWaiting); });
+    redDot->SetActive(store.BanknoteBoxCanBeOpened());
+    store.OnBanknoteBoxStatusChanged.Add(*this, [this](bool isWaiting) { redDot->SetActive(isWaiting); });
 }
 
 void PrivilegeDialog::OnShown()
@@ -68,7 +85,8 @@ void PrivilegeDialog::OnShown()
 
 void PrivilegeDialog::SetUpBanknoteBox()
 {
-    banknoteBox.rewardText->SetText("");
+    banknoteBoxRewardText->Self().SetActive(false);
+    banknoteBox.ExtraRewardText()->Self().Parent()->SetActive(false);
     banknoteBoxTimer.Stop();
     banknoteBoxTimer = engine::Every(*this, 0s, 1s, [this] { RefreshBanknoteBoxStatus(); });
     banknoteBox.button->onClick.Clear();
@@ -83,9 +101,12 @@ void PrivilegeDialog::OnHidden()
 
 void PrivilegeDialog::RefreshBanknoteBoxStatus()
 {
-    const bool isWaiting = StoreManager::Instance().BanknoteBoxCanBeOpened();
-    banknoteBox.ShowStatus(isWaiting);
-    banknoteBox.icon->SetSprite(IconSprite(isWaiting ? "BanknoteBoxClosed" : "BanknoteBoxOpen"));
+    const bool can = StoreManager::Instance().BanknoteBoxCanBeOpened();
+    banknoteBoxIcon->SetSprite(IconSprite(can ? CLOSED_BOX : OPEN_BOX));
+    SetTone(*banknoteBox.Button(), can ? Tone::Confirm : Tone::Disabled);
+    banknoteBox.BgImage()->SetSprite(SpriteOf(can ? Surface::Gold : Surface::Muted));
+    banknoteBox.PriceText()->SetText(can ? I18N::Text("claim")
+                                         : engine::ClockText(StoreManager::BanknoteRefreshCountdown()));
 }
 
 void PrivilegeDialog::Open()
@@ -98,7 +119,8 @@ void PrivilegeDialog::Open()
     const double coins = StoreManager::Instance().OpenBankNoteBox();
     SetUpBanknoteBox();
     RefreshBanknoteBoxStatus();
-    banknoteBox.rewardText->SetText("+" + KRGame::KrHelper::DisplayCoin(coins));
+    banknoteBoxRewardText->SetText("+" + KRGame::KrHelper::DisplayCoin(coins));
+    banknoteBoxRewardText->Self().SetActive(true);
     // Until the page is shown again.
     banknoteBox.button->onClick.Clear();
 }

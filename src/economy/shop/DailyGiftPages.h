@@ -4,23 +4,29 @@
 #include "engine/time/Timer.h"
 #include "engine/ui/Ui.h"
 
-/// The card of a gift that comes once a day.
+/// A card of the shop.
 struct PrivilegeCell {
-    engine::Ref<engine::ui::Image> bgImage;
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Text> rewardText;
     engine::Ref<engine::ui::Button> button;
     /// On the button: the call to claim, or the time left.
     engine::Ref<engine::ui::Text> priceText;
-    engine::Ref<engine::Object> redDot;
+    /// A further reward; its parent stays hidden on the banknote box.
+    engine::Ref<engine::ui::Text> extraRewardText;
+    engine::Ref<engine::ui::Image> bgImage;
 
-    void ShowStatus(bool isWaiting) const;
+    engine::ui::Button* Button() const { return button.Get(); }
+    engine::ui::Text* PriceText() const { return priceText.Get(); }
+    engine::ui::Text* ExtraRewardText() const { return extraRewardText.Get(); }
+    engine::ui::Image* BgImage() const { return bgImage.Get(); }
 };
 
 /// The page with the daily box of coins.
 class PrivilegeDialog : public ShopPage {
 public:
     PrivilegeCell banknoteBox;
+    engine::Ref<engine::ui::Text> banknoteBoxRewardText;
+    engine::Ref<engine::ui::Image> banknoteBoxIcon;
+    /// On the page's button.
+    engine::Ref<engine::Object> redDot;
 
     void RefreshBanknoteBoxStatus();
 
