@@ -5,8 +5,11 @@
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "dinos/riding/DinoMountDialog.h"
+#include "economy/shop/CoinDialog.h"
+#include "economy/shop/DailyGiftPages.h"
 #include "economy/shop/StoreManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "playscreen/skins/SkinDialog.h"
 #include "services/analytics/Tracker.h"
 #include "services/backend/TimeCorrectionManager.h"
 
@@ -23,17 +26,20 @@ void BuildIAPDialog(engine::Object& root)
     dialog.diamondText = Pill(body, "Diamonds", Top(0, 4, 200, 56), "Diamond").label;
     dialog.bottomButtonPresenter = Tabs(body, "Tabs", BottomBand(0, 108));
 
-    const auto addPage = [&](const char* address, const char* tab, const char* icon) -> ui::Button& {
-        dialog.pages.emplace_back(engine::Instantiate(address, &pageRoom.Self()).Require<ShopPage>());
+    const auto addPage = [&]<class Page>(engine::Ref<Page>& field, const char* address, const char* tab,
+                                         const char* icon) -> ui::Button& {
+        auto& page = engine::Instantiate(address, &pageRoom.Self()).Require<Page>();
+        field = page;
+        dialog.pages.emplace_back(page);
         auto& button = dialog.bottomButtonPresenter->AddTab(tab, "");
         Icon(button, "Picture", At(0, 5, 74, 74), icon);
         return button;
     };
-    dialog.privilegeRedDot = RedDot(addPage("PrivilegeDialog", "GiftTab", "Gift")).Self();
-    dialog.diamondRedDot = RedDot(addPage("DiamondDialog", "DiamondTab", "Diamond")).Self();
-    addPage("CoinDialog", "CoinTab", "Coin");
-    addPage("DinoMountDialog", "MountTab", "Ride");
-    addPage("SkinDialog", "SkinTab", "Skin");
+    dialog.privilegeRedDot = RedDot(addPage(dialog.privilegeDialog, "PrivilegeDialog", "GiftTab", "Gift")).Self();
+    dialog.diamondRedDot = RedDot(addPage(dialog.diamondDialog, "DiamondDialog", "DiamondTab", "Diamond")).Self();
+    addPage(dialog.coinDialog, "CoinDialog", "CoinTab", "Coin");
+    addPage(dialog.dinoMountDialog, "DinoMountDialog", "MountTab", "Ride");
+    addPage(dialog.skinDialog, "SkinDialog", "SkinTab", "Skin");
 }
 
 const engine::Template IAP_DIALOG("IAPDialog", BuildIAPDialog);
@@ -95,7 +101,7 @@ void IAPDialog::ChangePage(PageType pageType)
 
 void IAPDialog::ScrollToDinoCell(const std::string& dinoID)
 {
-    auto& page = pages.at(static_cast<std::size_t>(PageType::DinoMount))->Self().Require<DinoMountDialog>();
+    DinoMountDialog& page = *dinoMountDialog;
     if (page.Self().IsActiveSelf())
         engine::AfterFrames(page, 3, [&page, dinoID] { page.ScrollToCell(dinoID); });
 }

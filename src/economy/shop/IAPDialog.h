@@ -6,6 +6,11 @@
 namespace kit {
 class TabBar;
 }
+class CoinDialog;
+class DiamondDialog;
+class DinoMountDialog;
+class PrivilegeDialog;
+class SkinDialog;
 
 /// The shop. It fills the screen, and is made anew for each visit.
 class IAPDialog : public BaseDialog {
@@ -14,11 +19,17 @@ public:
 
     engine::Ref<engine::ui::Text> diamondText;
     engine::Ref<kit::TabBar> bottomButtonPresenter;
-    /// In the order of `PageType`.
+    engine::Ref<PrivilegeDialog> privilegeDialog;
+    engine::Ref<DiamondDialog> diamondDialog;
+    engine::Ref<CoinDialog> coinDialog;
+    engine::Ref<DinoMountDialog> dinoMountDialog;
+    engine::Ref<SkinDialog> skinDialog;
+    /// The five, in the order of `PageType`.
     std::vector<engine::Ref<ShopPage>> pages;
     engine::Ref<engine::Object> privilegeRedDot;
     engine::Ref<engine::Object> diamondRedDot;
 
+    bool IsShow() const { return isShowing; }
     void Show() override { Show(PageType::Privilege); }
     void Show(PageType pageType);
     void Dismiss() override;
