@@ -10,13 +10,13 @@ namespace {
 void BuildBusinessOverviewDialog(engine::Object& root)
 {
     using namespace kit;
-    using enum KRGame::ManagementCenterModel::AbilityType;
     auto& dialog = root.Add<BusinessOverviewDialog>();
     auto& body = CardFrame(root, "", {690, 1040}).AttachTo(dialog);
     dialog.scrollRect = ScrollList<ListenableScrollRect>(body, "List", Fill(), 10);
     engine::Object& list = dialog.scrollRect->Content().Self();
 
     auto& boost = Panel(list, "DoubleCoin", Tall(100), Surface::Gold);
+    dialog.doubleCoinCellRect = boost.GetRect();
     Icon(boost, "Icon", Left(14, 2, 76, 76), "CoinPile2");
     Label(boost, "Title", Fill({102, 8, 100, 48}), Key("double_earnings"), BODY.Left());
     dialog.doubleCoinSlider = ProgressBar(boost, "Time", Fill({102, 56, 100, 18}), Palette::COIN);
@@ -25,22 +25,30 @@ void BuildBusinessOverviewDialog(engine::Object& root)
     dialog.doubleCoinButton = Button(boost, "DoubleCoinButton", Right(12, 2, 90, 80), Tone::Video, "", VIDEO_ICON);
     dialog.doubleCoinButton->Self().SetActive(false);
 
-    dialog.groups = {
-        ExpandableCell::Build(list, "wharf_group", "Ship"), ExpandableCell::Build(list, "gate_group", "Gate"),
-        ExpandableCell::Build(list, "nest_group", "Dino"), ExpandableCell::Build(list, "shop_group", "Shop"),
-        ExpandableCell::Build(list, "entertainment_group", "Wheel")};
-    dialog.groups[2]->bonusType = DinoVisit;
-    dialog.groups[3]->bonusType = BusinessConsEarnings;
-    dialog.groups[4]->bonusType = EntertainmentEarnings;
+    dialog.wharfCell = ExpandableCell::Build(list, "wharf_group", "Ship");
+    dialog.gateCell = ExpandableCell::Build(list, "gate_group", "Gate");
+    dialog.nestCell = ExpandableCell::Build(list, "nest_group", "Dino");
+    dialog.shopCell = ExpandableCell::Build(list, "shop_group", "Shop");
+    dialog.enterainmentCell = ExpandableCell::Build(list, "entertainment_group", "Wheel");
 }
 
 const engine::Template BUSINESS_OVERVIEW_DIALOG("BusinessOverviewDialog", BuildBusinessOverviewDialog);
 
 } // namespace
 
+std::array<ExpandableCell*, 5> BusinessOverviewDialog::Groups() const
+{
+    return {wharfCell, gateCell, nestCell, shopCell, enterainmentCell};
+}
+
 void BusinessOverviewDialog::OnCreate()
 {
     BaseDialog::OnCreate();
+    layoutGroupRect = scrollRect->Content();
+    layoutGroup = &kit::LayoutOf(*scrollRect);
+    doubleCoinCellHeight = doubleCoinCellRect->Height();
+    for (ExpandableCell* group : Groups())
+        group->onHeightChanged = [this] { RefreshLayoutGroupHeight(); };
     // A drag holds the avatar by itself, so that the gate is back where the window left it afterwards.
     scrollRect->onBeginDrag = LowerTouchGate;
     scrollRect->onEndDrag = RaiseTouchGate;
@@ -57,14 +65,28 @@ void BusinessOverviewDialog::Show()
     LowerTouchGate();
     InitDoubleCoinCell();
     auto rows = KRGame::OverviewRows();
-    double totalEarnings = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        groups[i]->SetModels(std::move(rows[i]));
-        totalEarnings += groups[i]->Earnings();
-    }
+    wharfCell->SetWharfModels(std::move(rows[0]));
+    gateCell->SetGateModels(std::move(rows[1]));
+    nestCell->SetNestModels(std::move(rows[2]));
+    shopCell->SetShopModels(std::move(rows[3]));
+    enterainmentCell->SetEntertainmentModels(std::move(rows[4]));
+    totalEarnings = 0;
+    for (const ExpandableCell* group : Groups())
+        totalEarnings += group->Earnings();
     SetTitle(KRGame::KrHelper::DisplayCoin(totalEarnings) + "/min");
+    RefreshLayoutGroupHeight();
     scrollRect->ScrollToStart();
     ShowWithScale([this] { scrollRect->ScrollToStart(); });
+}
+
+void BusinessOverviewDialog::RefreshLayoutGroupHeight()
+{
+    float height = layoutGroup->Padding().top + doubleCoinCellHeight;
+    for (const ExpandableCell* group : Groups()) {
+        if (group->Self().IsActiveSelf())
+            height += group->CellHeight() + layoutGroup->Spacing();
+    }
+    layoutGroupRect->SetHeight(height);
 }
 
 void BusinessOverviewDialog::Dismiss()

@@ -15,13 +15,27 @@ public:
     engine::Ref<engine::ui::Text> doubleCoinSliderText;
     /// A video for more double-coin time; never offered while that boost runs for good.
     engine::Ref<engine::ui::Button> doubleCoinButton;
-    /// Wharves, gates, nests, shops, rides.
-    std::array<engine::Ref<ExpandableCell>, 5> groups;
+    engine::Ref<engine::ui::Rect> doubleCoinCellRect;
+    engine::Ref<ExpandableCell> wharfCell;
+    engine::Ref<ExpandableCell> gateCell;
+    engine::Ref<ExpandableCell> nestCell;
+    engine::Ref<ExpandableCell> shopCell;
+    engine::Ref<ExpandableCell> enterainmentCell;
 
     void Show() override;
     void Dismiss() override;
     void InitDoubleCoinCell();
+    /// Fits the list to the cell and the groups that show.
+    void RefreshLayoutGroupHeight();
 
 private:
     void OnCreate() override;
+    /// Wharves, gates, nests, shops, rides.
+    std::array<ExpandableCell*, 5> Groups() const;
+
+    engine::Ref<engine::ui::Rect> layoutGroupRect;
+    engine::Ref<engine::ui::LayoutGroup> layoutGroup;
+    float doubleCoinCellHeight = 0;
+    /// Coins a minute, when it was last shown.
+    double totalEarnings = 0;
 };

@@ -1,13 +1,12 @@
 #include "economy/overview/ExpandableCell.h"
 
-#include "core/catalogues/SpriteManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "core/localization/I18N.h"
-#include "dinos/nests/NestManager.h"
-#include "economy/overview/ConstructionTagPresenter.h"
+#include "dinos/nests/NestModel.h"
+#include "economy/overview/ConsAndNestCell.h"
 #include "park/management/ManagementCenterManager.h"
 
 using namespace kit;
@@ -15,107 +14,110 @@ using namespace KRGame;
 
 namespace {
 
-constexpr float ROW_HEIGHT = 112;
 constexpr float ROW_SPACING = 8;
-
-float Share(int part, int whole)
-{
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
-void BuildConsAndNestCell(Parent parent, const BusinessOverviewCellModel& row)
-{
-    const ConstructionItemModel* building = row.constructionItemModel;
-    auto& tile = Panel(parent, building ? building->ConstructionID : row.nestModel->nestID, Tall(ROW_HEIGHT));
-    Icon(tile, "Icon", Left(12, 2, 88, 88))
-        .SetSprite(building ? SpriteManager::Instance().GetConstructionIcon(building->IconPath())
-                            : Hub().NestManager().IconOf(*row.nestModel));
-    Label(tile, "Title", TopLeft(110, 8, 280, 46),
-          building ? I18N::Text(building->Catalogue().DisplayKey) : Hub().NestManager().TitleOf(*row.nestModel),
-          BODY.Left());
-    Label(tile, "Earnings", TopRight(16, 8, 200, 46), KrHelper::DisplayCoin(row.EarningsPerMin()) + "/min",
-          BODY.Colored(Palette::GAIN).Right());
-    Amount(tile, "Fare", BottomLeft(110, 16, 180, 38), "Ticket", KrHelper::DisplayCoin(row.Fare()), NOTE.Left());
-
-    const auto use = building ? BusinessOverviewManager::OccupancyOf(*building)
-                              : BusinessOverviewManager::OccupancyOf(*row.nestModel);
-    const bool isWharf = building && building->Function() == ConstructionItemModel::FunctionType::Wharf;
-    auto& bar =
-        ProgressBar(tile, "Queue", BottomRight(16, 20, 210, 32), use.IsTight() ? Palette::REFUSAL : Palette::CONFIRM);
-    bar.SetValue(Share(use.current, use.max));
-    Label(bar, "Count", Fill(), fmt::format("{}/{}", use.current, use.max), OUTLINED.Sized(22));
-    Icon(bar, "Kind", Left(-48, 0, 42, 42), isWharf ? "Parking" : building ? "Line" : "ViewingSpot");
-
-    Tappable(tile).onClick.Add(tile, GameHelper::PlayClickSoundAndVibration);
-
-    auto& tag = tile.Self().Add<ConstructionTagPresenter>();
-    tag.image = Icon(tile, "Tag", TopLeft(0, 0, 46, 46));
-    tag.SetTag(row.tagType);
-}
+constexpr float FOLDED_ANGLE = -90;
 
 } // namespace
 
-ExpandableCell& ExpandableCell::Build(engine::Object& parent, const char* titleKey, const char* icon)
+ExpandableCell& ExpandableCell::Build(engine::Object& parent, const char* name, const char* icon)
 {
-    auto& cell = Group(parent, titleKey, Tall(FOLDED_HEIGHT)).Self().Add<ExpandableCell>();
+    auto& group = Group(parent, name, Tall(FOLDED_HEIGHT));
+    auto& cell = group.Self().Add<ExpandableCell>();
+    cell.rectTransform = group;
     auto& head = Panel(cell, "Head", TopBand(0, FOLDED_HEIGHT), Surface::Blue);
     cell.button = Tappable(head);
     Icon(head, "Icon", Left(14, 2, 76, 76), icon);
     cell.line = Group(head, "Line");
-    Label(cell.line, "Title", Left(102, 2, 250, 48), Key(titleKey), HEADING.Sized(32).Left());
+    cell.title = Label(cell.line, "Title", Left(102, 2, 250, 48), "", HEADING.Sized(32).Left());
     cell.earnings = Label(cell.line, "Earnings", Right(70, 2, 210, 48), "", BODY.Right());
     cell.slider = ProgressBar(head, "Bonus", Fill({102, 58, 70, 16}), Palette::COIN);
     cell.sliderText = Label(cell.slider, "Text", Fill(), "", OUTLINED.Sized(21));
-    cell.arrow = Icon(head, "Arrow", Right(16, 2, 42, 42), "Chevron").Self().SetLocalEulerAngles({0, 0, -90});
+    cell.arrow = Icon(head, "Arrow", Right(16, 2, 42, 42), "Chevron").Self().SetLocalEulerAngles({0, 0, FOLDED_ANGLE});
     cell.warning = Icon(head, "Warning", TopLeft(0, 0, 38, 38), "Exclamation").Self();
-    cell.rowParent = Column(cell, "Rows", Fill({10, FOLDED_HEIGHT + ROW_SPACING, 10, 0}), ROW_SPACING).Self();
+    auto& rows = Column(cell, "Rows", Fill({10, FOLDED_HEIGHT + ROW_SPACING, 10, 0}), ROW_SPACING);
+    cell.layoutGroup = rows.Self().Get<ui::LayoutGroup>();
     return cell;
 }
 
-void ExpandableCell::OnCreate()
+void ExpandableCell::SetModels(Rows rows, std::string_view titleKey, std::optional<Bonus> bonus)
 {
-    button->onClick.Add(*this, [this] {
+    // Shown whenever it has rows: a kind may open after the window was first made.
+    Self().SetActive(!rows.empty());
+    total = 0;
+    if (rows.empty())
+        return;
+    SetTitle(titleKey);
+    warning->SetActive(false);
+    for (const auto& row : rows) {
+        total += row.EarningsPerMin();
+        if (row.tagType == BusinessOverviewManager::TagType::WorstEarning)
+            warning->SetActive(true);
+    }
+    SetEarnings(total);
+    if (bonus) {
+        const auto& centre = Hub().ManagementCenterManager();
+        SetGainSlider(true, centre.CurrentBonus(*bonus).Bonus, centre.MaxLevelBonusFor(*bonus));
+    } else {
+        SetGainSlider(false, 0, 0);
+    }
+    Init(std::move(rows));
+}
+
+void ExpandableCell::SetEarnings(double count)
+{
+    earnings->SetText(KrHelper::DisplayCoin(count) + "/min");
+}
+
+void ExpandableCell::SetGainSlider(bool active, int cur, int max)
+{
+    slider->Self().SetActive(active);
+    if (!active)
+        return;
+    Put(line, TopBand(10, 48));
+    slider->SetValue(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 0);
+    sliderText->SetText(fmt::format("{} {}%", I18N::Text("earnings_increase"), cur));
+}
+
+void ExpandableCell::SetTitle(std::string_view titleKey)
+{
+    title->SetText(I18N::Text(titleKey));
+}
+
+void ExpandableCell::Init(Rows rows)
+{
+    SetButtonListener([this, rows = std::move(rows)] {
         GameHelper::PlayClickSoundAndVibration();
-        isExpanded = !isExpanded;
-        isExpanded ? LoadConsAndNestCells() : DestroyConsAndNestCells();
-        arrow->SetLocalEulerAngles({0, 0, isExpanded ? 0 : -90});
+        isExpanded ? DestroyConsAndNestCells() : LoadConsAndNestCells(rows);
     });
 }
 
-void ExpandableCell::SetModels(Rows models)
+void ExpandableCell::SetButtonListener(engine::Action onClicked)
 {
-    rows = std::move(models);
-    total = 0;
-    for (const auto& row : rows)
-        total += row.EarningsPerMin();
-    Self().SetActive(!rows.empty());
-    warning->SetActive(std::ranges::count(rows, BusinessOverviewManager::TagType::WorstEarning,
-                                          &BusinessOverviewCellModel::tagType) > 0);
-    earnings->SetText(KrHelper::DisplayCoin(total) + "/min");
-    SetGainSlider();
+    button->onClick.Clear();
+    button->onClick.Add(*this, std::move(onClicked));
 }
 
-void ExpandableCell::SetGainSlider()
+void ExpandableCell::LoadConsAndNestCells(const Rows& rows)
 {
-    slider->Self().SetActive(bonusType.has_value());
-    if (!bonusType)
-        return;
-    Put(line, TopBand(10, 48));
-    const auto& centre = Hub().ManagementCenterManager();
-    const int bonus = centre.CurrentBonus(*bonusType).Bonus;
-    slider->SetValue(Share(bonus, centre.MaxLevelBonusFor(*bonusType)));
-    sliderText->SetText(fmt::format("{} {}%", I18N::Text("earnings_increase"), bonus));
-}
-
-void ExpandableCell::LoadConsAndNestCells()
-{
-    ui::RectOf(Self()).SetHeight(FOLDED_HEIGHT + (ROW_HEIGHT + ROW_SPACING) * static_cast<float>(rows.size()));
-    for (const auto& row : rows)
-        BuildConsAndNestCell(rowParent, row);
+    rectTransform->SetHeight(layoutGroup->Padding().top + FOLDED_HEIGHT +
+                             (ConsAndNestCell::HEIGHT + ROW_SPACING) * static_cast<float>(rows.size()));
+    if (onHeightChanged)
+        onHeightChanged();
+    for (const auto& row : rows) {
+        const std::string name =
+            row.constructionItemModel ? row.constructionItemModel->ConstructionID : row.nestModel->nestID;
+        ConsAndNestCell::Build(layoutGroup->Self(), name).SetModel(row);
+    }
+    isExpanded = true;
+    arrow->SetLocalEulerAngles({0, 0, 0});
 }
 
 void ExpandableCell::DestroyConsAndNestCells()
 {
-    ui::RectOf(Self()).SetHeight(FOLDED_HEIGHT);
-    engine::DestroyChildren(*rowParent);
+    rectTransform->SetHeight(FOLDED_HEIGHT);
+    if (onHeightChanged)
+        onHeightChanged();
+    engine::DestroyChildren(layoutGroup->Self());
+    isExpanded = false;
+    arrow->SetLocalEulerAngles({0, 0, FOLDED_ANGLE});
 }
