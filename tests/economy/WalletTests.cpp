@@ -210,7 +210,7 @@ TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
     const double worth = static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins());
     ASSERT_GT(worth, 0);
     SetCoins(0);
-    Dialogs().GetGainExtraCoinDialog().Show();
+    BuffManager::ShowGainUpgradeExtraCoinDialog();
     SkipVideo("GainExtraCoinDialog/GrantButton");
     EXPECT_EQ(Coins(), 0);
     WatchVideo("GainExtraCoinDialog/GrantButton");

@@ -5,6 +5,7 @@
 #include "core/helpers/BaseUtilities.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/nests/NestManager.h"
+#include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
 #include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
@@ -214,6 +215,11 @@ void BuffManager::TryShowGainTriggerExtraCoinDialog() const
 void BuffManager::ShowGainTriggerExtraCoinDialog()
 {
     Dialogs().GetHaveNoMoneyDialog().Show();
+}
+
+void BuffManager::ShowGainUpgradeExtraCoinDialog()
+{
+    Dialogs().GetGainExtraCoinDialog().Show();
 }
 
 void BuffManager::TryDestroyGainTriggerExtraCoinDialog() const

@@ -114,6 +114,8 @@ public:
     void TryShowGainTriggerExtraCoinDialog() const;
     void TryDestroyGainTriggerExtraCoinDialog() const;
     static void ShowGainTriggerExtraCoinDialog();
+    /// The offer of three minutes' income for a video; nothing calls it.
+    static void ShowGainUpgradeExtraCoinDialog();
 
     // What an area's buildings and nests hold.
     double CurrentTotalNeedGainCoins(GroundPartType partType) const;

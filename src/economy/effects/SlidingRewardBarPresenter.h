@@ -20,6 +20,7 @@ public:
     static RewardType ZoneAt(float x);
     static int MultiplierOf(RewardType zone) { return static_cast<int>(zone) + 2; }
 
+    const std::string& CenterText() const { return centerText->GetText(); }
     void SetCenterText(std::string_view text) { centerText->SetText(text); }
     void PauseAnimation() { seq.Pause(); }
     void PlayAnimation() { seq.Play(); }

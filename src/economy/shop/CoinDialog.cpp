@@ -71,6 +71,10 @@ void CoinDialog::Refresh()
     // A fault stops the fill; the cells before it stay usable.
     for (int i = 0; i < static_cast<int>(coinCells.size()); ++i) {
         CoinCell& cell = coinCells[static_cast<std::size_t>(i)];
+        if (!cell.Button() && !cell.PriceText() && !cell.CoinCountText()) {
+            LogHelper::Log(fmt::format("CoinDialog | coinCells[{0}] == null", i));
+            return;
+        }
         const StoreManager::IAPCoinModel* pack = StoreManager::GetIAPCoinModel(i);
         if (!pack) {
             LogHelper::Log(fmt::format("CoinDialog | StoreManager.Instance.GetIAPCoinModel({0}) == null", i));

@@ -12,9 +12,6 @@ using KRGame::GameHelper;
 
 namespace {
 
-constexpr std::string_view CLOSED_BOX = "BanknoteBoxClosed";
-constexpr std::string_view OPEN_BOX = "BanknoteBoxOpen";
-
 /// The pieces of a gift card.
 struct GiftCard {
     ui::Image& bgImage;
@@ -39,7 +36,7 @@ GiftCard BuildGiftCard(engine::Object& root, std::string_view titleKey, std::str
 void BuildPrivilegeDialog(engine::Object& root)
 {
     auto& page = root.Add<PrivilegeDialog>();
-    const GiftCard card = BuildGiftCard(root, "daily_gift", CLOSED_BOX, "");
+    const GiftCard card = BuildGiftCard(root, "daily_gift", PrivilegeDialog::closedbanknoteBoxSprite, "");
     page.banknoteBox.bgImage = card.bgImage;
     page.banknoteBox.button = card.button;
     page.banknoteBox.priceText = LabelOf(card.button);
@@ -102,9 +99,9 @@ void PrivilegeDialog::OnHidden()
 void PrivilegeDialog::RefreshBanknoteBoxStatus()
 {
     const bool can = StoreManager::Instance().BanknoteBoxCanBeOpened();
-    banknoteBoxIcon->SetSprite(IconSprite(can ? CLOSED_BOX : OPEN_BOX));
-    SetTone(*banknoteBox.Button(), can ? Tone::Confirm : Tone::Disabled);
-    banknoteBox.BgImage()->SetSprite(SpriteOf(can ? Surface::Gold : Surface::Muted));
+    banknoteBoxIcon->SetSprite(IconSprite(can ? closedbanknoteBoxSprite : opendbanknoteBoxSprite));
+    SetTone(*banknoteBox.Button(), can ? normalButtonSprite : disableButtonSprite);
+    banknoteBox.BgImage()->SetSprite(SpriteOf(can ? normalBgSprite : disableBgSprite));
     banknoteBox.PriceText()->SetText(can ? I18N::Text("claim")
                                          : engine::ClockText(StoreManager::BanknoteRefreshCountdown()));
 }
@@ -152,7 +149,7 @@ void DiamondDialog::Refresh()
 void DiamondDialog::RefreshFreeDiamondStatus()
 {
     const bool isWaiting = StoreManager::Instance().IsDailyDiamondEnable();
-    freeDiamondCellBg->SetSprite(SpriteOf(isWaiting ? Surface::Gold : Surface::Muted));
+    freeDiamondCellBg->SetSprite(SpriteOf(isWaiting ? freeDiamondCellNormalBg : freeDiamondCellDisableBg));
     freeDiamondCellButton->Self().SetActive(isWaiting);
     freeDiamondCellDiamondCountText->Self().SetActive(isWaiting);
     freeDiamondCellCountDownText->Self().SetActive(!isWaiting);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/Style.h"
 #include "economy/shop/ShopPage.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/Ui.h"
@@ -22,6 +23,14 @@ struct PrivilegeCell {
 /// The page with the daily box of coins.
 class PrivilegeDialog : public ShopPage {
 public:
+    // The looks of the box that waits, and of the one opened today.
+    static constexpr std::string_view closedbanknoteBoxSprite = "BanknoteBoxClosed";
+    static constexpr std::string_view opendbanknoteBoxSprite = "BanknoteBoxOpen";
+    static constexpr kit::Tone normalButtonSprite = kit::Tone::Confirm;
+    static constexpr kit::Tone disableButtonSprite = kit::Tone::Disabled;
+    static constexpr kit::Surface normalBgSprite = kit::Surface::Gold;
+    static constexpr kit::Surface disableBgSprite = kit::Surface::Muted;
+
     PrivilegeCell banknoteBox;
     engine::Ref<engine::ui::Text> banknoteBoxRewardText;
     engine::Ref<engine::ui::Image> banknoteBoxIcon;
@@ -43,6 +52,9 @@ private:
 /// The page with the daily diamonds.
 class DiamondDialog : public ShopPage {
 public:
+    static constexpr kit::Surface freeDiamondCellNormalBg = kit::Surface::Gold;
+    static constexpr kit::Surface freeDiamondCellDisableBg = kit::Surface::Muted;
+
     engine::Ref<engine::ui::Image> freeDiamondCellBg;
     engine::Ref<engine::ui::Button> freeDiamondCellButton;
     engine::Ref<engine::ui::Text> freeDiamondCellDiamondCountText;
