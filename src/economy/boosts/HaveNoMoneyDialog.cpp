@@ -71,6 +71,8 @@ void HaveNoMoneyDialog::Show()
     dailyCoinCount->SetText(KrHelper::DisplayCoin(static_cast<double>(boosts.VIPGainExtraCoinsWishedCoins())));
     dailyButton->Self().SetActive(boosts.VIPTodayGainedCoinCount() < BuffManager::vipGainExtraCoinMaxCountPerDay);
     adIcon->SetActive(!IsFirstTime());
+    // The first grant needs no video, so it is no orange button.
+    kit::SetTone(*button, IsFirstTime() ? kit::Tone::Confirm : kit::Tone::Video);
     SetHandPulsing(*guiderHand, guiderHandAnim, IsFirstTime());
     timer = engine::Every(*this, 0s, 2s, [this] {
         if (Hub().coinManage().CurrentCoin() > 0)
