@@ -25,10 +25,10 @@ void SendRevenue(const sdk::AdInfo& ad)
 
 void MediationPlatform::Init(std::string_view userId)
 {
-    if (isInitialized)
+    if (initialized)
         return;
     auto& service = *sdk::Phone().ads;
-    service.initialized.Add(*this, [this] { isInitialized = true; });
+    service.initialized.Add(*this, [this] { initialized = true; });
     service.SetSdkKey(sdk::CurrentSettings().adSdkKey);
     if (!userId.empty())
         service.SetUserId(userId);
