@@ -150,9 +150,9 @@ void TakeFetchedFlags()
     GameHelper::SetPlayerPrefForString(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY, std::to_string(fetchInterval));
     auto& state = engine::Single<FlagState>();
     state.Fetched = true;
-    sdk::Phone().flags->SetMinimumFetchInterval(std::chrono::milliseconds(fetchInterval));
     if (state.FetchedCallback)
         state.FetchedCallback();
+    sdk::Phone().flags->SetMinimumFetchInterval(std::chrono::milliseconds(fetchInterval));
 }
 
 /// After a failed fetch the service still serves its last values, or the defaults.
