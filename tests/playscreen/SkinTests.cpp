@@ -90,6 +90,23 @@ TEST_F(Skins, ABlindBoxTakesExactlyItsPriceWhichThenRises)
     EXPECT_EQ(Worn(), won);
 }
 
+TEST_F(Skins, TheLastSkinPutOnStaysWhenAnEarlierOneArrivesLate)
+{
+    SkinPresenter& avatar = Hub().CharacterManager().CurrentCharacterTransform().Require<SkinPresenter>();
+    const auto worn = [&] { return avatar.skinnedMeshRenderer->Materials(); };
+    avatar.ChangeSkin(SkinType::Ninja, false);
+    avatar.ChangeSkin(SkinType::Classic, false);
+    play.Frame();
+    play.Frame();
+    EXPECT_EQ(worn(), avatar.classicMaterials);
+
+    avatar.ChangeSkin(SkinType::Ninja, false);
+    play.Frame();
+    play.Frame();
+    ASSERT_EQ(worn().size(), 1);
+    EXPECT_NE(worn(), avatar.classicMaterials);
+}
+
 TEST_F(Skins, AClosingShopSellsNothing)
 {
     playtest::SetDiamonds(30);

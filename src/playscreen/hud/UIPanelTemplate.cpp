@@ -1,4 +1,5 @@
 #include "core/Tags.h"
+#include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "playscreen/hud/CommercialButtonPresenter.h"
 #include "playscreen/hud/ShowFPS_OnGUI.h"
@@ -120,6 +121,40 @@ void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
     hud.gainExtraCoinCommercialButton = offer;
     hud.gainExtraCoinButton = extraCoins.Self().Require<ui::Button>();
     hud.completeTasksImmediatelyButton = SideButton(canvas, "CompleteTaskButton", 190, "Navigate", Key("complete_now"));
+
+    const auto hiddenOffer = [&](std::string_view name, float bottom, std::string_view icon) -> auto& {
+        auto& slider = SideButton(canvas, name, bottom, icon, "x2");
+        auto& offer = slider.Self().Add<CommercialButtonPresenter>();
+        offer.hidableButtonPresenter = slider;
+        offer.shake = slider.Self().At("Video");
+        offer.text = LabelOf(slider);
+        return offer;
+    };
+    hud.doubleCoinCommercialButton = hiddenOffer("DoubleCoinButton", 340, "Coin");
+    hud.doubleCoinButton = hud.doubleCoinCommercialButton->Self().Require<ui::Button>();
+    hud.doubleNPCCommercialButton = hiddenOffer("DoubleNPCButton", 490, "Visitors");
+    hud.doubleNPCButton = hud.doubleNPCCommercialButton->Self().Require<ui::Button>();
+    hud.vehicleButtonPresenter = SideButton(canvas, "VehicleButton", 640, "Wheel", "00:00");
+}
+
+void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
+{
+    const IconText vouchers = Pill(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56), "Icons/orangeAdIcon");
+    hud.adVoucherPanel = vouchers.rect.Self();
+    hud.adVoucherText = vouchers.label;
+    hud.adVoucherButton = AddShopButton(vouchers.rect);
+
+    auto& tools = Column(canvas, "DeveloperTools", BottomRight(MARGIN, 170, 180, 230), 10);
+    const auto tool = [&](std::string_view name, std::string_view caption) -> auto& {
+        auto& button = TextButton(tools, name, Tall(64), caption);
+        hud.developerElements.emplace_back(button.Self());
+        return button;
+    };
+    tool("SaveButton", "Save").onClick.Add(hud, [] { KRGame::Hub().TrySave(true); });
+    tool("DebugButton", "Debug").onClick.Add(hud, [&hud] { hud.DebugButtonClicked(); });
+    auto& spawnSpeed = Capsule(tools, "SpawnSpeedBackground", Tall(64), engine::BLACK.WithAlpha(0.4f));
+    hud.developerElements.emplace_back(spawnSpeed.Self());
+    hud.developerElements.emplace_back(Label(spawnSpeed, "SpawnSpeedText", Fill(6), "", NOTE).Self());
 }
 
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
@@ -150,6 +185,7 @@ void BuildUIPanel(Object& root)
     BuildLeftButtons(hud, canvas);
     BuildRightButtons(hud, canvas);
     BuildSideButtons(hud, canvas);
+    BuildHiddenPanels(hud, canvas);
     BuildTargets(canvas);
 }
 
