@@ -88,6 +88,11 @@ TEST_F(Skins, ABlindBoxTakesExactlyItsPriceWhichThenRises)
     EXPECT_GT(Hub().CharacterManager().SkinModels().at(won).Rate, 0);
     ClaimAndWear();
     EXPECT_EQ(Worn(), won);
+
+    play.Restart();
+    play.Wait(2s);
+    EXPECT_EQ(Worn(), won);
+    EXPECT_TRUE(Hub().CharacterManager().SkinModels().at(won).IsUnlocked);
 }
 
 TEST_F(Skins, TheLastSkinPutOnStaysWhenAnEarlierOneArrivesLate)
