@@ -111,29 +111,27 @@ HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float b
     return slider;
 }
 
+/// A side button that offers something for a video, and the button itself.
+std::pair<CommercialButtonPresenter&, ui::Button&> VideoOffer(Parent canvas, std::string_view name, float bottom,
+                                                              std::string_view icon, const Words& words)
+{
+    auto& slider = SideButton(canvas, name, bottom, icon, words);
+    auto& offer = slider.Self().Add<CommercialButtonPresenter>();
+    offer.hidableButtonPresenter = slider;
+    offer.shake = slider.Self().At("Video");
+    offer.text = LabelOf(slider);
+    return {offer, slider.Self().Require<ui::Button>()};
+}
+
 void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
 {
-    auto& extraCoins = SideButton(canvas, "ExtraCoinButton", 40, "CoinPile2", "+0");
-    auto& offer = extraCoins.Self().Add<CommercialButtonPresenter>();
-    offer.hidableButtonPresenter = extraCoins;
-    offer.shake = extraCoins.Self().At("Video");
-    offer.text = LabelOf(extraCoins);
-    hud.gainExtraCoinCommercialButton = offer;
-    hud.gainExtraCoinButton = extraCoins.Self().Require<ui::Button>();
+    std::tie(hud.gainExtraCoinCommercialButton, hud.gainExtraCoinButton) =
+        VideoOffer(canvas, "ExtraCoinButton", 40, "CoinPile2", "+0");
     hud.completeTasksImmediatelyButton = SideButton(canvas, "CompleteTaskButton", 190, "Navigate", Key("complete_now"));
-
-    const auto hiddenOffer = [&](std::string_view name, float bottom, std::string_view icon) -> auto& {
-        auto& slider = SideButton(canvas, name, bottom, icon, "x2");
-        auto& offer = slider.Self().Add<CommercialButtonPresenter>();
-        offer.hidableButtonPresenter = slider;
-        offer.shake = slider.Self().At("Video");
-        offer.text = LabelOf(slider);
-        return offer;
-    };
-    hud.doubleCoinCommercialButton = hiddenOffer("DoubleCoinButton", 340, "Coin");
-    hud.doubleCoinButton = hud.doubleCoinCommercialButton->Self().Require<ui::Button>();
-    hud.doubleNPCCommercialButton = hiddenOffer("DoubleNPCButton", 490, "Visitors");
-    hud.doubleNPCButton = hud.doubleNPCCommercialButton->Self().Require<ui::Button>();
+    std::tie(hud.doubleCoinCommercialButton, hud.doubleCoinButton) =
+        VideoOffer(canvas, "DoubleCoinButton", 340, "Coin", "x2");
+    std::tie(hud.doubleNPCCommercialButton, hud.doubleNPCButton) =
+        VideoOffer(canvas, "DoubleNPCButton", 490, "Visitors", "x2");
     hud.vehicleButtonPresenter = SideButton(canvas, "VehicleButton", 640, "Wheel", "00:00");
 }
 
