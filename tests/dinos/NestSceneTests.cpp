@@ -123,6 +123,27 @@ TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
 }
 
+TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
+{
+    EmptyFirstNest();
+    const auto owned = Hub().DinoManager().UnlockedDinoModels().size() + 1;
+    Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_1"));
+    OpenFirstNestsDialog();
+    hands.Tap("Row0/SettleButton");
+    play.Wait(1s);
+    Hub().TrySave(true);
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(2s);
+
+    EXPECT_EQ(Hub().DinoManager().UnlockedDinoModels().size(), owned);
+    ASSERT_EQ(ActorsOf("nest_1").size(), 1u);
+    EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
+    EXPECT_FALSE(DronePresenter::IsSettling());
+    EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
 TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
 {
     EmptyFirstNest();
