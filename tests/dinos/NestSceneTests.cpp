@@ -1,6 +1,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/storage/SavedState.h"
 #include "dinos/actor/DinoInteractionDialog.h"
 #include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/nests/DronePresenter.h"
@@ -9,9 +10,13 @@
 #include "dinos/roster/DinoManager.h"
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
+#include "park/management/ManagementCenterManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
+#include "visitors/director/NPCManager.h"
+#include "visitors/lines/NPCSightseeingSpots.h"
+#include "visitors/lines/NPCTourManager.h"
 
 namespace {
 
@@ -199,6 +204,60 @@ TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)
     play.SpendInBackground(1h);
     play.Wait(3.1s);
     EXPECT_GT(stored, before + 10 * Nests().NestVisitPrice("nest_1"));
+}
+
+TEST_F(NestSceneTest, TimeAwayIsBookedFromTheLastBookingAndOnlyAfterAPause)
+{
+    // Here visitors only look, so that the store fills from time alone; and moods rest where they are.
+    NPCTourManager::Instance().FindSightseeingSpots("nest_1")->NPCBehavior = [](NPCPresenter&) {};
+    for (const auto& dino : Nests().NestedDinoModelsWithNestID("nest_1"))
+        dino->emotion = 90;
+    // Those who were watching already have paid and left by then.
+    play.Wait(10s);
+    double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    const auto lastBooking = [] {
+        Hub().TrySave(true);
+        return SavedState::Load<std::int64_t>(NestManager::Keys::REFRESH_GOODS_TS_KEY, SavedState::Plain).value();
+    };
+    const auto awayThenCheck = [&](engine::Seconds away) {
+        play.SpendInBackground(away);
+        play.Wait(3.1s);
+    };
+    awayThenCheck(40s);
+    std::int64_t booked = lastBooking();
+
+    // Play time before a pause counts as time away; what a millisecond earns stays the same.
+    std::vector<double> perMs;
+    for (const auto& [played, away] : {std::pair{5min, 20s}, {0min, 5min}}) {
+        stored = 0;
+        play.Wait(played);
+        awayThenCheck(away);
+        const std::int64_t gap = lastBooking() - std::exchange(booked, lastBooking());
+        EXPECT_GE(gap, std::chrono::milliseconds(played + away).count());
+        perMs.push_back(stored / static_cast<double>(gap));
+    }
+    // The gates here serve more than six a minute, and the flow is capped there.
+    const double offlineShare = Hub().ManagementCenterManager().OfflineGainRate();
+    const double meanRate = NPCManager::Instance().NpcBasicAvgRate();
+    EXPECT_DOUBLE_EQ(perMs[0], offlineShare * (Nests().NestVisitPrice("nest_1") * 6 / 60 * meanRate) / 1000);
+    EXPECT_NEAR(perMs[1] / perMs[0], 1, 1e-9);
+    EXPECT_LT(stored, Nests().CoinCapacityForNestModel(*Nests().NestModelForID("nest_1")));
+
+    // A short pause books nothing and spends the booking; the next pause books all since the last booking.
+    stored = 0;
+    awayThenCheck(10s);
+    play.Wait(1min);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(lastBooking(), booked);
+    awayThenCheck(1s);
+    EXPECT_NEAR(stored / static_cast<double>(lastBooking() - booked), perMs[0], perMs[0] * 1e-9);
+
+    // A clock that went back books nothing and starts the clock anew.
+    const double kept = stored;
+    play.clock.Advance(-1h);
+    awayThenCheck(1s);
+    EXPECT_EQ(stored, kept);
+    EXPECT_LT(lastBooking(), booked);
 }
 
 } // namespace
