@@ -8,6 +8,8 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "economy/wallets/CoinManager.h"
+#include "economy/wallets/DiamondManager.h"
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
@@ -167,6 +169,29 @@ TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
     EXPECT_EQ(Nests().UnNestedDinoModelsWithNestID("nest_1").at(0)->Level, 3);
     EXPECT_TRUE(hands.Reachable("Row1/UpgradeButton"));
     EXPECT_FALSE(hands.Reachable("Row1/TakeOutButton"));
+}
+
+TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays)
+{
+    const Vec3 zone = InnerZoneOf("nest_1");
+    const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays);
+        playtest::PutAvatar(zone.x, zone.z - 12);
+        play.Wait(1s);
+        Nests().IncreaseGoodsForNestID("nest_1", 500, 2);
+        const double coins = Hub().coinManage().CurrentCoin() + stored;
+        const double diamonds = Hub().diamondManager().Diamond() + 2;
+        playtest::PutAvatar(zone.x, zone.z);
+        play.Wait(0.2s);
+        EXPECT_EQ(stored, 0);
+        EXPECT_DOUBLE_EQ(Hub().coinManage().CurrentCoin(), coins);
+        EXPECT_DOUBLE_EQ(Hub().diamondManager().Diamond(), diamonds);
+        EXPECT_FALSE(Dialogs().DinoNestedDialogLoaded());
+        if (!stays)
+            playtest::PutAvatar(zone.x, zone.z - 12);
+        EXPECT_EQ(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }, 5s), stays);
+    }
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)
