@@ -1,6 +1,8 @@
 #include "dinos/actor/DinosaurBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -92,6 +94,34 @@ TEST_F(RoamingTest, ASleepThatDoesNotLoopLastsForGood)
     RunFor(2min);
     EXPECT_EQ(State(), "Stego|Sleep");
     EXPECT_EQ(roamer.Position(), asleep);
+}
+
+TEST_F(RoamingTest, AWallTurnsItBackTowardsItsArea)
+{
+    constexpr float HALF_WIDTH = 15;
+    constexpr float NEAR_WALL = 1.5f;
+    NewObject("Floor").SetTag("GroundTag").SetPosition({0, -0.5f, 0}).Add<BoxCollider>(Vec3(80, 1, 80));
+    for (const Vec3 side : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+        const Vec3 across = side.x != 0 ? Vec3(1, 4, 2 * HALF_WIDTH) : Vec3(2 * HALF_WIDTH, 4, 1);
+        NewObject("Wall").SetPosition(side * (HALF_WIDTH + 0.5f) + UP * 2.0f).Add<BoxCollider>(across);
+    }
+    roamer.Add<CapsuleCollider>(0.6f, 2.0f, UP);
+    roamer.Add<RigidBody>();
+
+    float walked = 0;
+    Seconds longestAtTheWall{}, atTheWall{};
+    for (int frame = 0; frame < 3 * 60 * FRAME_RATE; ++frame) {
+        const Vec3 from = roamer.Position();
+        RunFrames();
+        walked += glm::distance(from, roamer.Position());
+        const Vec3 at = roamer.Position();
+        ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), HALF_WIDTH) << at.x << ", " << at.z;
+        const bool pressed = std::max(std::abs(at.x), std::abs(at.z)) > HALF_WIDTH - NEAR_WALL;
+        atTheWall = pressed ? atTheWall + FRAME : Seconds{};
+        longestAtTheWall = std::max(longestAtTheWall, atTheWall);
+    }
+    EXPECT_GT(walked, 100);
+    EXPECT_LT(longestAtTheWall, 3s);
 }
 
 } // namespace

@@ -84,10 +84,12 @@ bool DinosaurBase::IsPlaying(std::initializer_list<std::string_view> states) con
 void DinosaurBase::OnUpdate()
 {
     GrowlOnEachRound();
-    if (turningDirectionTS)
+    if (turningDirectionTS) {
         Turn();
-    else
+        Advance(0);
+    } else {
         MoveAhead();
+    }
     if (animator->StateLoops() && engine::UnixMs() >= nextStatusChangeTimeinterval)
         ChangeToRandomStatus();
 }
@@ -96,7 +98,11 @@ void DinosaurBase::MoveAhead()
 {
     const bool runs = IsPlaying({"Run", "RunGrowl", "RunAttack"});
     const bool walks = IsPlaying({"Walk", "WalkGrowl"});
-    const float speed = runs ? runSpeed : (walks ? walkSpeed : 0);
+    Advance(runs ? runSpeed : (walks ? walkSpeed : 0));
+}
+
+void DinosaurBase::Advance(float speed)
+{
     if (body) {
         // The body bumps into what stands in its way, and so learns to turn.
         const engine::Vec3 ahead = Self().Forward() * speed;

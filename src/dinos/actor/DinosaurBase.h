@@ -55,6 +55,8 @@ private:
     void StartTurn();
     void Turn();
     void MoveAhead();
+    /// Forward, in units a second.
+    void Advance(float speed);
     void GrowlOnEachRound();
     void PlayGrowl();
     bool IsPlaying(std::initializer_list<std::string_view> states) const;
