@@ -125,6 +125,57 @@ TEST_F(Ground, APenIsPreviewedAndThenBuilt)
     EXPECT_FALSE(PlotObject("Ground_2_0").At("Surface/Level1").IsActive());
 }
 
+/// A part of `price` that, paid before the rest, leaves the sum of the two a rounding error short of it.
+double AwkwardPart(double price)
+{
+    for (int thousandths = 1; thousandths < 1000; ++thousandths) {
+        const double part = price * thousandths / 1000;
+        if (part + (price - part) < price)
+            return part;
+    }
+    return 0;
+}
+
+std::string LockedPlot()
+{
+    for (const auto& [id, plot] : Hub().groundManager().GroundItemModels()) {
+        if (plot.IsLocked() && plot.UnlockPrice > 0)
+            return id;
+    }
+    return "";
+}
+
+TEST_F(Ground, WhatIsLeftToPayOpensThePlotWhateverTheRounding)
+{
+    OpenPlots(play, {"Ground_2_0"});
+    struct Case {
+        std::string id;
+        double GroundItemModel::*price;
+        void (CoinManager::*pay)(double, GroundItemModel&);
+        bool (GroundItemModel::*isDone)() const;
+    };
+    const Case cases[]{
+        {LockedPlot(), &GroundItemModel::UnlockPrice, &CoinManager::ConsumeCoinForUnlockGroundLv1,
+         &GroundItemModel::IsUnlocked},
+        {"Ground_2_0", &GroundItemModel::UpgradeL2Price, &CoinManager::ConsumeCoinForUpgradeGroundToLv2,
+         &GroundItemModel::IsLevel2},
+    };
+    for (const auto& [id, price, pay, isDone] : cases) {
+        GroundItemModel& plot = Plot(id);
+        // The shipped prices are whole numbers, but a table may give any.
+        plot.*price = 1000.1;
+        const double part = AwkwardPart(plot.*price);
+        ASSERT_GT(part, 0) << id;
+        SetCoins(part);
+        (Hub().coinManage().*pay)(part, plot);
+        SetCoins(plot.*price - part);
+        (Hub().coinManage().*pay)(Coins(), plot);
+        EXPECT_TRUE((plot.*isDone)()) << id;
+        EXPECT_EQ(Coins(), 0) << id;
+    }
+    play.Wait(1s);
+}
+
 TEST_F(Ground, OddSavesStillStart)
 {
     RestartWithStates("{not json");
