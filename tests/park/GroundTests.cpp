@@ -5,6 +5,7 @@
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
 #include "park/ground/GroundManagerHelper.h"
@@ -145,7 +146,7 @@ std::string LockedPlot()
     return "";
 }
 
-TEST_F(Ground, WhatIsLeftToPayOpensThePlotWhateverTheRounding)
+TEST_F(Ground, WhatIsLeftToPayCompletesAPurchaseWhateverTheRounding)
 {
     OpenPlots(play, {"Ground_2_0"});
     struct Case {
@@ -173,6 +174,18 @@ TEST_F(Ground, WhatIsLeftToPayOpensThePlotWhateverTheRounding)
         EXPECT_TRUE((plot.*isDone)()) << id;
         EXPECT_EQ(Coins(), 0) << id;
     }
+
+    ConstructionItemModel& gate = *Constructions().ItemModel("Constructions_1_damen1");
+    ASSERT_FALSE(gate.Restriction);
+    double& price = gate.MetaData.BuildMetaModel.UnlockPrice;
+    price = 1000.1;
+    const double part = AwkwardPart(price);
+    SetCoins(part);
+    Hub().coinManage().ConsumeCoinForUnlockConstruction(part, gate);
+    SetCoins(price - part);
+    Hub().coinManage().ConsumeCoinForUnlockConstruction(Coins(), gate);
+    EXPECT_TRUE(gate.IsUnlocked());
+    EXPECT_EQ(Coins(), 0);
     play.Wait(1s);
 }
 
