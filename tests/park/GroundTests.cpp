@@ -1,7 +1,9 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
+#include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/storage/SavedState.h"
+#include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -91,6 +93,40 @@ TEST_F(Ground, APlotIsBoughtInSeveralStaysAcrossARestart)
     EXPECT_NEAR(Coins(), 9.6, 1e-9);
     EXPECT_FALSE(board.Self().IsActive());
     hands.WalkTo({-5, 3, 13});
+}
+
+TEST_F(Ground, ABoardTellsWhatHoldsItsPlotBack)
+{
+    GroundItemModel& next = Plot("Ground_1_0");
+    auto& origin = *Hub().groundObjManage().GroundItemPresenterForGID("Ground_0_0");
+    const auto& board = origin.Self().At("PriceBoards/Up/PriceBoard").Require<PriceBoardPresenter>();
+    const engine::Object& zone = origin.Self().At("PriceBoards/Up/Trigger");
+    const std::int64_t level = Hub().levelManager().Level();
+    const int open = Hub().groundManager().UnlockedGroundCount();
+    const struct {
+        std::int64_t unlockLevel, unlockGroundCount;
+        bool shown;
+        std::string text;
+        const engine::Ref<engine::Object> PriceBoardPresenter::*icon;
+    } cases[]{
+        {level + 1, 0, true, fmt::format("Lv{}", level + 1), &PriceBoardPresenter::levelSprite},
+        {level + 2, 0, false, "", nullptr},
+        {0, open + 3, true, fmt::format("{}/{}", open, open + 3), &PriceBoardPresenter::parcelSprite},
+        {0, 0, true, KrHelper::DisplayCoin(next.UnlockPrice), &PriceBoardPresenter::coinSprite},
+    };
+    for (const auto& [unlockLevel, unlockGroundCount, shown, text, icon] : cases) {
+        next.UnlockLevel = unlockLevel;
+        next.UnlockGroundCount = unlockGroundCount;
+        origin.RefreshStatus();
+        EXPECT_EQ(board.Self().IsActiveSelf(), shown) << unlockLevel;
+        EXPECT_TRUE(zone.IsActiveSelf()) << unlockLevel;
+        if (!shown)
+            continue;
+        EXPECT_EQ(board.priceText->GetText(), text);
+        for (const auto each : {&PriceBoardPresenter::levelSprite, &PriceBoardPresenter::parcelSprite,
+                                &PriceBoardPresenter::coinSprite, &PriceBoardPresenter::groundLv2Sprite})
+            EXPECT_EQ((board.*each)->IsActiveSelf(), each == icon) << text;
+    }
 }
 
 TEST_F(Ground, APlotThatIsHeldBackTakesNoCoins)
