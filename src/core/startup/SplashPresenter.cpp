@@ -93,6 +93,11 @@ void SplashPresenter::OnStart()
                                 [this] { parkSceneStartFinished = true; });
 }
 
+void SplashPresenter::OnDestroy()
+{
+    ::KRGame::Bus().RemoveObserver(*this, ::KRGame::EventName::ParkSceneStartFinished);
+}
+
 engine::Task<> SplashPresenter::StartGame()
 {
     try {
