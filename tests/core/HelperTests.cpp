@@ -3,6 +3,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/helpers/KrHelper.h"
 #include "core/helpers/ObjectExtensions.h"
+#include "sdk/Phone.h"
 #include "services/cloud/CrashReportHelper.h"
 
 #include "support/EngineTest.h"
@@ -170,6 +171,28 @@ TEST_F(Helpers, LookupsInDecodedJsonTakeAbsentAndMissingKeys)
     for (const auto& call : sdk::Journal::Instance().CallsTo(sdk::Service::Crashes))
         messages.push_back(call.values.Find("message")->Text());
     EXPECT_THAT(messages, testing::ElementsAre("TEST 1", "TEST 2"));
+}
+
+struct Motor : sdk::Vibrator {
+    bool HasVibrator() const override { return true; }
+    void Vibrate(std::chrono::milliseconds, int) override { ++pulses; }
+    int pulses = 0;
+};
+
+TEST_F(Helpers, ARepeatingVibrationReplacesTheOneBefore)
+{
+    const auto motor = std::make_shared<Motor>();
+    sdk::Phone().vibrator = motor;
+    auto& helper = GameHelper::Instance();
+    helper.StartContinuityVibration(0s, 0.5s);
+    RunFor(0.1s);
+    helper.StartContinuityVibration(0.15s, 0.5s);
+    RunFor(2s);
+    // At 0, and then at 0.25, 0.75, 1.25 and 1.75 s.
+    EXPECT_EQ(motor->pulses, 5);
+    helper.StopContinuityVibration();
+    RunFor(1s);
+    EXPECT_EQ(motor->pulses, 5);
 }
 
 } // namespace
