@@ -77,6 +77,7 @@ void StartSound()
 void SplashPresenter::OnCreate()
 {
     BaseUtilities::TrySaveLastVersionValue();
+    // The window is always upright and the engine runs at 30 frames a second, so only the screen's sleep is left.
     engine::App().GetDevices().system->KeepScreenAwake(true);
     CloudServicesHelper::Init();
     CrashReportHelper::Init();
