@@ -3,9 +3,12 @@
 #include "core/dialogs/PlainDialogs.h"
 #include "core/dialogs/TipDialog.h"
 #include "core/dialogs/WeakTipDialog.h"
+#include "core/events/NotificationCenter.h"
+#include "core/kit/Kit.h"
 #include "core/prompts/PromptDialog.h"
 #include "core/settings/SettingDialog.h"
 #include "core/settings/SettingManager.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 
 #include "support/UiTest.h"
@@ -14,6 +17,17 @@ namespace {
 
 using DialogWindows = UiTest;
 constexpr auto SETTLED = 0.3s;
+
+/// Counts how often the boosts had it redrawn, over all its instances.
+class BoostedDialog : public BaseDialog {
+public:
+    static inline int refreshes = 0;
+    void Refresh() override { ++refreshes; }
+};
+
+const engine::Template BOOSTED_DIALOG("BoostedDialog", [](engine::Object& root) {
+    kit::CardFrame(root, "", {400, 300}).AttachTo(root.Add<BoostedDialog>());
+});
 
 TEST_F(DialogWindows, AreMadeOnceInTheirLayers)
 {
@@ -51,6 +65,27 @@ TEST_F(DialogWindows, AShowAndADismissalInterruptEachOther)
     EXPECT_FALSE(dialog.IsShowing());
     RunFor(SETTLED);
     EXPECT_FALSE(dialog.canvas->IsActive());
+}
+
+TEST_F(DialogWindows, RedrawForTheBoostsWhileTheyLast)
+{
+    BoostedDialog::refreshes = 0;
+    const engine::Ref<BoostedDialog> dialog =
+        engine::Instantiate("BoostedDialog", dialogParent).Require<BoostedDialog>();
+    KRGame::Bus().PostNotification(KRGame::EventName::BuffStatusChanged);
+    EXPECT_EQ(BoostedDialog::refreshes, 1);
+    EXPECT_EQ(&dialog->SetTitle("Boosts"), dialog.Get());
+    EXPECT_EQ(dialog->title->GetText(), "Boosts");
+
+    dialog->Show();
+    RunFor(SETTLED);
+    dialog->DismissWithDestroy();
+    KRGame::Bus().PostNotification(KRGame::EventName::BuffStatusChanged);
+    EXPECT_EQ(BoostedDialog::refreshes, 2);
+    RunFor(SETTLED);
+    EXPECT_FALSE(dialog);
+    KRGame::Bus().PostNotification(KRGame::EventName::BuffStatusChanged);
+    EXPECT_EQ(BoostedDialog::refreshes, 2);
 }
 
 TEST_F(DialogWindows, OneThatIsFadingAwayIsNotHandedOutAgain)

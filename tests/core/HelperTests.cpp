@@ -2,8 +2,14 @@
 #include "core/helpers/BaseUtilities.h"
 #include "core/helpers/GameHelper.h"
 #include "core/helpers/KrHelper.h"
+#include "core/helpers/ObjectExtensions.h"
+#include "sdk/Phone.h"
+#include "services/cloud/CrashReportHelper.h"
 
 #include "support/EngineTest.h"
+#include "support/Sent.h"
+
+#include <nlohmann/json.hpp>
 
 using engine::Prefs;
 using KRGame::GameHelper;
@@ -144,6 +150,49 @@ TEST_F(Helpers, OnlyWebAddressesAreOpened)
     for (const auto* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "httpx://a", "HTTPS://example.org/a"})
         BaseUtilities::OpenWebPage(url);
     EXPECT_THAT(system.openedUrls, testing::ElementsAre("HTTPS://example.org/a"));
+}
+
+// A lookup whose key is missing is a fault of its caller: it gives what an absent key gives, and leaves a report.
+TEST_F(Helpers, LookupsInDecodedJsonTakeAbsentAndMissingKeys)
+{
+    using ZOKA::Utility::ObjectExtensions::TryGet;
+    CrashReportHelper::MarkAvailable();
+    const auto object = engine::Json::parse(R"({"a": 3})");
+    const engine::OrderedMap<std::string, std::int64_t> counts{{"a", 3}};
+    EXPECT_EQ(TryGet(object, "a")->get<int>(), 3);
+    EXPECT_EQ(TryGet(object, "b"), nullptr);
+    EXPECT_EQ(TryGet(counts, "a"), 3);
+    EXPECT_EQ(TryGet(counts, "b"), 0);
+    EXPECT_THAT(SentTo(sdk::Service::Crashes), testing::IsEmpty());
+
+    EXPECT_EQ(TryGet(object, std::nullopt), nullptr);
+    EXPECT_EQ(TryGet(counts, std::nullopt), 0);
+    std::vector<std::string> messages;
+    for (const auto& call : sdk::Journal::Instance().CallsTo(sdk::Service::Crashes))
+        messages.push_back(call.values.Find("message")->Text());
+    EXPECT_THAT(messages, testing::ElementsAre("TEST 1", "TEST 2"));
+}
+
+struct Motor : sdk::Vibrator {
+    bool HasVibrator() const override { return true; }
+    void Vibrate(std::chrono::milliseconds, int) override { ++pulses; }
+    int pulses = 0;
+};
+
+TEST_F(Helpers, ARepeatingVibrationReplacesTheOneBefore)
+{
+    const auto motor = std::make_shared<Motor>();
+    sdk::Phone().vibrator = motor;
+    auto& helper = GameHelper::Instance();
+    helper.StartContinuityVibration(0s, 0.5s);
+    RunFor(0.1s);
+    helper.StartContinuityVibration(0.15s, 0.5s);
+    RunFor(2s);
+    // At 0, and then at 0.25, 0.75, 1.25 and 1.75 s.
+    EXPECT_EQ(motor->pulses, 5);
+    helper.StopContinuityVibration();
+    RunFor(1s);
+    EXPECT_EQ(motor->pulses, 5);
 }
 
 } // namespace

@@ -30,12 +30,16 @@ engine::SpritePtr SpriteManager::GetDinoHoleBodyIcon(const std::string& path)
 
 engine::SpritePtr SpriteManager::OrangeAdIcon() const
 {
-    return engine::LoadSprite(DescriptionOf(IconType::OrangeAdIcon));
+    if (!orangeAdIcon)
+        orangeAdIcon = engine::LoadSprite(DescriptionOf(IconType::OrangeAdIcon));
+    return orangeAdIcon;
 }
 
 engine::SpritePtr SpriteManager::WhiteAdIcon() const
 {
-    return engine::LoadSprite(DescriptionOf(IconType::WhiteAdIcon));
+    if (!whiteAdIcon)
+        whiteAdIcon = engine::LoadSprite(DescriptionOf(IconType::WhiteAdIcon));
+    return whiteAdIcon;
 }
 
 void SpriteManager::LoadSpriteSheet(IconType iconType)

@@ -34,6 +34,7 @@ public:
     engine::SpritePtr GetConstructionIcon(const std::string& iconPath);
     /// Null when neither sheet has it.
     engine::SpritePtr GetDinoHoleBodyIcon(const std::string& path);
+    /// Loaded on first use, and held.
     engine::SpritePtr OrangeAdIcon() const;
     engine::SpritePtr WhiteAdIcon() const;
 
@@ -47,6 +48,8 @@ private:
     const Sheet& Loaded(IconType iconType);
 
     std::array<Sheet, SHEET_COUNT> sheets;
+    mutable engine::SpritePtr orangeAdIcon;
+    mutable engine::SpritePtr whiteAdIcon;
 };
 
 /// The address of the sheet or sprite.

@@ -18,6 +18,8 @@ void LoadingDialog::Show()
 
 void LoadingDialog::Dismiss()
 {
+    if (!isShowing)
+        return;
     anim.Kill();
     DismissWithDestroy();
 }

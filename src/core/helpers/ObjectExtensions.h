@@ -1,20 +1,18 @@
 #pragma once
 
+#include "engine/data/OrderedMap.h"
 #include "engine/data/Record.h"
 
-/// Lookups in what was decoded from JSON.
+#include <optional>
+
+/// Lookups in what was decoded from JSON. A key that is itself missing is a fault of the caller: it is reported, and
+/// the lookup gives what an absent key gives.
 namespace ZOKA::Utility::ObjectExtensions {
 
 /// Null when the key is absent.
-inline const engine::Json* TryGet(const engine::Json& object, std::string_view key)
-{
-    return engine::json::FindMember(object, key);
-}
+const engine::Json* TryGet(const engine::Json& object, std::optional<std::string_view> key);
 
 /// 0 when the key is absent.
-inline std::int64_t TryGet(const engine::OrderedMap<std::string, std::int64_t>& map, const std::string& key)
-{
-    return map.ValueOr(key);
-}
+std::int64_t TryGet(const engine::OrderedMap<std::string, std::int64_t>& map, std::optional<std::string_view> key);
 
 } // namespace ZOKA::Utility::ObjectExtensions

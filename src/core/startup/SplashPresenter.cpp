@@ -77,6 +77,7 @@ void StartSound()
 void SplashPresenter::OnCreate()
 {
     BaseUtilities::TrySaveLastVersionValue();
+    // The window is always upright and the engine runs at 30 frames a second, so only the screen's sleep is left.
     engine::App().GetDevices().system->KeepScreenAwake(true);
     CloudServicesHelper::Init();
     CrashReportHelper::Init();
@@ -91,6 +92,11 @@ void SplashPresenter::OnStart()
     FillProgressBar();
     ::KRGame::Bus().AddObserver(*this, ::KRGame::EventName::ParkSceneStartFinished,
                                 [this] { parkSceneStartFinished = true; });
+}
+
+void SplashPresenter::OnDestroy()
+{
+    ::KRGame::Bus().RemoveObserver(*this, ::KRGame::EventName::ParkSceneStartFinished);
 }
 
 engine::Task<> SplashPresenter::StartGame()

@@ -17,6 +17,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     engine::Task<> StartGame();
     engine::Task<> TryShowMainListAsync();

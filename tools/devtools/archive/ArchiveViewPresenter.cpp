@@ -51,12 +51,12 @@ void ArchiveViewPresenter::NameChangedAndSave()
     RefreshUI();
 }
 
-void ArchiveViewPresenter::Ask(AlertPurpose purpose, ModelPtr model, std::string_view verb)
+void ArchiveViewPresenter::Ask(AlertPurpose purpose, ModelPtr model, std::string_view title, std::string_view question)
 {
     currentAlertPurpose = purpose;
     chosenArchiveModel = std::move(model);
-    alertTitleText->SetText(fmt::format("确认要{}存档?", verb));
-    alertContentText->SetText(fmt::format("确认要{}掉{}的存档?", verb, chosenArchiveModel->TimeText()));
+    alertTitleText->SetText(title);
+    alertContentText->SetText(fmt::format("{}{}的存档?", question, chosenArchiveModel->TimeText()));
     alertView->SetActive(true);
 }
 

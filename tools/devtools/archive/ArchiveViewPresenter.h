@@ -24,8 +24,14 @@ public:
     AlertPurpose CurrentAlertPurpose() const { return currentAlertPurpose; }
     void RefreshUI();
     void NameChangedAndSave();
-    void TryReplaceSingleArchive(ModelPtr model) { Ask(AlertPurpose::Replace, std::move(model), "替换"); }
-    void TryDeleteArchive(ModelPtr model) { Ask(AlertPurpose::Delete, std::move(model), "删除"); }
+    void TryReplaceSingleArchive(ModelPtr model)
+    {
+        Ask(AlertPurpose::Replace, std::move(model), "确认要替换存档?", "确认要替换掉");
+    }
+    void TryDeleteArchive(ModelPtr model)
+    {
+        Ask(AlertPurpose::Delete, std::move(model), "确认要删除存档?", "确认要删除掉");
+    }
     void AddArchive() {}
     void DeleteArchive() {}
     void ReplaceSingleArchive() {}
@@ -38,7 +44,8 @@ private:
 
     void LoadData();
     void Save() const;
-    void Ask(AlertPurpose purpose, ModelPtr model, std::string_view verb);
+    /// The content is `question`, the archive's time and "的存档?".
+    void Ask(AlertPurpose purpose, ModelPtr model, std::string_view title, std::string_view question);
     void ForgetQuestion();
 
     engine::OrderedMap<std::string, ModelPtr> singleArchiveModels;

@@ -17,6 +17,12 @@ public:
     std::string UpgradeID;
 };
 
+/// Names preference keys that a developer may want to look up or clear by hand. Nothing reads them.
+class DebugOptional : public engine::Component {
+public:
+    std::vector<std::string> keys;
+};
+
 namespace ZOKA::Utility::ZOKADebugTool {
 
 class DebugUILoader : public engine::Component {

@@ -72,6 +72,7 @@ void BuildBlankScene(Object& scene)
     holder.Add<TestBuildingMetaDataItem>();
     holder.Add<FernvaleDebugPresenter>();
     holder.Add<FernvaleDebugVideoPresenter>();
+    holder.Add<DebugOptional>();
     holder.Add<ZOKA::Utility::ZOKADebugTool::DebugUILoader>();
 }
 
