@@ -1,7 +1,13 @@
+#include "core/dialogs/WeakTipDialog.h"
+#include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
+#include "park/constructions/ConstructionManager.h"
+#include "playscreen/camera/CameraManager.h"
 #include "progression/daily/DailyTaskManager.h"
+#include "progression/daily/TaskBoardPresenter.h"
 #include "progression/missions/MainMissionsManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/Signpost.h"
 
 #include "support/MoneyTest.h"
@@ -104,6 +110,48 @@ TEST_F(Missions, TheChainStaysEnded)
     EXPECT_FALSE(IsOnScreen("MainTaskButton"));
 }
 
+TEST_F(Missions, ALessonKeepsTheArrowAndAMissionTakesItFromAHintUntilItIsClaimed)
+{
+    const auto arrowAt = [] { return ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(); };
+    const auto trace = [this] {
+        hands.Tap("MainTaskButton");
+        hands.Tap("MainTaskDialog/GuideButton");
+        play.Wait(0.1s);
+    };
+    FullPark(play);
+    SkipTo(ConsLevel);
+    const engine::Vec3 target = Current().NeedGuidePosition().value();
+    const engine::Vec3 lesson{1, 3, 1};
+    const engine::Vec3 hint{2, 3, 2};
+
+    ArrowNavigationHelper::TryForceGuideToPosition(lesson);
+    trace();
+    EXPECT_TRUE(Dialogs().GetWeakTipDialog().IsShowing());
+    EXPECT_EQ(Dialogs().GetWeakTipDialog().describeText->GetText(), I18N::Text("error_can_not_guide"));
+    EXPECT_EQ(arrowAt(), lesson);
+
+    ArrowNavigationHelper::TryDismissForceGuide();
+    ArrowNavigationHelper::TryPassiveGuideToPosition(hint);
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), hint);
+    trace();
+    ArrowNavigationHelper::TryPassiveGuideToPosition(hint);
+    ArrowNavigationHelper::TryDismissPassiveGuide();
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), target);
+    EXPECT_TRUE(ArrowGuiderPresenter::Find()->IsShowing());
+
+    auto& building = *Constructions().ItemModel(Current().TargetID.substr(0, Current().TargetID.rfind('_')));
+    while (!Current().IsFinished()) {
+        SetCoins(1e15);
+        ASSERT_TRUE(building.TryUpgrade());
+    }
+    hands.Tap("MainTaskButton");
+    TapTwice("MainTaskDialog/ClaimButton");
+    EXPECT_FALSE(ArrowGuiderPresenter::Find()->IsShowing());
+    ExpectSteering();
+}
+
 class DailyTasks : public MoneyTest {
 protected:
     static DailyTaskManager& Tasks() { return *Hub().DailyTaskManager(); }
@@ -167,18 +215,101 @@ TEST_F(DailyTasks, TheyRenewAtTheRealMidnightWhenClocksChange)
     }
 }
 
+TEST_F(DailyTasks, ACountGoesOnPastItsTargetWhileItsRowShowsTheTarget)
+{
+    FullPark(play);
+    std::vector<DailyTaskManager::Status> reports;
+    Tasks().onStateChange.Add(scope, [&](DailyTaskManager::Status status) { reports.push_back(status); });
+    for (int count = 1; count <= 25; ++count) {
+        Tasks().FinishedOnceTask(TaskType::PickUpRubbish);
+        EXPECT_EQ(std::ssize(reports), std::max(0, count - 19)) << count;
+    }
+    EXPECT_EQ(Task(TaskType::PickUpRubbish).CurrentCount, 25);
+    EXPECT_TRUE(reports.back().readyToGetRewards);
+
+    hands.Tap("DailyTaskButton");
+    play.Wait(0.5s);
+    // The task of claiming the others comes first, then the ready ones by weight.
+    EXPECT_THAT(hands.Read("Row1"), testing::HasSubstr(Task(TaskType::PickUpRubbish).GetDescription()));
+    EXPECT_THAT(hands.Read("Row1"), testing::HasSubstr("20/20"));
+    SetCoins(0);
+    // Once: the list is sorted again at once, and a second tap would claim the next row.
+    hands.Tap("Row1/ClaimButton");
+    EXPECT_EQ(Coins(), Task(TaskType::PickUpRubbish).CurrentRewardCount);
+    EXPECT_TRUE(Task(TaskType::PickUpRubbish).IsRewarded);
+    EXPECT_THAT(hands.Read("Row1"), testing::HasSubstr(Task(TaskType::DoubleCoin).GetDescription()));
+    Tasks().FinishedOnceTask(TaskType::PickUpRubbish);
+    EXPECT_EQ(Task(TaskType::PickUpRubbish).CurrentCount, 25);
+}
+
+TEST_F(DailyTasks, TheBoardShowsItsSignAgainWhenTheTasksRenew)
+{
+    FullPark(play);
+    const engine::Ref board = engine::FindComponent<TaskBoardPresenter>();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->canvas->IsActiveSelf());
+    for (const TaskType type : std::span(DailyTask::AllTaskTypes).subspan(1)) {
+        Complete(type);
+        Tasks().ObtainTaskReward(type);
+    }
+    Tasks().ObtainTaskReward(TaskType::CompletedTaskCount);
+    EXPECT_EQ(Task(TaskType::CompletedTaskCount).CurrentCount, 8);
+    EXPECT_FALSE(board->canvas->IsActiveSelf());
+    EXPECT_FALSE(IsOnScreen("DailyTaskButton/Tick"));
+
+    play.clock.Advance(std::chrono::milliseconds(engine::NextLocalMidnight() - engine::UnixMs()));
+    play.Wait(6s);
+    EXPECT_TRUE(board->canvas->IsActiveSelf());
+    EXPECT_TRUE(board->tick->IsActiveSelf());
+    EXPECT_TRUE(IsOnScreen("DailyTaskButton/Tick"));
+    EXPECT_FALSE(Task(TaskType::CompletedTaskCount).IsRewarded);
+}
+
+TEST_F(DailyTasks, ADamagedSetIsMadeAnew)
+{
+    FullPark(play);
+    Hub().TrySave(true);
+    engine::Prefs().SetString(DailyTaskManager::Keys::LATEST_TASK_MODEL, "{\"tasks_dict\":");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(1s);
+    ASSERT_TRUE(Hub().DailyTaskManager());
+    ASSERT_TRUE(Tasks().DailyTaskModel());
+    EXPECT_EQ(Tasks().DailyTaskModel()->SingleTaskDict.size(), DailyTask::AllTaskTypes.size());
+    EXPECT_TRUE(Tasks().CheckStatus().readyToGetRewards);
+}
+
 using Signposts = MoneyTest;
 
-TEST_F(Signposts, EachSitsAtTheEdgeThatFacesItsTarget)
+TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
 {
     engine::Object& layer = *engine::ui::FindOnScreen("MainUICanvas").front();
     Signpost signpost(layer, "Probe", 0);
-    for (const engine::Vec2 way : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+    const engine::Object& probe = layer.At("Probe");
+    for (const engine::Vec2 way : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         signpost.Position = hands.AvatarPosition() + engine::Vec3(way.x, 0, way.y) * 150.0f;
         signpost.Show();
-        const engine::Vec2 fromMiddle = *engine::ui::ScreenPositionOf(layer.At("Probe")) / engine::ScreenSize() - 0.5f;
-        EXPECT_GT(glm::dot(fromMiddle, way), 0.4f) << way.x << ", " << way.y;
+        const engine::Vec2 fromMiddle = *engine::ui::ScreenPositionOf(probe) / engine::ScreenSize() - 0.5f;
+        // The pin's tip hangs down from its root, so the root's turn says where it points.
+        const float turn = glm::radians(probe.LocalEulerAngles().z);
+        const engine::Vec2 tip(std::sin(turn), -std::cos(turn));
+        const engine::Vec2 towards = glm::normalize(way);
+        EXPECT_GT(glm::dot(glm::normalize(fromMiddle), towards), 0.5f) << way.x << ", " << way.y;
+        EXPECT_GT(glm::dot(tip, towards), 0.7f) << way.x << ", " << way.y;
+        EXPECT_GT(std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)), 0.45f) << way.x << ", " << way.y;
     }
+
+    // One in view stands upright just above its target.
+    const engine::Vec3 near = hands.AvatarPosition() + engine::Vec3(3, 0, 3);
+    signpost.Position = near;
+    signpost.Show();
+    const engine::Vec2 below =
+        engine::Vec2(Hub().CameraManager().MainCamera().WorldToViewport(near)) * engine::ScreenSize();
+    const engine::Vec2 at = *engine::ui::ScreenPositionOf(probe);
+    EXPECT_NEAR(std::cos(glm::radians(probe.LocalEulerAngles().z)), 1, 1e-4);
+    EXPECT_NEAR(at.x, below.x, 2);
+    EXPECT_NEAR(at.y - below.y, 0.02f * engine::ScreenSize().y, 2);
 }
 
 } // namespace

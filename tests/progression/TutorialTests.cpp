@@ -1,6 +1,11 @@
+#include "core/Tags.h"
+#include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
+#include "progression/navigation/ArrowNavigationPointPresenter.h"
 #include "progression/tutorial/GuideManager.h"
 
 #include "support/MoneyTest.h"
@@ -45,6 +50,72 @@ TEST_F(Tutorial, TheLastTipFadesWhenTheGuideEnds)
     play.Wait(3s);
     EXPECT_TRUE(Hub().GuideManager().IsAllGuideFinished());
     EXPECT_EQ(hands.Read("GuiderText"), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string FinishedSteps()
+{
+    return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
+}
+
+TEST_F(Tutorial, FinishedStepsAreStoredAsTheirNumbersAndUnknownOnesIgnored)
+{
+    play.Wait(1.5s);
+    Hub().TrySave(true);
+    EXPECT_EQ(FinishedSteps(), "[]");
+    EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Beginner_Guide_Ground_1_0);
+
+    for (const auto& [stored, current, saved] :
+         {std::tuple{"[1,2,3,12,99]", Guide::Beginner_Guide_Relic, "[1,2,3]"},
+          {"[1,2,3,4,5,6,7,8,9,10,11,13]", Guide::Normal_Guide_Beginner_Protection, "[1,2,3,4,5,6,7,8,9,10,11,13]"},
+          {"not a list", Guide::Beginner_Guide_Ground_1_0, "[]"}}) {
+        engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, stored);
+        engine::Prefs().Commit();
+        play.Kill();
+        play.Start();
+        const bool beginnerOver = current > Guide::Beginner_Guide_Decoration_Cons;
+        EXPECT_EQ(Hub().GuideManager().IsBeginnerGuideFinished(), beginnerOver) << stored;
+        play.Wait(1.5s);
+        EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), current) << stored;
+        Hub().TrySave(true);
+        EXPECT_EQ(FinishedSteps(), saved) << stored;
+    }
+}
+
+TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere)
+{
+    const auto arrowAt = [] { return ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(); };
+    play.Wait(1.5s);
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), engine::Vec3(0, 3, 9.53f));
+
+    FullPark(play);
+    int arrivals = 0;
+    Bus().AddObserver(scope, EventName::GuideFinishForNestOrResearchCenter, [&] { ++arrivals; });
+    engine::Vec3 point{};
+    for (const engine::Object* object : engine::FindAllWithTag(Tags::ArrowNavigationPoint)) {
+        if (object->Require<ArrowNavigationPointPresenter>().navigationPointID == "anp_nest_1")
+            point = object->Position();
+    }
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    play.Wait(0.6s);
+    EXPECT_TRUE(ArrowGuiderPresenter::Find()->IsShowing());
+    EXPECT_EQ(arrowAt(), point);
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), point);
+
+    PutAvatar(point.x, point.z);
+    play.Wait(0.3s);
+    EXPECT_FALSE(ArrowGuiderPresenter::Find()->IsShowing());
+    EXPECT_EQ(arrivals, 1);
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
 }
 
 } // namespace

@@ -149,10 +149,12 @@ void TaskRewardDialog::Claim(bool senior)
     std::vector<const Prize*> prizes{&coin};
     if (senior || paidDiamonds > 0)
         prizes.push_back(&diamond);
-    if (senior && !task.SeniorFossilMetaID.empty()) {
-        const auto& record = Hub().RelicManager().FossilMetaModels().at(task.SeniorFossilMetaID);
-        fossil.icon->SetSprite(LoadSprite("Icon_" + record.Icon));
-        paidFossilModel = record.Model;
+    const auto* record = senior && !task.SeniorFossilMetaID.empty()
+                             ? Hub().RelicManager().FossilMetaModels().Find(task.SeniorFossilMetaID)
+                             : nullptr;
+    if (record) {
+        fossil.icon->SetSprite(LoadSprite("Icon_" + record->Icon));
+        paidFossilModel = record->Model;
         Hub().BackpackManager().Append(task.SeniorFossilMetaID);
         prizes.push_back(&fossil);
     }
