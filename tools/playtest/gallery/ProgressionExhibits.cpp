@@ -1,6 +1,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/gallery/Exhibit.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/rewards/TaskRewardDialog.h"
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
@@ -52,7 +53,20 @@ void ShowTaskReward(Photographer& camera)
     camera.Shoot("task-reward-opened", 14s);
 }
 
+/// From far away: the research centre with a fossil to bring, a pen for a new dinosaur, and the arrow to that pen.
+void ShowTheWay(Photographer& camera)
+{
+    FullPark(camera.play);
+    AddFossils(1);
+    AddDino("dino_1");
+    PutAvatar(71.12f, 53.34f);
+    camera.Shoot("signposts-at-edges", 2s);
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    camera.Shoot("arrow-to-a-pen", 1s);
+}
+
 const Exhibit HUD("progression-hud", ShowHud);
+const Exhibit WAY("progression-way", ShowTheWay);
 const Exhibit GOALS("progression-goals", ShowGoals);
 const Exhibit TASK_REWARD("progression-task-reward", ShowTaskReward);
 
