@@ -265,6 +265,21 @@ TEST_F(DailyTasks, TheBoardShowsItsSignAgainWhenTheTasksRenew)
     EXPECT_FALSE(Task(TaskType::CompletedTaskCount).IsRewarded);
 }
 
+TEST_F(DailyTasks, BeforeTheParkEarnsThereIsNoSetAndNothingIsCounted)
+{
+    // A new park has no income yet, by which the rewards would be sized.
+    DailyTaskManager tasks;
+    tasks.Awake();
+    play.Wait(1s);
+    EXPECT_FALSE(tasks.DailyTaskModel());
+    tasks.FinishedOnceTask(TaskType::PickUpRubbish);
+    tasks.ObtainTaskReward(TaskType::DoubleCoin);
+    EXPECT_FALSE(tasks.CheckStatus().unFinished);
+    EXPECT_FALSE(tasks.CheckStatus().readyToGetRewards);
+    EXPECT_FALSE(tasks.Save());
+    EXPECT_FALSE(engine::Prefs().HasKey(DailyTaskManager::Keys::LATEST_TASK_MODEL));
+}
+
 TEST_F(DailyTasks, ADamagedSetIsMadeAnew)
 {
     FullPark(play);

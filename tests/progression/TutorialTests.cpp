@@ -7,6 +7,8 @@
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
 #include "progression/tutorial/GuideManager.h"
+#include "services/analytics/LogEvent.h"
+#include "services/analytics/LogManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -83,6 +85,27 @@ TEST_F(Tutorial, FinishedStepsAreStoredAsTheirNumbersAndUnknownOnesIgnored)
         Hub().TrySave(true);
         EXPECT_EQ(FinishedSteps(), saved) << stored;
     }
+}
+
+TEST_F(Tutorial, StepsMetTogetherAreReportedInTheirOrder)
+{
+    const auto reports = [] {
+        std::vector<std::pair<std::string, std::string>> progress;
+        for (const auto& record : LogManager::Queue()) {
+            if (record.event == "game_progress" && record.label == "beginner_guide" && record.extra)
+                progress.emplace_back(record.extra->ValueOr("guide").Text(), record.extra->ValueOr("progress").Text());
+        }
+        return progress;
+    };
+    play.Wait(1.5s);
+    EXPECT_THAT(reports(), testing::IsEmpty());
+    Build(play, {"Constructions_1_damen1"});
+    play.Wait(1.5s);
+    EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Beginner_Guide_Ground_2_0);
+    const std::string oneEleventh = sdk::Value(1.0f / 11).Text();
+    const std::string twoElevenths = sdk::Value(2.0f / 11).Text();
+    EXPECT_THAT(reports(), testing::ElementsAre(std::pair("Beginner_Guide_Ground_1_0", oneEleventh),
+                                                std::pair("Beginner_Guide_Gate_1", twoElevenths)));
 }
 
 TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere)
