@@ -1,6 +1,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/gallery/Exhibit.h"
+#include "progression/daily/TaskBoardPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/rewards/TaskRewardDialog.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -31,6 +32,16 @@ void ShowGoals(Photographer& camera)
     camera.hands.Tap("MainTaskDialog/CloseButton");
     camera.hands.Tap("DailyTaskButton");
     camera.Shoot("daily-tasks");
+    // The claimed task goes to the end of the list.
+    camera.hands.Tap("Row1/ClaimButton");
+    const engine::Vec2 size = engine::ScreenSize();
+    camera.hands.Drag(size * engine::Vec2(0.5f, 0.1f), size * engine::Vec2(0.5f, 0.5f));
+    camera.Shoot("daily-tasks-claimed", 1s);
+    camera.hands.Tap("DailyTaskDialog/CloseButton");
+
+    const engine::Vec3 board = engine::FindComponent<TaskBoardPresenter>()->Self().Position();
+    PutAvatar(board.x, board.z - 5);
+    camera.Shoot("task-board", 1s);
 }
 
 void ShowTaskReward(Photographer& camera)
