@@ -3,6 +3,7 @@
 #include "core/storage/SavedState.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "progression/daily/DailyTaskDialog.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "progression/daily/TaskBoardPresenter.h"
 #include "progression/missions/MainMissionsManager.h"
@@ -263,6 +264,33 @@ TEST_F(DailyTasks, TheBoardShowsItsSignAgainWhenTheTasksRenew)
     EXPECT_TRUE(board->tick->IsActiveSelf());
     EXPECT_TRUE(IsOnScreen("DailyTaskButton/Tick"));
     EXPECT_FALSE(Task(TaskType::CompletedTaskCount).IsRewarded);
+}
+
+TEST_F(DailyTasks, TheBoardOpensThemWhileTheAvatarStandsThereAndAMomentLonger)
+{
+    FullPark(play);
+    const engine::Vec3 board = engine::FindComponent<TaskBoardPresenter>()->Self().Position();
+    const auto isOpen = [] { return IsOnScreen("DailyTaskDialog/CloseButton"); };
+    PutAvatar(board.x, board.z);
+    play.Wait(1s);
+    ASSERT_TRUE(isOpen());
+    const engine::Ref dialog = &Dialogs().GetDailyTaskDialog();
+
+    // Stepping off and back in at once keeps it.
+    PutAvatar(board.x, board.z - 6);
+    play.Wait(0.3s);
+    EXPECT_TRUE(isOpen());
+    PutAvatar(board.x, board.z);
+    play.Wait(1s);
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(dialog && dialog->IsShowing());
+    EXPECT_NE(hands.Read("CountDown"), "");
+
+    PutAvatar(board.x, board.z - 6);
+    play.Wait(1s);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(dialog);
+    ExpectSteering();
 }
 
 TEST_F(DailyTasks, BeforeTheParkEarnsThereIsNoSetAndNothingIsCounted)
