@@ -54,6 +54,24 @@ TEST_F(Tutorial, TheLastTipFadesWhenTheGuideEnds)
     EXPECT_EQ(hands.Read("GuiderText"), "");
 }
 
+TEST_F(Tutorial, TheLastHintsTipFadesWhenLevelSevenRemovesIt)
+{
+    SetLevel(play, GuideManager::beginnerLevel - 1);
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(1.5s);
+    ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Normal_Guide_Beginner_Protection);
+    EXPECT_NE(hands.Read("GuiderText"), "");
+
+    GainLevel();
+    play.Wait(3s);
+    EXPECT_TRUE(Hub().GuideManager().IsAllGuideFinished());
+    EXPECT_EQ(hands.Read("GuiderText"), "");
+}
+
 } // namespace
 
 namespace {
