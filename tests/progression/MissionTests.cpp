@@ -1,4 +1,5 @@
 #include "core/dialogs/WeakTipDialog.h"
+#include "core/events/NotificationCenter.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
 #include "park/constructions/ConstructionManager.h"
@@ -10,6 +11,7 @@
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/Signpost.h"
+#include "progression/tutorial/GuideManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -353,6 +355,50 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     EXPECT_NEAR(std::cos(glm::radians(probe.LocalEulerAngles().z)), 1, 1e-4);
     EXPECT_NEAR(at.x, below.x, 2);
     EXPECT_NEAR(at.y - below.y, 0.02f * engine::ScreenSize().y, 2);
+}
+
+TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
+{
+    engine::Object& layer = *engine::ui::FindOnScreen("MainUICanvas").front();
+    Signpost signpost(layer, "Probe", 0);
+    const auto& pin = layer.At("Probe").Child(0).Require<engine::ui::Image>();
+    const auto showFor = [&](engine::Seconds time) {
+        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30))
+            signpost.ShowWhileOutOfScreen();
+    };
+    signpost.Position = hands.AvatarPosition() + engine::Vec3(150, 0, 0);
+    // A frame late, as the fade is worked out before the pin is placed.
+    showFor(0.2s);
+    EXPECT_NEAR(pin.Alpha(), 1, 0.1f);
+
+    signpost.Position = hands.AvatarPosition() + engine::Vec3(2, 0, 2);
+    showFor(0.25s);
+    EXPECT_NEAR(pin.Alpha(), 0.5f, 0.1f);
+    showFor(0.3s);
+    EXPECT_LE(pin.Alpha(), 0);
+
+    signpost.Position = hands.AvatarPosition() + engine::Vec3(0, 0, -150);
+    showFor(0.1s);
+    EXPECT_NEAR(pin.Alpha(), 1, 0.1f);
+}
+
+TEST_F(Signposts, TheCheapestShowsFromLevelSevenTwentySecondsAfterEachUnlock)
+{
+    const auto isShown = [] { return engine::SceneTree().FindDescendant("Cheapest")->IsActiveSelf(); };
+    play.Wait(25s);
+    EXPECT_FALSE(isShown());
+
+    SetLevel(play, GuideManager::beginnerLevel);
+    play.Wait(25s);
+    EXPECT_TRUE(isShown());
+
+    Bus().PostNotification(EventName::GroundUnlocked);
+    play.Wait(0.1s);
+    EXPECT_FALSE(isShown());
+    play.Wait(19s);
+    EXPECT_FALSE(isShown());
+    play.Wait(2s);
+    EXPECT_TRUE(isShown());
 }
 
 } // namespace

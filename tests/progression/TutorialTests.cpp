@@ -1,6 +1,7 @@
 #include "core/Tags.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "park/constructions/ConstructionManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
@@ -157,6 +158,29 @@ TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere
     ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
     play.Wait(0.1s);
     EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
+}
+
+TEST_F(Tutorial, TheResearchCentresPointLeadsToItsPriceBoardAndOnceItIsBuiltToItsDoor)
+{
+    constexpr auto RESEARCH = ConstructionItemModel::FunctionType::ResearchCenter;
+    const auto arrowAt = [] { return ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(); };
+    const std::string centre = Constructions().ItemModelForType(RESEARCH)->ConstructionID;
+    const auto row = Constructions().ItemModelForType(RESEARCH)->Catalogue();
+    SetLevel(play, std::max(GuideManager::beginnerLevel, row.UnlockLevel));
+    OpenPlots(play, row.UnlockedGroundIDs, true);
+    if (!row.PREConstructionIDs.empty())
+        Build(play, row.PREConstructionIDs);
+
+    const engine::Object* board = Constructions().PriceBoardObjectForItemModel(*Constructions().ItemModel(centre));
+    ASSERT_TRUE(board);
+    ArrowNavigationHelper::GuideToResearchCenter();
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), board->Position());
+
+    Build(play, {centre});
+    ArrowNavigationHelper::GuideToResearchCenter();
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), Constructions().InteractionTriggerForType(RESEARCH)->Position());
 }
 
 } // namespace
