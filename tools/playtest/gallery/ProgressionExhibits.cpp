@@ -4,6 +4,7 @@
 #include "progression/daily/TaskBoardPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/rewards/TaskRewardDialog.h"
+#include "progression/tutorial/GuideManager.h"
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
 
@@ -76,7 +77,18 @@ void ShowTheWay(Photographer& camera)
     camera.Shoot("arrow-to-a-pen", 1s);
 }
 
+/// The cheapest thing to buy, behind a player past the tutorial.
+void ShowCheapest(Photographer& camera)
+{
+    SetLevel(camera.play, KRGame::GuideManager::beginnerLevel);
+    OpenPlots(camera.play, {"Ground_2_0"});
+    camera.play.Wait(22s);
+    PutAvatar(0, 42);
+    camera.Shoot("signpost-cheapest", 1s);
+}
+
 const Exhibit HUD("progression-hud", ShowHud);
+const Exhibit CHEAPEST("progression-cheapest", ShowCheapest);
 const Exhibit WAY("progression-way", ShowTheWay);
 const Exhibit GOALS("progression-goals", ShowGoals);
 const Exhibit TASK_REWARD("progression-task-reward", ShowTaskReward);
