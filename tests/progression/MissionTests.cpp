@@ -1,8 +1,10 @@
 #include "core/dialogs/WeakTipDialog.h"
 #include "core/events/NotificationCenter.h"
+#include "core/helpers/GameHelper.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/camera/CameraManager.h"
 #include "progression/daily/DailyTaskDialog.h"
 #include "progression/daily/DailyTaskManager.h"
@@ -10,6 +12,7 @@
 #include "progression/missions/MainMissionsManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
+#include "progression/navigation/NavigateSignpostManager.h"
 #include "progression/navigation/Signpost.h"
 #include "progression/tutorial/GuideManager.h"
 
@@ -399,6 +402,32 @@ TEST_F(Signposts, TheCheapestShowsFromLevelSevenTwentySecondsAfterEachUnlock)
     EXPECT_FALSE(isShown());
     play.Wait(2s);
     EXPECT_TRUE(isShown());
+}
+
+TEST_F(Signposts, AShopOnThePlotGetsOneOnceItHoldsFivePerCentOfWhatItCanHold)
+{
+    constexpr auto SHOP = "Constructions_8_dian15p2";
+    FullPark(play);
+    auto& shop = *Constructions().ItemModel(SHOP);
+    const engine::Vec3 door = Constructions().InteractionTriggerForItemModel(shop)->Position();
+    const engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    const auto pins = [&] {
+        return std::ranges::count_if(layer.Children(), [](const engine::Object* child) {
+            return child->Name() == "Construction" && child->IsActiveSelf();
+        });
+    };
+    // On the shop's plot, away from its door, so that nothing is collected.
+    const auto [row, column] = GameHelper::GroundTupleWithPosition(door);
+    const engine::Vec3 spot(column * GameHelper::GROUND_SIZE + (door.x < column * GameHelper::GROUND_SIZE ? 5 : -5), 0,
+                            row * GameHelper::GROUND_SIZE);
+    for (const auto& [share, expected] : {std::pair{0.04, 0}, {0.06, 1}}) {
+        PutAvatar(0, 0);
+        play.Wait(0.3s);
+        ConsFunctions().GoodsStoredModel(SHOP)->coin = share * ConsFunctionManager::SingleConsModelMaxGains(&shop);
+        PutAvatar(spot.x, spot.z);
+        play.Wait(0.3s);
+        EXPECT_EQ(pins(), expected) << share;
+    }
 }
 
 } // namespace
