@@ -430,4 +430,32 @@ TEST_F(Signposts, AShopOnThePlotGetsOneOnceItHoldsFivePerCentOfWhatItCanHold)
     }
 }
 
+TEST_F(Signposts, TheFixedOnesThatShowLeaveTheRestOfFourToTheBuildings)
+{
+    FullPark(play);
+    const auto listed =
+        *GameHelper::ReadTable<engine::OrderedMap<std::string, std::vector<std::string>>>("Data/PositionToConstruction")
+             ->Find("0_0");
+    ASSERT_GT(listed.size(), 4u);
+    const engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    const auto pinsAfterComingBack = [&] {
+        for (const std::string& id : listed) {
+            if (auto* store = ConsFunctions().GoodsStoredModel(id))
+                store->coin = ConsFunctionManager::SingleConsModelMaxGains(Constructions().ItemModel(id));
+        }
+        PutAvatar(0, GameHelper::GROUND_SIZE);
+        play.Wait(0.3s);
+        PutAvatar(0, 0);
+        play.Wait(0.3s);
+        return std::ranges::count_if(layer.Children(), [](const engine::Object* child) {
+            return child->Name() == "Construction" && child->IsActiveSelf();
+        });
+    };
+    EXPECT_EQ(pinsAfterComingBack(), 4);
+    AddFossils(1);
+    AddDino("dino_1");
+    play.Wait(0.1s);
+    EXPECT_EQ(pinsAfterComingBack(), 2);
+}
+
 } // namespace
