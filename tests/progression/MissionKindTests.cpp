@@ -157,7 +157,10 @@ TEST_P(MissionKinds, IsCountedClaimedByTouchAndSurvivesRestarts)
         ASSERT_FALSE(Current().IsFinished());
         ExpectTraced();
     } else {
+        hands.Tap("MainTaskButton");
+        Await("MainTaskDialog/CloseButton");
         EXPECT_FALSE(IsOnScreen("MainTaskDialog/GuideButton"));
+        hands.Tap("MainTaskDialog/CloseButton");
     }
     if (kind.advance) {
         int announced = 0;
