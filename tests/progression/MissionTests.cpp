@@ -1,8 +1,10 @@
+#include "core/Tags.h"
 #include "core/dialogs/WeakTipDialog.h"
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
+#include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/camera/CameraManager.h"
@@ -269,6 +271,32 @@ TEST_F(DailyTasks, TheBoardShowsItsSignAgainWhenTheTasksRenew)
     EXPECT_TRUE(board->tick->IsActiveSelf());
     EXPECT_TRUE(IsOnScreen("DailyTaskButton/Tick"));
     EXPECT_FALSE(Task(TaskType::CompletedTaskCount).IsRewarded);
+}
+
+TEST_F(DailyTasks, PlayCountsVisitorsLitterAndKeptWallets)
+{
+    FullPark(play);
+    const auto visitors = Task(TaskType::ParkAdoptNPCCount).CurrentCount;
+    play.Wait(30s);
+    EXPECT_GT(Task(TaskType::ParkAdoptNPCCount).CurrentCount, visitors);
+    ASSERT_TRUE(play.WaitUntil([] { return engine::FindWithTag(Tags::Rubbish); }, 120s));
+
+    const engine::Vec3 litter = engine::FindWithTag(Tags::Rubbish)->Position();
+    PutAvatar(litter.x, litter.z);
+    play.Wait(0.1s);
+    EXPECT_EQ(Task(TaskType::PickUpRubbish).CurrentCount, 1);
+
+    const auto wallet = [] {
+        for (auto* prop : engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>(engine::Inactive::Skip)) {
+            if (prop->propModel.MetaModel.ModelName == "wallet")
+                return std::optional(prop->Self().Position());
+        }
+        return std::optional<engine::Vec3>();
+    };
+    ASSERT_TRUE(play.WaitUntil([&] { return wallet().has_value(); }, 600s));
+    PutAvatar(wallet()->x, wallet()->z);
+    TapTwice("KeepButton");
+    EXPECT_EQ(Task(TaskType::PickUpWallet).CurrentCount, 1);
 }
 
 TEST_F(DailyTasks, TheBoardOpensThemWhileTheAvatarStandsThereAndAMomentLonger)
