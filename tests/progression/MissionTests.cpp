@@ -85,6 +85,23 @@ TEST_F(Missions, CountedProgressIsForItsOwnTargetAndSurvivesARestart)
     }
 }
 
+TEST_F(Missions, ProgressSavedByAVersionBeforeFourStartsAgainFromTheTable)
+{
+    SkipTo(TotalEarnGold);
+    const Mission row = MainMissionsManager::GetMetaData().at(Current().ID);
+    for (const auto& [version, kept] : {std::pair{"4.0", true}, {"3.9.2", false}}) {
+        Hub().coinManage().IncreaseCoin(50);
+        const double counted = Current().FinishedCount;
+        Hub().TrySave(true);
+        engine::Prefs().SetString("KR.StorageKeys.LATEST_VERSION_KEY", version);
+        engine::Prefs().Commit();
+        play.Kill();
+        play.Start();
+        EXPECT_EQ(Current().ID, row.ID);
+        EXPECT_EQ(Current().FinishedCount, kept ? counted : row.FinishedCount) << version;
+    }
+}
+
 TEST_F(Missions, TracingPointsTheArrow)
 {
     FullPark(play);
