@@ -21,6 +21,11 @@ using Guide = GuideManager::Guide;
 
 using Tutorial = MoneyTest;
 
+std::string FinishedSteps()
+{
+    return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
+}
+
 TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStep)
 {
     PlayTutorial(play, true);
@@ -55,6 +60,27 @@ TEST_F(Tutorial, TheLastTipFadesWhenTheGuideEnds)
     EXPECT_EQ(hands.Read("GuiderText"), "");
 }
 
+TEST_F(Tutorial, TheMergeLessonIsDroppedUnseenWhenAMergedDinosaurIsOwnedAlready)
+{
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    const auto dino = Hub().DinoManager().GenDinoModel("dino_1");
+    dino->Level = 2;
+    ASSERT_TRUE(Hub().DinoManager().UnlockDino(dino));
+    std::set<Guide> seen;
+    for (int second = 0; second < 3; ++second) {
+        play.Wait(1s);
+        seen.insert(Hub().GuideManager().CurrentGuideID());
+    }
+    EXPECT_TRUE(Hub().GuideManager().IsGuideRemoved(Guide::Tutorial_Guide_Dino_Merge));
+    EXPECT_FALSE(seen.contains(Guide::Tutorial_Guide_Dino_Merge));
+    Hub().TrySave(true);
+    EXPECT_EQ(FinishedSteps(), "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
+}
+
 TEST_F(Tutorial, TheLastHintsTipFadesWhenLevelSevenRemovesIt)
 {
     SetLevel(play, GuideManager::beginnerLevel - 1);
@@ -76,11 +102,6 @@ TEST_F(Tutorial, TheLastHintsTipFadesWhenLevelSevenRemovesIt)
 } // namespace
 
 namespace {
-
-std::string FinishedSteps()
-{
-    return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
-}
 
 TEST_F(Tutorial, FinishedStepsAreStoredAsTheirNumbersAndUnknownOnesIgnored)
 {
