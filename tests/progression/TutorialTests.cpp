@@ -1,7 +1,15 @@
+#include "core/Tags.h"
+#include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "park/constructions/ConstructionManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
+#include "progression/navigation/ArrowNavigationPointPresenter.h"
 #include "progression/tutorial/GuideManager.h"
+#include "services/analytics/LogEvent.h"
+#include "services/analytics/LogManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -12,6 +20,11 @@ using namespace playtest;
 using Guide = GuideManager::Guide;
 
 using Tutorial = MoneyTest;
+
+std::string FinishedSteps()
+{
+    return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
+}
 
 TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStep)
 {
@@ -45,6 +58,150 @@ TEST_F(Tutorial, TheLastTipFadesWhenTheGuideEnds)
     play.Wait(3s);
     EXPECT_TRUE(Hub().GuideManager().IsAllGuideFinished());
     EXPECT_EQ(hands.Read("GuiderText"), "");
+}
+
+TEST_F(Tutorial, TheMergeLessonIsDroppedUnseenWhenAMergedDinosaurIsOwnedAlready)
+{
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    const auto dino = Hub().DinoManager().GenDinoModel("dino_1");
+    dino->Level = 2;
+    ASSERT_TRUE(Hub().DinoManager().UnlockDino(dino));
+    std::set<Guide> seen;
+    for (int second = 0; second < 3; ++second) {
+        play.Wait(1s);
+        seen.insert(Hub().GuideManager().CurrentGuideID());
+    }
+    EXPECT_TRUE(Hub().GuideManager().IsGuideRemoved(Guide::Tutorial_Guide_Dino_Merge));
+    EXPECT_FALSE(seen.contains(Guide::Tutorial_Guide_Dino_Merge));
+    Hub().TrySave(true);
+    EXPECT_EQ(FinishedSteps(), "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
+}
+
+TEST_F(Tutorial, TheLastHintsTipFadesWhenLevelSevenRemovesIt)
+{
+    SetLevel(play, GuideManager::beginnerLevel - 1);
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(1.5s);
+    ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Normal_Guide_Beginner_Protection);
+    EXPECT_NE(hands.Read("GuiderText"), "");
+
+    GainLevel();
+    play.Wait(3s);
+    EXPECT_TRUE(Hub().GuideManager().IsAllGuideFinished());
+    EXPECT_EQ(hands.Read("GuiderText"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Tutorial, FinishedStepsAreStoredAsTheirNumbersAndUnknownOnesIgnored)
+{
+    play.Wait(1.5s);
+    Hub().TrySave(true);
+    EXPECT_EQ(FinishedSteps(), "[]");
+    EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Beginner_Guide_Ground_1_0);
+
+    for (const auto& [stored, current, saved] :
+         {std::tuple{"[1,2,3,12,99]", Guide::Beginner_Guide_Relic, "[1,2,3]"},
+          {"[1,2,3,4,5,6,7,8,9,10,11,13]", Guide::Normal_Guide_Beginner_Protection, "[1,2,3,4,5,6,7,8,9,10,11,13]"},
+          {"not a list", Guide::Beginner_Guide_Ground_1_0, "[]"}}) {
+        engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, stored);
+        engine::Prefs().Commit();
+        play.Kill();
+        play.Start();
+        const bool beginnerOver = current > Guide::Beginner_Guide_Decoration_Cons;
+        EXPECT_EQ(Hub().GuideManager().IsBeginnerGuideFinished(), beginnerOver) << stored;
+        play.Wait(1.5s);
+        EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), current) << stored;
+        Hub().TrySave(true);
+        EXPECT_EQ(FinishedSteps(), saved) << stored;
+    }
+}
+
+TEST_F(Tutorial, StepsMetTogetherAreReportedInTheirOrder)
+{
+    const auto reports = [] {
+        std::vector<std::pair<std::string, std::string>> progress;
+        for (const auto& record : LogManager::Queue()) {
+            if (record.event == "game_progress" && record.label == "beginner_guide" && record.extra)
+                progress.emplace_back(record.extra->ValueOr("guide").Text(), record.extra->ValueOr("progress").Text());
+        }
+        return progress;
+    };
+    play.Wait(1.5s);
+    EXPECT_THAT(reports(), testing::IsEmpty());
+    Build(play, {"Constructions_1_damen1"});
+    play.Wait(1.5s);
+    EXPECT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Beginner_Guide_Ground_2_0);
+    const std::string oneEleventh = sdk::Value(1.0f / 11).Text();
+    const std::string twoElevenths = sdk::Value(2.0f / 11).Text();
+    EXPECT_THAT(reports(), testing::ElementsAre(std::pair("Beginner_Guide_Ground_1_0", oneEleventh),
+                                                std::pair("Beginner_Guide_Gate_1", twoElevenths)));
+}
+
+TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere)
+{
+    const auto arrowAt = [] { return ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(); };
+    play.Wait(1.5s);
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), engine::Vec3(0, 3, 9.53f));
+
+    FullPark(play);
+    int arrivals = 0;
+    Bus().AddObserver(scope, EventName::GuideFinishForNestOrResearchCenter, [&] { ++arrivals; });
+    engine::Vec3 point{};
+    for (const engine::Object* object : engine::FindAllWithTag(Tags::ArrowNavigationPoint)) {
+        if (object->Require<ArrowNavigationPointPresenter>().navigationPointID == "anp_nest_1")
+            point = object->Position();
+    }
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    play.Wait(0.6s);
+    EXPECT_TRUE(ArrowGuiderPresenter::Find()->IsShowing());
+    EXPECT_EQ(arrowAt(), point);
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), point);
+
+    PutAvatar(point.x, point.z);
+    play.Wait(0.3s);
+    EXPECT_FALSE(ArrowGuiderPresenter::Find()->IsShowing());
+    EXPECT_EQ(arrivals, 1);
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
+}
+
+TEST_F(Tutorial, TheResearchCentresPointLeadsToItsPriceBoardAndOnceItIsBuiltToItsDoor)
+{
+    constexpr auto RESEARCH = ConstructionItemModel::FunctionType::ResearchCenter;
+    const auto arrowAt = [] { return ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(); };
+    const std::string centre = Constructions().ItemModelForType(RESEARCH)->ConstructionID;
+    const auto row = Constructions().ItemModelForType(RESEARCH)->Catalogue();
+    SetLevel(play, std::max(GuideManager::beginnerLevel, row.UnlockLevel));
+    OpenPlots(play, row.UnlockedGroundIDs, true);
+    if (!row.PREConstructionIDs.empty())
+        Build(play, row.PREConstructionIDs);
+
+    const engine::Object* board = Constructions().PriceBoardObjectForItemModel(*Constructions().ItemModel(centre));
+    ASSERT_TRUE(board);
+    ArrowNavigationHelper::GuideToResearchCenter();
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), board->Position());
+
+    Build(play, {centre});
+    ArrowNavigationHelper::GuideToResearchCenter();
+    play.Wait(0.6s);
+    EXPECT_EQ(arrowAt(), Constructions().InteractionTriggerForType(RESEARCH)->Position());
 }
 
 } // namespace

@@ -68,10 +68,12 @@ void Pay(const DailyTask& task)
     PlayerPresenter* avatar = Hub().PlayerPresenter();
     if (task.CurrentRewardType == DailyTask::RewardType::Diamond) {
         Hub().diamondManager().IncreaseDiamond(task.CurrentRewardCount);
-        avatar->PlayCollectDiamondAnimation(task.CurrentRewardCount);
+        if (avatar)
+            avatar->PlayCollectDiamondAnimation(task.CurrentRewardCount);
     } else {
         Hub().coinManage().IncreaseCoin(task.CurrentRewardCount);
-        avatar->PlayCollectCoinAnimation(task.CurrentRewardCount);
+        if (avatar)
+            avatar->PlayCollectCoinAnimation(task.CurrentRewardCount);
     }
 }
 
@@ -106,6 +108,11 @@ int DailyTaskManager::RewardMinutesCoinsForTask(TaskType type)
 int DailyTaskManager::RewardDiamondsForTask(TaskType type)
 {
     return TermsOf(type).diamonds;
+}
+
+std::int64_t DailyTaskManager::RefreshDeltaTime(TaskType /*type*/)
+{
+    return std::chrono::milliseconds(24h).count();
 }
 
 void DailyTaskManager::Awake()

@@ -29,6 +29,9 @@ public:
     static DailyTask::RewardType RewardTypeForTask(TaskType type);
     static int RewardMinutesCoinsForTask(TaskType type);
     static int RewardDiamondsForTask(TaskType type);
+    /// How long a task lasts on an ordinary day. Tasks are renewed at the next local midnight, which is 23 or 25
+    /// hours away when the clocks change.
+    static std::int64_t RefreshDeltaTime(TaskType type);
 
     void Awake();
     bool Save();

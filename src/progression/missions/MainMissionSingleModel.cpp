@@ -198,6 +198,8 @@ std::string Mission::ProgressDescription()
     case NestServeNpcCount:
     case TotalEarnGold:
         return fmt::format("({}/{})", KrHelper::DisplayCoin(FinishedCount), KrHelper::DisplayCoin(TargetCount));
+    case OwnAssignedNpc:
+    case NestUnlocked: return fmt::format("(0/{})", TargetCount);
     default:
         const bool counts = IsDefined() && (ConditionType != OwnAssignedDinoCount || SplitDinoTarget(TargetID));
         return fmt::format("({}/{})", Whole(counts ? FinishedCount : 0), TargetCount);

@@ -47,19 +47,23 @@ MainMissionsManager::MainMissionSingleModel* MainMissionsManager::CurrentModel()
 void MainMissionsManager::BringUp()
 {
     _currentModel = SavedState::Load<MainMissionSingleModel>(Keys::SAVED_MISSION_MODEL);
-    const bool outdated = ZOKA::Utility::BaseUtilities::IsVersionBelow(GameHelper::LatestLaunchVersion(), "4.0");
-    if (metaData.empty() || (_currentModel && _currentModel->IsDefined() && !outdated))
+    if (_currentModel) {
+        // Progress saved by an older version, or of a kind that is gone, starts again from the table.
+        const bool outdated = ZOKA::Utility::BaseUtilities::IsVersionBelow(GameHelper::LatestLaunchVersion(), "4.0");
+        if ((outdated || !_currentModel->IsDefined()) && !metaData.empty())
+            _currentModel = metaData.ValueOr(_currentModel->ID, metaData.begin()->second);
         return;
-
-    if (_currentModel && !_currentModel->ID.empty())
-        _currentModel = metaData.ValueOr(_currentModel->ID, metaData.begin()->second);
-    else if (latestFinishedID.empty())
-        _currentModel = metaData.begin()->second;
-    else if (engine::Prefs().HasKey(Keys::SAVED_MISSION_MODEL))
-        // It is damaged, not deleted, so the chain goes on.
+    }
+    latestFinishedID = GameHelper::GetPlayerPrefForString(Keys::LATEST_FINISHED_ID);
+    if (latestFinishedID.empty()) {
+        if (!metaData.empty())
+            _currentModel = metaData.begin()->second;
+    } else if (!GameHelper::GetPlayerPrefForString(Keys::SAVED_MISSION_MODEL).empty()) {
+        // There is a text that cannot be read: it is damaged, not deleted, so the chain goes on.
         AdvancePast(latestFinishedID);
-    else
+    } else {
         isMainMissionFinished = true;
+    }
 }
 
 void MainMissionsManager::AdvancePast(const std::string& id)

@@ -149,13 +149,16 @@ bool NavigateSignpostManager::TryPointToNestFor(const DinoModel& dino)
     if (dino.HaveNest())
         return false;
     const std::string pointID = "anp_" + ArrowNavigationHelper::NestFor(dino);
-    for (const engine::Object* point : engine::FindAllWithTag(Tags::ArrowNavigationPoint)) {
-        if (point->Require<ArrowNavigationPointPresenter>().navigationPointID == pointID)
-            nestSignpostInfo.Position = point->Position();
-    }
+    const auto points = engine::FindAllWithTag(Tags::ArrowNavigationPoint);
+    const auto point = std::ranges::find_if(points, [&](const engine::Object* object) {
+        return object->Require<ArrowNavigationPointPresenter>().navigationPointID == pointID;
+    });
+    if (point == points.end())
+        return false;
+    nestSignpostInfo.Position = (*point)->Position();
     if (auto icon = SpriteManager::Instance().DinoIcons().ValueOr(dino.metadata->path))
         nestSignpostInfo.SetIcon(std::move(icon));
-    return nestSignpostInfo.Position.has_value();
+    return true;
 }
 
 void NavigateSignpostManager::RescanNests()

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float BOX_Y = -190;
 constexpr Seconds BOX_OPENING = 5s;
+/// For one whole turn of a prize's light.
+constexpr Seconds LIGHT_TURN = 2s;
 /// Where one, two or three prizes come to rest.
 constexpr Vec2 PRIZE_POINTS[3][3] = {{{0, 204}}, {{-90, 153}, {90, 153}}, {{-151, 153}, {0, 204}, {151, 153}}};
 
@@ -56,7 +58,10 @@ void BuildTaskRewardDialog(Object& root)
     auto& lights = Group(body, "Lights");
     const auto addPrize = [&](const char* name) {
         auto& icon = Icon(body, name, Sized(120, 120), name);
-        return TaskRewardDialog::Prize{icon, LightBurst(lights, Sized(260, 260)).Self(),
+        // It starts to turn once its prize has come out.
+        auto& light = Icon(lights, "LightBurst", Sized(260, 260), "LightBurst");
+        light.SetTint(Palette::COIN);
+        return TaskRewardDialog::Prize{icon, light.Self(),
                                        Label(icon, "Amount", At(0, -84, 170, 48), "", OUTLINED.Sized(38))};
     };
     dialog.coin = addPrize("Coin");
@@ -81,7 +86,9 @@ TaskRewardDialog& TaskRewardDialog::SetInfo(std::shared_ptr<NPCModel> npcModel)
     isClaimed = false;
     paidCoins = paidDiamonds = 0;
     paidFossilModel.clear();
-    for (const Prize* prize : {&coin, &diamond, &fossil}) {
+    for (Prize* prize : {&coin, &diamond, &fossil}) {
+        prize->spin.Kill();
+        prize->light->SetLocalEulerAngles({0, 0, 0});
         for (Object* piece : {&prize->icon->Self(), &*prize->light})
             ui::RectOf(piece->SetLocalScale(0)).SetAnchoredPosition({0, BOX_Y});
     }
@@ -146,20 +153,22 @@ void TaskRewardDialog::Claim(bool senior)
     Hub().coinManage().IncreaseCoin(paidCoins);
     Hub().diamondManager().IncreaseDiamond(paidDiamonds);
 
-    std::vector<const Prize*> prizes{&coin};
+    std::vector<Prize*> prizes{&coin};
     if (senior || paidDiamonds > 0)
         prizes.push_back(&diamond);
-    if (senior && !task.SeniorFossilMetaID.empty()) {
-        const auto& record = Hub().RelicManager().FossilMetaModels().at(task.SeniorFossilMetaID);
-        fossil.icon->SetSprite(LoadSprite("Icon_" + record.Icon));
-        paidFossilModel = record.Model;
+    const auto* record = senior && !task.SeniorFossilMetaID.empty()
+                             ? Hub().RelicManager().FossilMetaModels().Find(task.SeniorFossilMetaID)
+                             : nullptr;
+    if (record) {
+        fossil.icon->SetSprite(LoadSprite("Icon_" + record->Icon));
+        paidFossilModel = record->Model;
         Hub().BackpackManager().Append(task.SeniorFossilMetaID);
         prizes.push_back(&fossil);
     }
     OpenBox(senior ? *bigBox : *smallBox, prizes);
 }
 
-void TaskRewardDialog::OpenBox(Object& box, const std::vector<const Prize*>& prizes)
+void TaskRewardDialog::OpenBox(Object& box, const std::vector<Prize*>& prizes)
 {
     adButton->Self().SetActive(false);
     normalButton->Self().SetActive(false);
@@ -174,12 +183,17 @@ void TaskRewardDialog::OpenBox(Object& box, const std::vector<const Prize*>& pri
     rewardAnim.Append(ScaleTo(closeButton->Self(), 1, 0.5s).SetEase(Ease::OutBack));
 }
 
-void TaskRewardDialog::RewardAnim(const Prize& prize, Vec2 point)
+void TaskRewardDialog::RewardAnim(Prize& prize, Vec2 point)
 {
     rewardAnim.AppendCallback([] { PlaySound("ShowReward"); })
         .Append(ui::AnchoredMoveTo(prize.icon->GetRect(), point, 0.5s).SetEase(Ease::OutBack))
         .Join(ScaleTo(prize.icon->Self(), 1, 0.5s))
         .Join(ui::AnchoredMoveTo(ui::RectOf(*prize.light), point, 0.5s).SetEase(Ease::OutBack))
+        .AppendCallback([&prize] {
+            prize.spin = LocalRotateTo(*prize.light, {0, 0, -360}, LIGHT_TURN, Turn::LocalAxisAdd)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(ENDLESS);
+        })
         .Append(ScaleTo(*prize.light, 1, 0.5s));
 }
 

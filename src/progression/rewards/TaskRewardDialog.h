@@ -15,6 +15,7 @@ public:
         engine::Ref<engine::ui::Image> icon;
         engine::Ref<engine::Object> light;
         engine::Ref<engine::ui::Text> label;
+        engine::Tween spin;
     };
 
     engine::Ref<engine::Object> rewardBoxParent;
@@ -35,8 +36,8 @@ private:
     void OnCreate() override;
     void WatchVideo();
     void Claim(bool senior);
-    void OpenBox(engine::Object& box, const std::vector<const Prize*>& prizes);
-    void RewardAnim(const Prize& prize, engine::Vec2 point);
+    void OpenBox(engine::Object& box, const std::vector<Prize*>& prizes);
+    void RewardAnim(Prize& prize, engine::Vec2 point);
     void FlyRewardsToHud() const;
 
     std::shared_ptr<KRGame::NPCModel> visitor;

@@ -25,6 +25,14 @@ std::shared_ptr<GuideManager::GuiderModel> TakeOut(Table& steps, Guide guide)
 
 } // namespace
 
+GuideManager::GuideManager()
+{
+    for (int id = 1; id <= static_cast<int>(Guide::Normal_Guide_Beginner_Protection); ++id) {
+        if (static_cast<Guide>(id) != Guide::Tutorial_Guide_Reborn)
+            allGuideID.push_back(static_cast<Guide>(id));
+    }
+}
+
 void GuideManager::Awake()
 {
     isPlayerLoaded = false;
@@ -36,11 +44,8 @@ void GuideManager::Awake()
     const auto finished = SavedState::Load<std::set<Guide>>(Keys::FINISHED_GUIDE_SAVED_KEY, SavedState::Plain)
                               .value_or(std::set<Guide>{});
     const auto dropFinished = [&](auto& steps) {
-        for (const auto& [guide, step] : steps)
-            allGuideID.push_back(guide);
         std::erase_if(steps, [&](const auto& entry) { return finished.contains(entry.first); });
     };
-    allGuideID.clear();
     dropFinished(beginnerGuideModels);
     dropFinished(tutorialGuideModels);
     dropFinished(normalGuideModels);

@@ -66,6 +66,7 @@ public:
     static constexpr int beginnerLevel = 7;
     static constexpr int overviewButtonShowLevel = 10;
 
+    GuideManager();
     void Awake();
     bool Save();
     /// Runs every second. Call it also right after something that may end a step.

@@ -1,0 +1,30 @@
+#include "dinos/research/BackpackManager.h"
+#include "progression/rewards/TaskRewardDialog.h"
+#include "visitors/actor/NPCModel.h"
+#include "visitors/director/NPCManager.h"
+
+#include "support/MoneyTest.h"
+
+namespace {
+
+using namespace KRGame;
+using namespace playtest;
+
+using TaskRewards = MoneyTest;
+
+TEST_F(TaskRewards, AFossilThatTheTableLacksIsLeftOutOfTheBiggerReward)
+{
+    const auto visitor = NPCManager::Instance().GenerateBasicRouteNPCModel("Cat_B_Casual_C", NPCModel::Level::normal);
+    visitor->taskModel = std::make_shared<TaskModel>(
+        TaskModel{.NormalCoin = 100, .SeniorCoin = 300, .SeniorDiamond = 5, .SeniorFossilMetaID = "no_such_fossil"});
+    SetCoins(0);
+    SetDiamonds(0);
+    Dialogs().GetTaskRewardDialog().SetInfo(visitor).Show();
+    WatchVideo("TaskRewardDialog/SeniorButton");
+    TapTwice("TaskRewardDialog/CloseButton");
+    EXPECT_EQ(std::pair(Coins(), Diamonds()), std::pair(300.0, 5.0));
+    EXPECT_THAT(Hub().BackpackManager().CurrentFossilModels(), testing::IsEmpty());
+    ExpectSteering();
+}
+
+} // namespace
