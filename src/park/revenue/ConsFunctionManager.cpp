@@ -302,8 +302,8 @@ double ConsFunctionManager::CreateCoinsPerMinWithAllowance(bool needBuff) const
 {
     auto& visitors = NPCManager::Instance();
     const bool doubled = needBuff && Hub().BuffManager().doubleNPCBuffModel.IsActive();
-    const float admitted = AdmittedPerMin(static_cast<float>(visitors.genNPCCountPerMin) *
-                                          (doubled ? BuffManager::DOUBLE_NPC_TOTAL_RATE : 1));
+    const float admitted =
+        AdmittedPerMin(static_cast<float>(visitors.genNPCCountPerMin) * (doubled ? BuffManager::DoubleNPCRate() : 1));
     const double visitorRate = needBuff ? visitors.NpcRealAvgRate() : visitors.NpcBasicAvgRate();
     double coins = 0;
     for (ConstructionItemModel* model : FunctionSet()) {
