@@ -162,6 +162,8 @@ private:
     std::deque<KRGame::NPCGenerateData> spawnRows;
     IDs unlockedNPCItemStrs;
     IDs unlockEnableNPCItemStrs;
+    /// The rate that the wharves were last told of.
+    int tmpGenNPCCountPerMin = 0;
     int maxNPCCount = 0;
     float singleNPCVisitTotalTime = 0;
 
@@ -175,6 +177,7 @@ private:
     /// The liner's.
     std::optional<GenerateNormalNpcModel> extraGenerateNormalNpcModel;
     engine::Ref<engine::Object> liner;
+    bool hasGenNpcModels = false;
     bool hasReceivedInitGroundLoaded = false;
     engine::Timer timer;
 

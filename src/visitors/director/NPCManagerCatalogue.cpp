@@ -94,8 +94,11 @@ void NPCManager::RefreshGenNPCInfo()
     const NPCGenerateData& row = spawnRows.front();
     maxNPCCount = row.MaxUser;
     singleNPCVisitTotalTime = static_cast<float>(row.SingleNPCVisitTotalTime);
-    if (std::exchange(genNPCCountPerMin, row.NPCCountPerMin) != row.NPCCountPerMin)
+    genNPCCountPerMin = row.NPCCountPerMin;
+    if (genNPCCountPerMin != tmpGenNPCCountPerMin) {
+        tmpGenNPCCountPerMin = genNPCCountPerMin;
         ConsFunctions().WharfManager().RefreshTotalNpcRate();
+    }
     Bus().PostNotification(EventName::RefreshGenNPCInfoChanged);
 }
 
