@@ -36,16 +36,17 @@ public:
             "KR.StorageKeys.NPCManager.SENIOR_TASK_OBTAIN_REWARD_COUNT";
     };
 
-    /// Where visitors stand at a sight, and what they face.
+    /// Where visitors stand at a sight, and what they face. Points are written as {"x", "y", "z"}.
     struct VisitMetaData {
         std::string ID;
-        std::vector<engine::Vec3> Positions;
+        std::vector<engine::Vec3> positionInfos;
         std::optional<engine::Vec3> lookAtPositionInfo;
 
+        const std::vector<engine::Vec3>& Positions() const { return positionInfos; }
         engine::Vec3 LookAtPosition() const { return lookAtPositionInfo.value_or(engine::FORWARD); }
         void Describe(engine::Record& record)
         {
-            record("id", ID)("positions", Positions)("look_at_position", lookAtPositionInfo);
+            record("id", ID)("positions", positionInfos)("look_at_position", lookAtPositionInfo);
         }
     };
 
