@@ -88,6 +88,24 @@ TEST_F(CatalogueTest, ABiggerParkDrawsMoreVisitors)
     EXPECT_EQ(ConsFunctions().WharfManager().NPCTotalCountPerMin, Director().GenNPCCountPerMin());
 }
 
+TEST_F(CatalogueTest, TheRowInForceIsTheLastOneTheParkHasGrownInto)
+{
+    const auto rowOf = [](const std::string& key) { return Director().BaseNPCGenerateDataDict().at(key); };
+    ASSERT_FALSE(Director().BaseNPCGenerateKeys.empty());
+    EXPECT_EQ(rowOf(Director().BaseNPCGenerateKeys.front()).NPCCountPerMin, Director().GenNPCCountPerMin());
+    const std::size_t allRows = Director().BaseNPCGenerateDataDict().size();
+
+    playtest::FullPark(play);
+    const auto& keys = Director().BaseNPCGenerateKeys;
+    const int built = Constructions().UnlockedConstructionsCount();
+    ASSERT_LT(keys.size(), allRows);
+    EXPECT_LE(rowOf(keys.front()).ConstructionMin, built);
+    if (keys.size() > 1)
+        EXPECT_GT(rowOf(keys[1]).ConstructionMin, built);
+    EXPECT_TRUE(std::ranges::is_sorted(keys, {}, [&](const std::string& key) { return rowOf(key).ConstructionMin; }));
+    EXPECT_EQ(rowOf(keys.front()).NPCCountPerMin, Director().GenNPCCountPerMin());
+}
+
 TEST(VisitMetaData, ReadsItsPointsInOrderAndFacesForwardWithoutATarget)
 {
     using Sight = NPCManager::VisitMetaData;

@@ -54,12 +54,25 @@ public:
     using ModelPtr = std::shared_ptr<NPCModel>;
     using WharfTag = KRGame::WharfManager::WharfTag;
     using Catalogue = engine::OrderedMap<std::string, KRGame::NPCMetaData>;
+    /// By the rows' "ConstructionMin" as decimal texts.
+    using SpawnTable = engine::OrderedMap<std::string, KRGame::NPCGenerateData>;
     using Types = std::vector<const KRGame::NPCMetaData*>;
     using IDs = std::vector<std::string>;
 
     // The kinds of visitor.
     void LoadData();
+    static Catalogue GetBaseNPCModels();
+    static SpawnTable GetBaseNPCGenerateData();
+    // The stored lists, in the order they grew. Only a list that holds something is written.
+    static IDs GetUnlockedNPCItemStrs();
+    static void SaveUnlockedNPCItems(const IDs& ids);
+    static IDs GetUnlockEnableNPCItemStrs();
+    static void SaveUnlockEnableNPCItems(const IDs& ids);
+    void RefreshUnlockedNPCItemStrs();
     const Catalogue& BaseNpcDataDict() const { return baseNpcDataDict; }
+    const SpawnTable& BaseNPCGenerateDataDict() const { return baseNPCGenerateDataDict; }
+    /// In ascending order, from the row in force on.
+    std::deque<std::string> BaseNPCGenerateKeys;
     IDs UnlockedNPCItemStrs() const { return unlockedNPCItemStrs; }
     // Those that come, those that can be bought, and the rest; each by ascending weight.
     Types UnlockedNPCMetaData() const { return SortedTypes(unlockedNPCItemStrs); }
@@ -159,8 +172,7 @@ private:
     void CloseTask(const std::string& id);
 
     Catalogue baseNpcDataDict;
-    /// Ascending, from the one in force on.
-    std::deque<KRGame::NPCGenerateData> spawnRows;
+    SpawnTable baseNPCGenerateDataDict;
     IDs unlockedNPCItemStrs;
     IDs unlockEnableNPCItemStrs;
     /// The rate that the wharves were last told of.
