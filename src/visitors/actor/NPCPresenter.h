@@ -9,6 +9,7 @@ class NPCUIPresenter;
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class SpriteRenderer;
 } // namespace engine
@@ -45,9 +46,10 @@ public:
     engine::Ref<PlayRoom::NPC::NPCAI> Agent;
     engine::Ref<NPCUIPresenter> NpcUIPresenter;
     engine::Ref<NPCDropMoneyPresenter> NpcDropMoneyPresenter;
-    engine::Ref<NPCPhonePresenter> NpcPhonePresenter;
+    engine::Ref<NPCPhonePresenter> npcPhonePresenter;
     engine::Ref<PlayRoom::NPC::NPCFollowPresenter> npcFollowPresenter;
     engine::Ref<engine::AudioSource> AnimationAudioSource;
+    std::shared_ptr<const engine::AudioClip> PayAudioClip;
     /// Stops that it set out for, and those at which it was served.
     int visitCount = 0;
     int visitedCount = 0;
