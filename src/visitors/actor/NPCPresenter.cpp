@@ -239,7 +239,7 @@ void NPCPresenter::SetIsInterrupted(bool interrupted)
 
 void NPCPresenter::PlayAnim(AnimationState state)
 {
-    if (!animator || !Self().IsActive())
+    if (isDestroying || !animator || !Self().IsActive())
         return;
     animator->SetInteger("state", static_cast<int>(state));
     animator->speed = state == AnimationState::Walk ? Agent->NormalMaxSpeed * 3 / 7 : 1;

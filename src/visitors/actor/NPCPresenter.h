@@ -92,10 +92,11 @@ public:
     void RefreshTaskActive(const std::optional<std::string>& escortedID);
     void OnPlayerEnterTaskTrigger();
     void OnArriveDestination();
-    /// One who waits to be led to that species gives up when the player has none of it left.
+    /// One who waits to be shown that species gives up when none of it is left in a pen.
     void OnDinoRemoveFromNest(const std::string& speciesPath);
 
 private:
+    void OnDestroy() override { isDestroying = true; }
     void Dress(const KRGame::NPCMetaData& type);
     void RefreshMoveStatus();
     void RefreshDoSomethingStatus();
@@ -119,6 +120,8 @@ private:
     engine::Vec3 doSomethingJudgePosition = engine::ZERO;
     std::function<void(NPCPresenter&)> doSomethingFinishedCallBack;
     bool isInterrupted = false;
+    /// From then on it plays nothing.
+    bool isDestroying = false;
 
     // Made for its first task.
     engine::Ref<engine::Object> taskTrigger;
