@@ -143,6 +143,20 @@ TEST_F(RouteTest, AProgressBarCallsBackOnce)
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(RouteTest, EffectsAreMadeWhenFirstShown)
+{
+    NPCPresenter& visitor = AddVisitor(SHOP, {0, 3, 0});
+    const auto effects = [&] {
+        return visitor.Self().GetAllInChildren<engine::ParticleSystem>(engine::Inactive::Include).size();
+    };
+    EXPECT_EQ(effects(), 0);
+    visitor.NpcUIPresenter->ShowExpression(NPCPresenter::AnimationState::Angry);
+    visitor.NpcUIPresenter->ShowExpression(NPCPresenter::AnimationState::happy);
+    EXPECT_EQ(effects(), 1);
+    visitor.NpcDropMoneyPresenter->PlayOnce(0s);
+    EXPECT_EQ(effects(), 2);
+}
+
 TEST_F(RouteTest, MoneyCountsDoubleInGoldButASeniorTouristsDiamondsStayPlain)
 {
     const auto bursts = [](NPCPresenter& visitor) {
