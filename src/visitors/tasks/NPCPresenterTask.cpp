@@ -90,7 +90,8 @@ void NPCPresenter::RefreshTaskActive(const std::optional<std::string>& escortedI
 {
     SetTaskOffered(!escortedID && taskAnim.IsRunning());
     if (escortedID == NpcModel->ID) {
-        bubbleImage->SetSprite(NpcModel->taskModel->Icon());
+        if (auto icon = NpcModel->taskModel->Icon())
+            bubbleImage->SetSprite(std::move(icon));
         taskBubble->SetActive(true);
     }
 }
