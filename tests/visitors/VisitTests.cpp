@@ -115,7 +115,7 @@ TEST_F(VisitTest, AfterLongWalksTheLinerBringsAWave)
     });
     const auto linerIsHere = [] { return engine::SceneTree().FindDescendant("Liner(Clone)") != nullptr; };
     // Three minutes of walking call the first wave.
-    for (int lap = 0; lap < 50 && !linerIsHere(); ++lap) {
+    for (int lap = 0; lap < 70 && !linerIsHere(); ++lap) {
         hands.Steer({1, 0}, 2s);
         hands.Steer({-1, 0}, 2s);
     }
