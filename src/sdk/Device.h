@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/time/Time.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,13 @@ public:
     /// `amplitude` is 1..255.
     virtual void Vibrate(std::chrono::milliseconds /*duration*/, int /*amplitude*/) {}
     virtual void Cancel() {}
+};
+
+/// In units of gravity. This one is a desktop's, which has no sensor.
+class Accelerometer {
+public:
+    virtual ~Accelerometer() = default;
+    virtual std::optional<engine::Vec3> Acceleration() const { return std::nullopt; }
 };
 
 } // namespace sdk

@@ -16,7 +16,7 @@ PhoneServices::PhoneServices()
       social(std::make_shared<LocalSocialEvents>()), secondAnalytics(std::make_shared<LocalSecondAnalytics>()),
       ads(std::make_shared<LocalAdMediation>()), notifications(std::make_shared<LocalNotifications>()),
       storeReview(std::make_shared<LocalStoreReview>()), vibrator(std::make_shared<Vibrator>()),
-      sign([](auto&&...) { return std::string(); })
+      accelerometer(std::make_shared<Accelerometer>()), sign([](auto&&...) { return std::string(); })
 {}
 
 PhoneServices& Phone()

@@ -32,6 +32,7 @@ struct PhoneServices {
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<StoreReview> storeReview;
     std::shared_ptr<Vibrator> vibrator;
+    std::shared_ptr<Accelerometer> accelerometer;
     Signer sign;
 };
 

@@ -3,6 +3,9 @@
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/prompts/PromptDialog.h"
+#include "economy/level/LevelManager.h"
+#include "park/constructions/ConstructionManager.h"
+#include "park/ground/GroundManager.h"
 #include "sdk/Settings.h"
 
 #include "support/UiTest.h"
@@ -68,6 +71,42 @@ TEST_F(GameHub, AnnouncesTheDailyTasksOnceAFrameLater)
     EXPECT_EQ(announcements, 0);
     RunFrames(3);
     EXPECT_EQ(announcements, 1);
+}
+
+// The constructions are sorted at their wake-up by the plots at their highest level, so the plots must be loaded by
+// then; and a task board found in the save brings the daily tasks along before the first frame.
+TEST_F(GameHub, WakesTheManagersInTheOrderInWhichTheyReadEachOther)
+{
+    using FunctionType = ConstructionItemModel::FunctionType;
+    const auto waitsForPlotsAlone = [](const auto& entry) {
+        const auto& row = entry.second.Catalogue();
+        return !row.UnlockedGroundIDs.empty() && row.PREConstructionIDs.empty() &&
+               row.UnlockType == KRGame::CurrencyType::Coin && row.UnlockPrice > 0;
+    };
+    const auto& catalogue = Constructions().ConstructionItemModels();
+    const auto waiting = std::ranges::find_if(catalogue, waitsForPlotsAlone);
+    ASSERT_NE(waiting, catalogue.end());
+    const std::string id = waiting->first;
+    ConstructionItemModel* board = Constructions().ItemModelForType(FunctionType::DailyTask);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(Constructions().GetSingleConstructionIDStatus(id), ConstructionStatus::None);
+
+    for (const std::string& plotID : waiting->second.Catalogue().UnlockedGroundIDs) {
+        auto& plot = *Hub().groundManager().ItemModel(plotID);
+        plot.CurrentRestrictionModel = {plot.MaxLevel, plot.UnlockPrice, plot.UpgradeL2Price};
+    }
+    Constructions().ConsumeCoinToUnlockModel(*board, 1);
+    Constructions().RefreshSingleConstructionItemModel(*board);
+    ASSERT_EQ(Hub().DailyTaskManager(), nullptr);
+    // Quitting saves everything, the player's level included, which is raised afterwards.
+    app->Quit();
+    KRGame::GameHelper::SetPlayerPrefForInt(LevelManager::Keys::LEVEL_KEY, waiting->second.Catalogue().UnlockLevel);
+    engine::Prefs().Commit();
+
+    StartEngine();
+    AddDialogParent();
+    EXPECT_EQ(Constructions().GetSingleConstructionIDStatus(id), ConstructionStatus::TriggerEnabled);
+    EXPECT_NE(Hub().DailyTaskManager(), nullptr);
 }
 
 /// Gives the next of its answers to each request for a prompt. An empty one is a failed transfer.

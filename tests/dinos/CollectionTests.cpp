@@ -37,10 +37,17 @@ TEST_F(CollectionTest, StacksAlikeDinosaursUnderTheirHeadings)
     EXPECT_THAT(rows.at(2), HasSubstr("4"));
     EXPECT_THAT(rows.at(3), testing::MatchesRegex("Stegosaurus[^X]*Triceratops[^X]*Triceratops X2.*"));
 
-    auto& list = *Dialogs().GetDinoMapDialog().scroller;
-    for (const int row : {12, 0}) {
-        list.JumpToDataIndex(row);
-        play.Frame();
+    // Down to the species not owned yet, and back up, by finger.
+    const engine::Vec2 screen = engine::ScreenSize();
+    const engine::Vec2 low = screen * engine::Vec2(0.5f, 0.2f), high = screen * engine::Vec2(0.5f, 0.75f);
+    for (int i = 0; i < 6; ++i) {
+        hands.Drag(low, high);
+        play.Wait(0.3s);
+    }
+    EXPECT_THAT(RowsInSight().front(), testing::StartsWith("?"));
+    for (int i = 0; i < 6; ++i) {
+        hands.Drag(high, low);
+        play.Wait(0.3s);
     }
     EXPECT_EQ(RowsInSight(), rows);
     hands.Tap("Row5/Tile0");

@@ -140,6 +140,24 @@ TEST_F(MergingTest, TwinsBecomeOneAndEachNewLevelIsCelebratedOnce)
     EXPECT_THAT(Settled(), ElementsAre("dino_1/2"));
 }
 
+TEST_F(MergingTest, QuittingWhileMergingKeepsEveryDinosaurOnce)
+{
+    const DinoPtr resident = Settle({1})[0];
+    const DinoList homeless{Own("dino_1"), Own("dino_1", 3)};
+    Enter();
+    hands.Drag(PixelOf(homeless[0]), PixelOf(resident));
+    TapOnceShown("DinoUpgradeDialog/CloseButton");
+    play.Wait(0.5s);
+    Carry(homeless[1], FreeSpotInNest());
+    CrashAndRestart();
+
+    EXPECT_THAT(Roster(), UnorderedElementsAre("dino_2/1", "dino_1/2", "dino_1/3"));
+    EXPECT_THAT(Settled(), ElementsAre("dino_1/2"));
+    EXPECT_FALSE(DinoMergeManager::IsInMergeGame());
+    EXPECT_TRUE(Shows("SettingButton"));
+    EXPECT_EQ(TouchGate(), openGate);
+}
+
 TEST_F(MergingTest, AWrongDropSendsTheDinosaurBack)
 {
     const DinoPtr top = Settle({10})[0];

@@ -177,4 +177,18 @@ TEST(PterosaurPathTest, MeasuresACurveByItsSegments)
     EXPECT_EQ(PterosaurPresenter::BezierLength(1, straight), 0);
 }
 
+TEST(PterosaurPathTest, HeadsAlongTheCurve)
+{
+    const PterosaurPresenter::Curve bend{{{0, 0, 0}, {0, 0, 30}, {40, 0, 30}, {40, 0, 0}}};
+    const auto heading = [&](float t) { return PterosaurPresenter::BezierTangent(t, bend); };
+    for (const auto& [t, expected] : {std::pair{0.0f, engine::Vec3(0, 0, 1)}, {0.5f, {1, 0, 0}}, {1.0f, {0, 0, -1}}}) {
+        EXPECT_NEAR(heading(t).x, expected.x, 1e-5f) << t;
+        EXPECT_NEAR(heading(t).z, expected.z, 1e-5f) << t;
+    }
+    // The direction of travel, whatever the spacing of the points.
+    const engine::Vec3 step =
+        PterosaurPresenter::BezierPoint(0.3f, bend) - PterosaurPresenter::BezierPoint(0.29f, bend);
+    EXPECT_GT(glm::dot(engine::Normalized(step), heading(0.295f)), 0.9999f);
+}
+
 } // namespace

@@ -1,17 +1,24 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/storage/SavedState.h"
 #include "dinos/actor/DinoInteractionDialog.h"
 #include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "economy/wallets/CoinManager.h"
+#include "economy/wallets/DiamondManager.h"
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
+#include "park/management/ManagementCenterManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
+#include "visitors/director/NPCManager.h"
+#include "visitors/lines/NPCSightseeingSpots.h"
+#include "visitors/lines/NPCTourManager.h"
 
 namespace {
 
@@ -123,6 +130,27 @@ TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
 }
 
+TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
+{
+    EmptyFirstNest();
+    const auto owned = Hub().DinoManager().UnlockedDinoModels().size() + 1;
+    Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_1"));
+    OpenFirstNestsDialog();
+    hands.Tap("Row0/SettleButton");
+    play.Wait(1s);
+    Hub().TrySave(true);
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(2s);
+
+    EXPECT_EQ(Hub().DinoManager().UnlockedDinoModels().size(), owned);
+    ASSERT_EQ(ActorsOf("nest_1").size(), 1u);
+    EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
+    EXPECT_FALSE(DronePresenter::IsSettling());
+    EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
 TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
 {
     EmptyFirstNest();
@@ -141,6 +169,29 @@ TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
     EXPECT_EQ(Nests().UnNestedDinoModelsWithNestID("nest_1").at(0)->Level, 3);
     EXPECT_TRUE(hands.Reachable("Row1/UpgradeButton"));
     EXPECT_FALSE(hands.Reachable("Row1/TakeOutButton"));
+}
+
+TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays)
+{
+    const Vec3 zone = InnerZoneOf("nest_1");
+    const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays);
+        playtest::PutAvatar(zone.x, zone.z - 12);
+        play.Wait(1s);
+        Nests().IncreaseGoodsForNestID("nest_1", 500, 2);
+        const double coins = Hub().coinManage().CurrentCoin() + stored;
+        const double diamonds = Hub().diamondManager().Diamond() + 2;
+        playtest::PutAvatar(zone.x, zone.z);
+        play.Wait(0.2s);
+        EXPECT_EQ(stored, 0);
+        EXPECT_DOUBLE_EQ(Hub().coinManage().CurrentCoin(), coins);
+        EXPECT_DOUBLE_EQ(Hub().diamondManager().Diamond(), diamonds);
+        EXPECT_FALSE(Dialogs().DinoNestedDialogLoaded());
+        if (!stays)
+            playtest::PutAvatar(zone.x, zone.z - 12);
+        EXPECT_EQ(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }, 5s), stays);
+    }
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)
@@ -178,6 +229,60 @@ TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)
     play.SpendInBackground(1h);
     play.Wait(3.1s);
     EXPECT_GT(stored, before + 10 * Nests().NestVisitPrice("nest_1"));
+}
+
+TEST_F(NestSceneTest, TimeAwayIsBookedFromTheLastBookingAndOnlyAfterAPause)
+{
+    // Here visitors only look, so that the store fills from time alone; and moods rest where they are.
+    NPCTourManager::Instance().FindSightseeingSpots("nest_1")->NPCBehavior = [](NPCPresenter&) {};
+    for (const auto& dino : Nests().NestedDinoModelsWithNestID("nest_1"))
+        dino->emotion = 90;
+    // Those who were watching already have paid and left by then.
+    play.Wait(10s);
+    double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    const auto lastBooking = [] {
+        Hub().TrySave(true);
+        return SavedState::Load<std::int64_t>(NestManager::Keys::REFRESH_GOODS_TS_KEY, SavedState::Plain).value();
+    };
+    const auto awayThenCheck = [&](engine::Seconds away) {
+        play.SpendInBackground(away);
+        play.Wait(3.1s);
+    };
+    awayThenCheck(40s);
+    std::int64_t booked = lastBooking();
+
+    // Play time before a pause counts as time away; what a millisecond earns stays the same.
+    std::vector<double> perMs;
+    for (const auto& [played, away] : {std::pair{5min, 20s}, {0min, 5min}}) {
+        stored = 0;
+        play.Wait(played);
+        awayThenCheck(away);
+        const std::int64_t gap = lastBooking() - std::exchange(booked, lastBooking());
+        EXPECT_GE(gap, std::chrono::milliseconds(played + away).count());
+        perMs.push_back(stored / static_cast<double>(gap));
+    }
+    // The gates here serve more than six a minute, and the flow is capped there.
+    const double offlineShare = Hub().ManagementCenterManager().OfflineGainRate();
+    const double meanRate = NPCManager::Instance().NpcBasicAvgRate();
+    EXPECT_DOUBLE_EQ(perMs[0], offlineShare * (Nests().NestVisitPrice("nest_1") * 6 / 60 * meanRate) / 1000);
+    EXPECT_NEAR(perMs[1] / perMs[0], 1, 1e-9);
+    EXPECT_LT(stored, Nests().CoinCapacityForNestModel(*Nests().NestModelForID("nest_1")));
+
+    // A short pause books nothing and spends the booking; the next pause books all since the last booking.
+    stored = 0;
+    awayThenCheck(10s);
+    play.Wait(1min);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(lastBooking(), booked);
+    awayThenCheck(1s);
+    EXPECT_NEAR(stored / static_cast<double>(lastBooking() - booked), perMs[0], perMs[0] * 1e-9);
+
+    // A clock that went back books nothing and starts the clock anew.
+    const double kept = stored;
+    play.clock.Advance(-1h);
+    awayThenCheck(1s);
+    EXPECT_EQ(stored, kept);
+    EXPECT_LT(lastBooking(), booked);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/sound/SoundPresenter.h"
 #include "economy/billboards/RevenueBillBord.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "park/constructions/ConsLevelAndAbilityModelList.h"
 #include "park/constructions/ConstructionDialog.h"
@@ -13,6 +16,7 @@
 #include "park/management/ManagementCenterDialog.h"
 #include "park/management/ManagementCenterManager.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "park/rides/BaseEntertainmentPresenter.h"
 #include "park/rides/RideManagers.h"
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
@@ -332,6 +336,35 @@ TEST_F(ConstructionTest, AllThreeRidesFillRunAndLetTheirRidersOut)
         return letOut.size() == rides.size();
     };
     EXPECT_TRUE(play.WaitUntil(watch, 5min)) << ran.size() << " ran, " << letOut.size() << " let out";
+}
+
+TEST_F(ConstructionTest, TheMusicIsTurnedDownNearARide)
+{
+    FullPark(play);
+    const std::string& id = ConsFunctions().FerrisWheelManager().GetRide().ID;
+    auto* wheel = Constructions().ObjManager().BaseEntertainmentPresenterForConstructionID(id);
+    ASSERT_TRUE(wheel && wheel->entertainmentAudioSource);
+    const engine::Vec3 sound = wheel->entertainmentAudioSource->Self().Position();
+    const auto isInTheWheelsArea = [&](engine::Vec3 place) {
+        return GameHelper::PartTypeForPosition(place) == wheel->CurrentGroundPartType() &&
+               std::ranges::any_of(engine::RaycastAll(place + engine::UP * 100.0f, -engine::UP, 200),
+                                   [](const auto& hit) { return hit.collider->HasTag(Tags::GroundTag); });
+    };
+    const auto away = [&](engine::Vec3 direction) {
+        return std::ranges::all_of(std::array{15.0f, 30.0f, 45.0f},
+                                   [&](float distance) { return isInTheWheelsArea(sound + direction * distance); });
+    };
+    const std::array<engine::Vec3, 4> directions{{{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}}};
+    const auto direction = std::ranges::find_if(directions, away);
+    ASSERT_NE(direction, directions.end());
+
+    const engine::AudioSource& music = SoundPresenter::Instance().MainBGMAudioSource();
+    for (const auto& [distance, volume] : {std::pair{30.f, 0.5f}, {15.f, 0.f}, {45.f, 1.f}}) {
+        const engine::Vec3 place = sound + *direction * distance;
+        PutAvatar(place.x, place.z);
+        play.Wait(0.4s);
+        EXPECT_NEAR(music.volume, volume, 0.01) << distance;
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
+#include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/storage/SavedState.h"
+#include "economy/level/LevelManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
 #include "park/ground/GroundManagerHelper.h"
@@ -92,6 +95,40 @@ TEST_F(Ground, APlotIsBoughtInSeveralStaysAcrossARestart)
     hands.WalkTo({-5, 3, 13});
 }
 
+TEST_F(Ground, ABoardTellsWhatHoldsItsPlotBack)
+{
+    GroundItemModel& next = Plot("Ground_1_0");
+    auto& origin = *Hub().groundObjManage().GroundItemPresenterForGID("Ground_0_0");
+    const auto& board = origin.Self().At("PriceBoards/Up/PriceBoard").Require<PriceBoardPresenter>();
+    const engine::Object& zone = origin.Self().At("PriceBoards/Up/Trigger");
+    const std::int64_t level = Hub().levelManager().Level();
+    const int open = Hub().groundManager().UnlockedGroundCount();
+    const struct {
+        std::int64_t unlockLevel, unlockGroundCount;
+        bool shown;
+        std::string text;
+        const engine::Ref<engine::Object> PriceBoardPresenter::*icon;
+    } cases[]{
+        {level + 1, 0, true, fmt::format("Lv{}", level + 1), &PriceBoardPresenter::levelSprite},
+        {level + 2, 0, false, "", nullptr},
+        {0, open + 3, true, fmt::format("{}/{}", open, open + 3), &PriceBoardPresenter::parcelSprite},
+        {0, 0, true, KrHelper::DisplayCoin(next.UnlockPrice), &PriceBoardPresenter::coinSprite},
+    };
+    for (const auto& [unlockLevel, unlockGroundCount, shown, text, icon] : cases) {
+        next.UnlockLevel = unlockLevel;
+        next.UnlockGroundCount = unlockGroundCount;
+        origin.RefreshStatus();
+        EXPECT_EQ(board.Self().IsActiveSelf(), shown) << unlockLevel;
+        EXPECT_TRUE(zone.IsActiveSelf()) << unlockLevel;
+        if (!shown)
+            continue;
+        EXPECT_EQ(board.priceText->GetText(), text);
+        for (const auto each : {&PriceBoardPresenter::levelSprite, &PriceBoardPresenter::parcelSprite,
+                                &PriceBoardPresenter::coinSprite, &PriceBoardPresenter::groundLv2Sprite})
+            EXPECT_EQ((board.*each)->IsActiveSelf(), each == icon) << text;
+    }
+}
+
 TEST_F(Ground, APlotThatIsHeldBackTakesNoCoins)
 {
     ASSERT_FALSE(Hub().groundManager().IsForSale(Plot("Ground_0_1")));
@@ -123,6 +160,69 @@ TEST_F(Ground, APenIsPreviewedAndThenBuilt)
     EXPECT_TRUE(level2.IsActive());
     EXPECT_FALSE(isTranslucent());
     EXPECT_FALSE(PlotObject("Ground_2_0").At("Surface/Level1").IsActive());
+}
+
+/// A part of `price` that, paid before the rest, leaves the sum of the two a rounding error short of it.
+double AwkwardPart(double price)
+{
+    for (int thousandths = 1; thousandths < 1000; ++thousandths) {
+        const double part = price * thousandths / 1000;
+        if (part + (price - part) < price)
+            return part;
+    }
+    return 0;
+}
+
+std::string LockedPlot()
+{
+    for (const auto& [id, plot] : Hub().groundManager().GroundItemModels()) {
+        if (plot.IsLocked() && plot.UnlockPrice > 0)
+            return id;
+    }
+    return "";
+}
+
+TEST_F(Ground, WhatIsLeftToPayCompletesAPurchaseWhateverTheRounding)
+{
+    OpenPlots(play, {"Ground_2_0"});
+    struct Case {
+        std::string id;
+        double GroundItemModel::*price;
+        void (CoinManager::*pay)(double, GroundItemModel&);
+        bool (GroundItemModel::*isDone)() const;
+    };
+    const Case cases[]{
+        {LockedPlot(), &GroundItemModel::UnlockPrice, &CoinManager::ConsumeCoinForUnlockGroundLv1,
+         &GroundItemModel::IsUnlocked},
+        {"Ground_2_0", &GroundItemModel::UpgradeL2Price, &CoinManager::ConsumeCoinForUpgradeGroundToLv2,
+         &GroundItemModel::IsLevel2},
+    };
+    for (const auto& [id, price, pay, isDone] : cases) {
+        GroundItemModel& plot = Plot(id);
+        // The shipped prices are whole numbers, but a table may give any.
+        plot.*price = 1000.1;
+        const double part = AwkwardPart(plot.*price);
+        ASSERT_GT(part, 0) << id;
+        SetCoins(part);
+        (Hub().coinManage().*pay)(part, plot);
+        SetCoins(plot.*price - part);
+        (Hub().coinManage().*pay)(Coins(), plot);
+        EXPECT_TRUE((plot.*isDone)()) << id;
+        EXPECT_EQ(Coins(), 0) << id;
+    }
+
+    ConstructionItemModel& gate = *Constructions().ItemModel("Constructions_1_damen1");
+    ASSERT_FALSE(gate.Restriction);
+    double& price = gate.MetaData.BuildMetaModel.UnlockPrice;
+    price = 1000.1;
+    const double part = AwkwardPart(price);
+    SetCoins(part);
+    Hub().coinManage().ConsumeCoinForUnlockConstruction(part, gate);
+    SetCoins(price - part);
+    Hub().coinManage().ConsumeCoinForUnlockConstruction(Coins(), gate);
+    EXPECT_TRUE(gate.IsUnlocked());
+    EXPECT_EQ(Coins(), 0);
+    play.Wait(1s);
 }
 
 TEST_F(Ground, OddSavesStillStart)

@@ -86,4 +86,40 @@ TEST_F(WindowTest, TheRealPointerDragsAndASignalQuitsThroughTheBackground)
     EXPECT_TRUE(app->IsInBackground());
 }
 
+TEST_F(WindowTest, AMinimisedGameStandsStillAndAResizedOneTakesThePointerAtItsNewSize)
+{
+    const VirtualDesktop desktop;
+    const Variable variables[]{{"DISPLAY", desktop.name}, {"SDL_VIDEODRIVER", "x11"}};
+    platform::Window window("Fernvale");
+    devices.display = &window;
+    StartEngine();
+
+    std::vector<std::pair<bool, float>> changes;
+    app->onBackgroundChanged.Add(scope, [&](bool inBackground) { changes.emplace_back(inBackground, RunTime()); });
+    std::optional<Touch> tap;
+    GetInput().onFingerUp.Add(scope, [&](const Touch& touch) {
+        tap = touch;
+        App().RequestQuit();
+    });
+    After(scope, 10s, [] { App().RequestQuit(); });
+    // With no window manager, a window is minimised by unmapping it. It is shown again while the game stands still.
+    After(scope, 0.5s, [] {
+        ASSERT_EQ(std::system("xdotool search --sync --name Fernvale windowunmap --sync && (sleep 1 && "
+                              "xdotool search --name Fernvale windowmap --sync windowsize --sync 270 480) &"),
+                  0);
+    });
+    When(
+        scope, [&] { return window.Size() == Vec2(270, 480); },
+        [] { ASSERT_EQ(std::system("xdotool mousemove 50 520 click 1"), 0); });
+    window.Run(*app);
+
+    ASSERT_GE(changes.size(), 2);
+    EXPECT_TRUE(changes[0].first);
+    EXPECT_FALSE(changes[1].first);
+    EXPECT_EQ(changes[0].second, changes[1].second);
+    EXPECT_THAT(Vec3(window.Size(), 0), IsNear(Vec3(270, 480, 0)));
+    ASSERT_TRUE(tap);
+    EXPECT_THAT(Vec3(tap->position, 0), IsNear(Vec3(50, 80, 0)));
+}
+
 } // namespace

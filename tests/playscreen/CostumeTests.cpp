@@ -53,6 +53,21 @@ TEST_F(CostumeRations, TenADayAreKeptUntilTwoInTheMorning)
     EXPECT_EQ(records.RecordedCosplayCount(Part3), 0);
 }
 
+TEST_F(CostumeRations, ANewParkStartsThemAfresh)
+{
+    CosplayRecords before;
+    before.LoadCosplayRecords();
+    before.TryRecordedLatestCosplayTs(Part2);
+    for (int i = 0; i < 10; ++i)
+        before.RecordCosplay(false, Part3);
+    before.ResetCosplayRecords();
+
+    CosplayRecords records;
+    records.LoadCosplayRecords();
+    EXPECT_TRUE(records.IsCosplayAvailable(false, Part2));
+    EXPECT_EQ(records.RecordedCosplayCount(Part3), 0);
+}
+
 class Costume : public GameTest {
 protected:
     void SetUp() override

@@ -1,4 +1,7 @@
+#include "core/widgets/HidableButtonPresenter.h"
 #include "economy/boosts/BuffManager.h"
+#include "engine/ui/Touching.h"
+#include "playscreen/hud/UIPanelPresenter.h"
 
 #include "support/MoneyTest.h"
 
@@ -34,6 +37,23 @@ TEST_F(Hud, TheMapHoldsTheAvatarUntilItIsClosed)
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), -1);
     hands.Tap("MiniMap/CloseButton");
     ExpectSteering();
+}
+
+TEST_F(Hud, OffersThatCannotRunStayHiddenWhileExtraCoinsShowFromTheStart)
+{
+    SetLevel(play, 12);
+    play.Wait(3s);
+    EXPECT_EQ(hands.Read("ExtraCoinButton"), "+0");
+    EXPECT_TRUE(hands.Reachable("ExtraCoinButton"));
+
+    const UIPanelPresenter& hud = *UIPanelPresenter::Find();
+    for (const engine::Object* hidden : {&hud.doubleCoinButton->Self(), &hud.doubleNPCButton->Self(),
+                                         &hud.vehicleButtonPresenter->Self(), &hud.adVoucherButton->Self()})
+        EXPECT_FALSE(engine::ui::CanBeTapped(*hidden)) << hidden->Name();
+    EXPECT_FALSE(hud.adVoucherPanel->IsActive());
+    ASSERT_EQ(hud.developerElements.size(), 4);
+    for (const auto& element : hud.developerElements)
+        EXPECT_FALSE(element->IsActive()) << element->Name();
 }
 
 TEST_F(Hud, ExtraCoinsPayForAVideoAndThenStayAwayForAWhile)

@@ -88,6 +88,28 @@ TEST_F(Skins, ABlindBoxTakesExactlyItsPriceWhichThenRises)
     EXPECT_GT(Hub().CharacterManager().SkinModels().at(won).Rate, 0);
     ClaimAndWear();
     EXPECT_EQ(Worn(), won);
+
+    play.Restart();
+    play.Wait(2s);
+    EXPECT_EQ(Worn(), won);
+    EXPECT_TRUE(Hub().CharacterManager().SkinModels().at(won).IsUnlocked);
+}
+
+TEST_F(Skins, TheLastSkinPutOnStaysWhenAnEarlierOneArrivesLate)
+{
+    SkinPresenter& avatar = Hub().CharacterManager().CurrentCharacterTransform().Require<SkinPresenter>();
+    const auto worn = [&] { return avatar.skinnedMeshRenderer->Materials(); };
+    avatar.ChangeSkin(SkinType::Ninja, false);
+    avatar.ChangeSkin(SkinType::Classic, false);
+    play.Frame();
+    play.Frame();
+    EXPECT_EQ(worn(), avatar.classicMaterials);
+
+    avatar.ChangeSkin(SkinType::Ninja, false);
+    play.Frame();
+    play.Frame();
+    ASSERT_EQ(worn().size(), 1);
+    EXPECT_NE(worn(), avatar.classicMaterials);
 }
 
 TEST_F(Skins, AClosingShopSellsNothing)

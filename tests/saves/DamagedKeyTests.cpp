@@ -7,6 +7,7 @@
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/player/Monkey.h"
 #include "playtest/player/Sights.h"
 #include "playtest/player/Tutorial.h"
 #include "support/GameTest.h"
@@ -79,7 +80,32 @@ std::map<std::string, double> Progress()
             {"DinoManager.DinoSavedKey", Hub().DinoManager().UnlockedDinoModels().size()}};
 }
 
-class DamagedKeyTest : public GameTest, public WithParamInterface<Damage> {
+/// How far the game has come when its keys are damaged. Some keys are first written late in the game.
+struct Start {
+    const char* name;
+    void (*play)(playtest::Playthrough& play);
+};
+
+void PrintTo(const Start& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+void AfterTheTutorial(playtest::Playthrough& play)
+{
+    playtest::PlayTutorial(play, false);
+    playtest::SetDiamonds(75);
+}
+
+/// With every plot and building open, a mount ridden, daily tasks and a tourist on the helipad.
+void InALateGame(playtest::Playthrough& play)
+{
+    constexpr std::uint64_t FROM_THE_FULL_PARK = 5;
+    playtest::PlayMonkey(play, FROM_THE_FULL_PARK, std::chrono::minutes(4));
+    playtest::SetDiamonds(75);
+}
+
+class DamagedKeyTest : public GameTest, public WithParamInterface<std::tuple<Start, Damage>> {
 protected:
     Save DamageEach(const Save& save) const
     {
@@ -87,10 +113,10 @@ protected:
         for (const auto& [key, value] : save) {
             // Only whether a cipher mark is empty matters, and any text in place of a number reads alike.
             const bool isText = std::holds_alternative<std::string>(value) && !key.ends_with(".sk");
-            if (!isText && GetParam().apply != Emptied)
+            const Damage& damage = std::get<Damage>(GetParam());
+            if (!isText && damage.apply != Emptied)
                 continue;
-            if (const auto text =
-                    GetParam().apply(engine::Prefs().GetString(key), GameHelper::GetPlayerPrefForString(key)))
+            if (const auto text = damage.apply(engine::Prefs().GetString(key), GameHelper::GetPlayerPrefForString(key)))
                 damaged[key] = *text;
         }
         return damaged;
@@ -113,8 +139,7 @@ protected:
 
 TEST_P(DamagedKeyTest, TheGameStartsAndTheOtherProgressIsIntact)
 {
-    playtest::PlayTutorial(play, false);
-    playtest::SetDiamonds(75);
+    std::get<Start>(GetParam()).play(play);
     // Away from the zones where coins are paid or collected.
     play.Restart();
     Hub().TrySave(true);
@@ -138,8 +163,13 @@ TEST_P(DamagedKeyTest, TheGameStartsAndTheOtherProgressIsIntact)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, DamagedKeyTest,
-                         Values(Damage{"Emptied", Emptied}, Damage{"CutShort", CutShort}, Damage{"Garbage", Garbage},
-                                Damage{"OtherShape", OtherShape}, Damage{"NullMembers", NullMembers}),
-                         PrintToStringParamName());
+                         Combine(Values(Start{"AfterTheTutorial", AfterTheTutorial}, Start{"InALateGame", InALateGame}),
+                                 Values(Damage{"Emptied", Emptied}, Damage{"CutShort", CutShort},
+                                        Damage{"Garbage", Garbage}, Damage{"OtherShape", OtherShape},
+                                        Damage{"NullMembers", NullMembers})),
+                         [](const auto& info) {
+                             return std::string(std::get<Start>(info.param).name) + "_" +
+                                    std::get<Damage>(info.param).name;
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "park/ground/GroundManager.h"
 #include "playtest/Playthrough.h"
+#include "saves/CloseButton.h"
 #include "support/VirtualDesktop.h"
 
 using namespace KRGame;
@@ -50,7 +51,7 @@ protected:
     const std::string cipherKey = sdk::LoadSettings(app::RequireAssetFolder()).preferencesKey;
 };
 
-TEST_F(RealGameTest, APlotBoughtWithThePointerIsThereAtTheNextStart)
+TEST_F(RealGameTest, APlotBoughtWithThePointerIsThereAfterTheWindowIsClosed)
 {
     ChildProcess first = Start();
     // The price board lies straight ahead, at the fence. Drags that come before the splash has gone do nothing.
@@ -59,7 +60,10 @@ TEST_F(RealGameTest, APlotBoughtWithThePointerIsThereAtTheNextStart)
         return Stored(OPEN_PLOTS_KEY).find(FIRST_PLOT) != std::string::npos;
     };
     ASSERT_TRUE(first.RunsUntil(walkOnAndLook, 500ms));
-    ASSERT_EQ(first.End(SIGTERM), 0);
+    ASSERT_TRUE(PressCloseButton(desktop.name));
+    // Closing the window saves and ends the program by itself, with no signal.
+    ASSERT_TRUE(first.EndsWithin(60s));
+    ASSERT_EQ(first.Status(), 0);
 
     {
         engine::Preferences store(data.path);

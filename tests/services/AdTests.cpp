@@ -62,6 +62,13 @@ TEST_F(AdTest, AVideoWatchedToItsEndPaysOnce)
                                           "ad_manual/rewarded_video_finish"));
     EXPECT_THAT(SentTo(sdk::Service::EventAnalytics),
                 ElementsAre("manual_ad_encount", "manual_ad_impression", "ad_impression"));
+    // The service knows no country here, so the revenue has none.
+    const auto calls = sdk::Journal::Instance().CallsTo(sdk::Service::EventAnalytics);
+    std::vector<std::string> revenueKeys;
+    for (const auto& [key, value] : calls.back().values)
+        revenueKeys.push_back(key);
+    EXPECT_THAT(revenueKeys, ElementsAre("ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency",
+                                         "creative_identifier", "network_placement"));
 }
 
 TEST_F(AdTest, AVideoClosedEarlyPaysNothing)

@@ -1,9 +1,12 @@
 #include "engine/data/Codec.h"
 #include "engine/storage/Files.h"
 #include "services/ServicesTest.h"
+#include "services/analytics/BlockingQueue.h"
 #include "services/analytics/LogReaper.h"
 #include "services/analytics/Tracker.h"
 #include "services/push/PushManager.h"
+
+#include <thread>
 
 namespace {
 
@@ -142,6 +145,23 @@ TEST_F(AnalyticsTest, OnceMeansOncePerInstall)
     EXPECT_THAT(SentTo(Service::EventAnalytics), ElementsAre("first"));
     EXPECT_THAT(SentTo(Service::Attribution), IsEmpty());
     EXPECT_THAT(SentTo(Service::Social), AllOf(Contains("second"), Not(Contains("first"))));
+}
+
+TEST(BlockingQueue, AReaderWaitsForEachItemInTurn)
+{
+    BlockingQueue<int> queue;
+    std::vector<int> taken;
+    std::thread reader([&] {
+        for (int i = 0; i < 3; ++i)
+            taken.push_back(queue.Dequeue());
+    });
+    for (int item : {4, 5, 6}) {
+        std::this_thread::sleep_for(5ms);
+        queue.Enqueue(item);
+    }
+    reader.join();
+    EXPECT_THAT(taken, ElementsAre(4, 5, 6));
+    EXPECT_EQ(queue.Count(), 0u);
 }
 
 } // namespace

@@ -16,9 +16,12 @@ TEST_F(CloudTest, TheShippedFlagsTurnTheLinerOnAndAreRememberedWithoutTheCloud)
 {
     EXPECT_FALSE(ABManager::InterstitialADV1Enable());
     EXPECT_EQ(ABManager::LinerInterval(), 999);
+    std::vector<std::int64_t> seen;
+    ABManager::SetFetchedCallback([&] { seen.push_back(ABManager::LinerInterval()); });
     ABManager::Init();
     RunFrames(3);
     EXPECT_TRUE(ABManager::IsFetched());
+    EXPECT_THAT(seen, ElementsAre(120));
 
     Relaunch();
     MakeCloudUnavailable();

@@ -52,6 +52,21 @@ public:
         return true;
     }
 
+    /// Waits for the process to end by itself. False when it is still running after `limit`.
+    bool EndsWithin(std::chrono::seconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (IsRunning()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    /// The status as `waitpid` gives it, once the process has ended.
+    std::optional<int> Status() const { return status; }
+
 private:
     /// An exception must not carry the child back into the test.
     [[noreturn]] static void Run(const std::function<void()>& body) noexcept

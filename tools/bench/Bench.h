@@ -2,6 +2,7 @@
 
 #include "engine/data/OrderedMap.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -24,5 +25,12 @@ struct FrameTimes {
 };
 
 FrameTimes TimeFrames(int count, const std::function<void()>& frame);
+
+/// Given as the first argument, makes the program start the park saved in the folder that follows, and write one
+/// byte to the pipe whose number comes last once it can be steered.
+constexpr auto START_ONLY = "--start-only";
+/// From starting a new process to the moment its park, saved in `dataFolder`, can be steered.
+double MillisecondsToSteerFrom(const std::filesystem::path& dataFolder);
+int StartOnly(const std::filesystem::path& dataFolder, int readyPipe);
 
 } // namespace bench

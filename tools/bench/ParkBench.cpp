@@ -1,23 +1,28 @@
 #include "bench/Bench.h"
+#include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "engine/Prelude.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelInstance.h"
+#include "park/ground/GroundManager.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
 
+#include <fstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
 
 constexpr int MEASURED_FRAMES = 20 * engine::FRAME_RATE;
-
-/// On the main street, among the first pens and shops.
-constexpr float VIEW_X = 0;
-constexpr float VIEW_Z = 45;
+constexpr int FEW_VISITORS = 75;
+constexpr int MANY_VISITORS = 300;
+/// A plot's centre lies half a plot from its grid corner.
+constexpr float HALF_PLOT = KRGame::GameHelper::GROUND_SIZE / 2;
 
 /// The visitors' bodies that the last drawing posed, and those of them that lay well outside the view.
 std::pair<int, int> PosedBodies()
@@ -47,23 +52,78 @@ double PeakMemoryMb()
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double CurrentMemoryMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Saves a park with every plot, construction and nest open, and gives its folder. It is made in a process of its
+/// own, so that the memory figures count only the park that is measured.
+std::filesystem::path SaveFullPark(const std::filesystem::path& folder)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        playtest::Playthrough play({.dataFolder = folder});
+        play.Start();
+        playtest::FullPark(play);
+        play.Quit();
+        std::fflush(stdout);
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("cannot save the full park");
+    return folder;
+}
+
+/// The centre of the open plot that shows the most, with the crowd about: that is where drawing costs most.
+engine::Vec2 BusiestView(playtest::Playthrough& play)
+{
+    engine::Vec2 busiest{0, 0};
+    int most = -1;
+    for (const std::string& id : KRGame::Hub().groundManager().UnlockedGroundIDs()) {
+        const engine::Vec3 corner = KRGame::Hub().groundManager().ItemModel(id)->GridOffset();
+        const engine::Vec2 centre{corner.x + HALF_PLOT, corner.z + HALF_PLOT};
+        try {
+            playtest::PutAvatar(centre.x, centre.y);
+        } catch (const playtest::Broken&) {
+            continue; // a plot without a floor to stand on, such as open water
+        }
+        play.Wait(0.5s);
+        if (const int triangles = play.display.Render().triangles; triangles > most) {
+            most = triangles;
+            busiest = centre;
+        }
+    }
+    return busiest;
+}
+
 Figures MeasurePark()
 {
-    playtest::Playthrough play;
-    play.Start();
-    playtest::FullPark(play);
-    play.Quit();
+    const TemporaryFolder folder;
+    playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path)});
 
     Figures figures;
-    figures["load_ms"] = Milliseconds([&] { play.Start(); });
-    playtest::PutAvatar(VIEW_X, VIEW_Z);
+    figures["start_ms"] = Milliseconds([&] { play.Start(); });
+    playtest::AddVisitorsUpTo(FEW_VISITORS);
+    const engine::Vec2 view = BusiestView(play);
+    figures["view_x"] = view.x;
+    figures["view_z"] = view.y;
+    playtest::PutAvatar(view.x, view.y);
+
     const auto timeUpdates = [&](int crowd) {
         playtest::AddVisitorsUpTo(crowd);
         play.Wait(5s);
         return TimeFrames(MEASURED_FRAMES, [&] { play.Frame(); });
     };
-    const FrameTimes few = timeUpdates(75);
-    const FrameTimes many = timeUpdates(300);
+    const FrameTimes few = timeUpdates(FEW_VISITORS);
+    const FrameTimes many = timeUpdates(MANY_VISITORS);
     figures["update_ms_median"] = many.medianMs;
     figures["update_ms_p99"] = many.p99Ms;
     figures["update_ratio_300_to_75"] = many.medianMs / few.medianMs;
@@ -88,10 +148,76 @@ Figures MeasurePark()
                          }).medianMs;
     figures["peak_rss_mb"] = PeakMemoryMb();
     play.RequireNoFailures();
+    play.Quit();
+
+    figures["load_ms"] = MillisecondsToSteerFrom(folder.path);
     return figures;
 }
 
 const Section PARK("park", MeasurePark);
 
+/// An hour of game time in the full park, its crowd coming and going by itself.
+Figures MeasureHour()
+{
+    constexpr int MINUTES = 60;
+    constexpr int SAMPLE_EVERY = 10;
+    const TemporaryFolder folder;
+    playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path)});
+    play.Start();
+    playtest::AddVisitorsUpTo(MANY_VISITORS);
+
+    Figures figures;
+    for (int minute = SAMPLE_EVERY; minute <= MINUTES; minute += SAMPLE_EVERY) {
+        play.Wait(std::chrono::minutes(SAMPLE_EVERY));
+        figures[fmt::format("rss_mb_at_minute_{}", minute)] = CurrentMemoryMb();
+    }
+    figures["peak_rss_mb"] = PeakMemoryMb();
+    play.RequireNoFailures();
+    return figures;
+}
+
+const Section HOUR("hour", MeasureHour);
+
 } // namespace
+
+double MillisecondsToSteerFrom(const std::filesystem::path& dataFolder)
+{
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const auto begun = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        close(ends[0]);
+        const std::string readyPipe = std::to_string(ends[1]);
+        execl("/proc/self/exe", "fernvale-bench", START_ONLY, dataFolder.c_str(), readyPipe.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    char ready = 0;
+    const bool steered = read(ends[0], &ready, 1) == 1;
+    const auto ended = std::chrono::steady_clock::now();
+    close(ends[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    if (!steered)
+        throw std::runtime_error("the park did not start");
+    return std::chrono::duration<double, std::milli>(ended - begun).count();
+}
+
+int StartOnly(const std::filesystem::path& dataFolder, int readyPipe)
+{
+    playtest::Playthrough play({.dataFolder = dataFolder});
+    play.Start();
+    playtest::PutAvatar(0, HALF_PLOT);
+    constexpr char READY = '1';
+    if (write(readyPipe, &READY, 1) != 1)
+        return EXIT_FAILURE;
+    // The parent ends this process: tearing the park down is no part of starting it.
+    pause();
+    return EXIT_SUCCESS;
+}
+
 } // namespace bench

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace KRGame {
 namespace {
@@ -24,6 +25,8 @@ void DinosaurBase::OnStart()
 {
     specie = Self().Child(0).Name();
     animator = Self().Require<engine::Animator>();
+    body = Self().Get<engine::RigidBody>();
+    audioSource = Self().Get<engine::AudioSource>();
     ChangeToRandomStatus();
 }
 
@@ -36,7 +39,9 @@ void DinosaurBase::ChangeToRandomStatus()
     auto& random = GameHelper::random();
     status = LOTS[random.Next(static_cast<int>(LOTS.size()))];
     const auto tenths = static_cast<float>(random.Next(5, 15));
-    nextStatusChangeTimeinterval = engine::UnixMs() + static_cast<std::int64_t>(BaseSeconds() * tenths / 10 * 1000);
+    latelyStatusChangeTimeinterval = engine::UnixMs();
+    nextStatusChangeTimeinterval =
+        latelyStatusChangeTimeinterval + static_cast<std::int64_t>(BaseSeconds() * tenths / 10 * 1000);
     Animate();
     if ((status == Walk || status == Run) && random.Next(10) < TURNS_IN_TEN)
         StartTurn();
@@ -78,10 +83,13 @@ bool DinosaurBase::IsPlaying(std::initializer_list<std::string_view> states) con
 
 void DinosaurBase::OnUpdate()
 {
-    if (turningDirectionTS)
+    GrowlOnEachRound();
+    if (turningDirectionTS) {
         Turn();
-    else
+        Advance(0);
+    } else {
         MoveAhead();
+    }
     if (animator->StateLoops() && engine::UnixMs() >= nextStatusChangeTimeinterval)
         ChangeToRandomStatus();
 }
@@ -89,8 +97,39 @@ void DinosaurBase::OnUpdate()
 void DinosaurBase::MoveAhead()
 {
     const bool runs = IsPlaying({"Run", "RunGrowl", "RunAttack"});
-    if (runs || IsPlaying({"Walk", "WalkGrowl"}))
-        Self().SetPosition(Self().Position() + Self().Forward() * (runs ? runSpeed : walkSpeed) * engine::DeltaTime());
+    const bool walks = IsPlaying({"Walk", "WalkGrowl"});
+    Advance(runs ? runSpeed : (walks ? walkSpeed : 0));
+}
+
+void DinosaurBase::Advance(float speed)
+{
+    if (body) {
+        // The body bumps into what stands in its way, and so learns to turn.
+        const engine::Vec3 ahead = Self().Forward() * speed;
+        body->velocity = {ahead.x, body->velocity.y, ahead.z};
+    } else if (speed > 0) {
+        Self().SetPosition(Self().Position() + Self().Forward() * speed * engine::DeltaTime());
+    }
+}
+
+void DinosaurBase::GrowlOnEachRound()
+{
+    const std::string& state = animator->StateName();
+    if (state.find("Growl") == std::string::npos) {
+        growledState.clear();
+        return;
+    }
+    const int rounds = static_cast<int>(animator->NormalizedTime()) + 1;
+    if (state != growledState || rounds > growledRounds)
+        PlayGrowl();
+    growledState = state;
+    growledRounds = rounds;
+}
+
+void DinosaurBase::PlayGrowl()
+{
+    if (audioSource)
+        audioSource->Play();
 }
 
 void DinosaurBase::StartTurn()
@@ -117,12 +156,6 @@ void DinosaurBase::OnCollisionEnter(engine::Collider& other)
 {
     if (!other.HasTag(Tags::GroundTag) && !other.HasTag(Tags::Creature))
         StartTurn();
-}
-
-void DinosaurBase::OnAnimationEvent(std::string_view name)
-{
-    if (auto* voice = Self().Get<engine::AudioSource>(); voice && name == "PlayGrowl")
-        voice->Play();
 }
 
 } // namespace KRGame

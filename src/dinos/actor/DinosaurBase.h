@@ -4,13 +4,15 @@
 
 namespace engine {
 class Animator;
-}
+class AudioSource;
+class RigidBody;
+} // namespace engine
 
 namespace KRGame {
 
 /// A dinosaur that roams by itself, for a model that is placed straight into a scene. Its animator has the integers
-/// "Move" and "Idle", the flags "Growl" and "Attack", and states named "<first child>|Walk" and so on. Those that growl
-/// send the event "PlayGrowl".
+/// "Move" and "Idle", the flags "Growl" and "Attack", and states named "<first child>|Walk" and so on. Its voice sounds
+/// each time a state that growls begins.
 class DinosaurBase : public engine::Component {
 public:
     enum class Status {
@@ -46,7 +48,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnCollisionEnter(engine::Collider& other) override;
-    void OnAnimationEvent(std::string_view name) override;
 
     void ChangeToRandomStatus();
     float BaseSeconds() const;
@@ -54,13 +55,23 @@ private:
     void StartTurn();
     void Turn();
     void MoveAhead();
+    /// Forward, in units a second.
+    void Advance(float speed);
+    void GrowlOnEachRound();
+    void PlayGrowl();
     bool IsPlaying(std::initializer_list<std::string_view> states) const;
 
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::RigidBody> body;
+    engine::Ref<engine::AudioSource> audioSource;
     std::string specie;
     Status status = Status::Idle;
     // Unix milliseconds.
+    std::int64_t latelyStatusChangeTimeinterval = 0;
     std::int64_t nextStatusChangeTimeinterval = 0;
+    /// The growling state last heard, and how often it had begun by then.
+    std::string growledState;
+    int growledRounds = 0;
     std::optional<std::int64_t> turningDirectionTS;
     engine::Vec3 lateryTargetPosition = engine::ZERO;
 };

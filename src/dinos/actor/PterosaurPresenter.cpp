@@ -70,7 +70,10 @@ const engine::Template PTEROSAUR(PterosaurPresenter::ADDRESS, BuildPterosaur);
 
 void PterosaurPresenter::StartFly()
 {
+    constexpr int FLYING = 2;
     Self().SetActive(true);
+    animation->SetInteger("state", FLYING);
+    animation->SetTrigger("alive");
     fly.Stop();
     fly = engine::EveryFrame(*this, [this] { Fly(); });
     throwTimer.Stop();

@@ -31,6 +31,13 @@ GroundItemModel::RestrictionModel& StateOf(GroundItemModel& model)
     return *model.CurrentRestrictionModel;
 }
 
+/// Adding what was left to what was paid can fall a rounding error short of the price, and so leave a plot that was
+/// paid for in full locked.
+double PaidSum(double paid, double coin, bool paysTheRest, double price)
+{
+    return paysTheRest ? std::max(paid + coin, price) : paid + coin;
+}
+
 bool IsFirstNestPlot(const std::string& id)
 {
     return id == GroundManager::GROUND_2_0_ID || id == GroundManager::GROUND_2_1_ID;
@@ -225,8 +232,9 @@ GroundItemModel* GroundManager::LeastCostCoinAvailableLockingUpgradeGroundItemMo
 
 void GroundManager::ConsumeCoinToUnlockGroundLv1(GroundItemModel& model, double coin)
 {
+    const bool paysTheRest = coin >= model.UnlockPriceLeft();
     auto& state = StateOf(model);
-    state.UpdateConsumedLv1Coin(state.consumedUnlockLv1Coin + coin);
+    state.UpdateConsumedLv1Coin(PaidSum(state.consumedUnlockLv1Coin, coin, paysTheRest, model.UnlockPrice));
     TryUnlockGroundLv1(model);
 }
 
@@ -249,8 +257,9 @@ void GroundManager::TryUnlockGroundLv1(GroundItemModel& model)
 
 void GroundManager::ConsumeCoinToUnlockGroundLv2(GroundItemModel& model, double coin)
 {
+    const bool paysTheRest = coin >= model.UpgradeL2PriceLeft();
     auto& state = StateOf(model);
-    state.UpdateConsumedLv2Coin(state.consumedUnlockLv2Coin + coin);
+    state.UpdateConsumedLv2Coin(PaidSum(state.consumedUnlockLv2Coin, coin, paysTheRest, model.UpgradeL2Price));
     TryUnlockGroundLv2(model);
 }
 

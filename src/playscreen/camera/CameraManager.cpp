@@ -16,7 +16,9 @@ void CameraManager::Awake()
 
 engine::Camera& CameraManager::MainCamera()
 {
-    return *engine::Ref(engine::Camera::Main());
+    if (!mainCamera)
+        mainCamera = engine::Camera::Main();
+    return *mainCamera;
 }
 
 engine::Camera& CameraManager::BillboardCamera()

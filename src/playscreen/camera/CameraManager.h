@@ -49,6 +49,8 @@ private:
     /// Replaces the running move with `move`, which may be empty.
     void BeginMove(engine::Tween move, engine::Action completion, engine::Action interruption = {});
 
+    /// Kept, so that it is still found while a mini-game has switched it off.
+    engine::Ref<engine::Camera> mainCamera;
     bool isMainCameraInOriginalState = true;
     engine::Tween mainCameraMove;
     engine::Action onMoveInterrupted;

@@ -42,10 +42,10 @@ CosplayCharacterController* CharacterManager::CurrentCosplayCharacterController(
     return currentCosplayCharacterObj ? currentCosplayCharacterObj->Get<CosplayCharacterController>() : nullptr;
 }
 
-void CharacterManager::ChangeCharacterStatusTo(CharacterStatus status, GroundPartType area, bool isSeniorType)
+void CharacterManager::ChangeCharacterStatusTo(CharacterStatus characterStatus, GroundPartType area, bool isSeniorType)
 {
-    if (status != currentCharacterStatus)
-        status == CharacterStatus::Cosplay ? PutCostumeOn(area, isSeniorType) : TakeCostumeOff(area);
+    if (characterStatus != currentCharacterStatus)
+        characterStatus == CharacterStatus::Cosplay ? PutCostumeOn(area, isSeniorType) : TakeCostumeOff(area);
 }
 
 void CharacterManager::DoChangeStatusAnimation(const engine::Action& completionHandler)
@@ -82,6 +82,7 @@ void CharacterManager::PutCostumeOn(GroundPartType area, bool isSeniorType)
     CreateCostume(address);
     RecordCosplay(isSeniorType, area);
     TryRecordedLatestCosplayTs(area);
+    ApplyTouchGate();
 
     DoChangeStatusAnimation([&] {
         SoundPresenter::Instance().ChangeToCosplayAmbient();
@@ -108,8 +109,10 @@ void CharacterManager::TakeCostumeOff(GroundPartType area)
         return;
     TryRecordedLatestCosplayTs(area);
     costume->Self().SetActive(false);
+    ApplyTouchGate();
 
     DoChangeStatusAnimation([&] {
+        ApplyTouchGate();
         SoundPresenter::Instance().ChangeToMainAmbient();
         RecoverNPCsStatus();
         currentCharacterStatus = CharacterStatus::Normal;

@@ -28,7 +28,7 @@ void CosplayCharacterController::ApplyBodyMaterial()
     BodyMeshRender->SetMaterials(std::move(materials));
 }
 
-void CosplayCharacterController::Move(Vec3 move, bool /*crouch*/)
+void CosplayCharacterController::Move(Vec3 move, bool /*crouch*/, bool /*jump*/)
 {
     const Vec3 localMove = TakeInput(move);
     CheckGroundStatus();

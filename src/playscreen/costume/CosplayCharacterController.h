@@ -14,7 +14,7 @@ public:
     /// Whether it is the senior costume.
     bool isRewarded = false;
 
-    void Move(engine::Vec3 move, bool crouch) override;
+    void Move(engine::Vec3 move, bool crouch, bool jump) override;
     void DestroySelf() { engine::Destroy(&Self()); }
 
 private:

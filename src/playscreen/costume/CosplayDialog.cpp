@@ -69,7 +69,11 @@ void CosplayDialog::Dismiss()
 
 std::string CosplayDialog::DayKey() const
 {
-    return CosplayRecords::AreaKey(Keys::TODAY_COSPLAY_COUNT_KEY, currentGroundPartType);
+    switch (currentGroundPartType) {
+    case GroundPartType::Part2: return Keys::TODAY_COSPLAY_COUNT_KEY_2;
+    case GroundPartType::Part3: return Keys::TODAY_COSPLAY_COUNT_KEY_3;
+    default: return Keys::TODAY_COSPLAY_COUNT_KEY;
+    }
 }
 
 bool CosplayDialog::IsFirstSeniorFree() const

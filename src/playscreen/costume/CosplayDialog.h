@@ -9,8 +9,10 @@
 class CosplayDialog : public BaseDialog {
 public:
     struct Keys {
-        /// Followed by "_2" or "_3" for those areas.
+        // Daily counters of the first free senior costume: areas 1, 2 and 3.
         static constexpr auto TODAY_COSPLAY_COUNT_KEY = "KR.StorageKeys.CosplayDialog.TODAY_COSPLAY_COUNT_KEY";
+        static constexpr auto TODAY_COSPLAY_COUNT_KEY_2 = "KR.StorageKeys.CosplayDialog.TODAY_COSPLAY_COUNT_KEY_2";
+        static constexpr auto TODAY_COSPLAY_COUNT_KEY_3 = "KR.StorageKeys.CosplayDialog.TODAY_COSPLAY_COUNT_KEY_3";
     };
 
     engine::Ref<engine::Object> seniorGroup;

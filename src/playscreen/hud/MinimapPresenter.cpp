@@ -43,9 +43,11 @@ void MinimapPresenter::OnCreate()
          {grounds.IncompleteUnlockGroundIDs(), grounds.MaxLevelGroundIDs(), grounds.LockableGroundIDs()}) {
         for (const std::string& id : ids) {
             if (const Plot* plot = grounds.ItemModel(id))
-                DrawTile(*plot);
+                needMarkGrounds.push_back(*plot);
         }
     }
+    for (const Plot& plot : needMarkGrounds)
+        DrawTile(plot);
     const engine::Vec3 position = Hub().CharacterManager().CurrentCharacterObjTransform().LocalPosition();
     MarkAvatar(position);
     LimitScrolling(position);
@@ -53,7 +55,11 @@ void MinimapPresenter::OnCreate()
 
 void MinimapPresenter::MarkAvatar(engine::Vec3 position)
 {
-    engine::ScaleTo(currentUserImageObj->SetLocalPosition(OnMap(position)), 2.2f, 0.6s).SetLoops(engine::ENDLESS);
+    constexpr int PULSES = 2'147'483'647;
+    engine::Object& marker = currentUserImageObj->SetLocalPosition(OnMap(position));
+    tempSequences.push_back(engine::Sequence(marker)
+                                .Append(engine::ScaleTo(marker, 2.2f, 0.6s))
+                                .SetLoops(PULSES, engine::LoopType::Restart));
 }
 
 void MinimapPresenter::DrawTile(const Plot& plot)
@@ -119,6 +125,8 @@ void MinimapPresenter::CloseButtonClicked()
 {
     if (std::exchange(closed, true))
         return;
+    for (engine::Tween& pulse : tempSequences)
+        pulse.Pause();
     Hub().CharacterManager().TryChangeTouchActiveStatus(true);
     engine::Destroy(&Self());
     PlaySound("MapClosing");

@@ -2,10 +2,7 @@
 
 #include "engine/data/Record.h"
 #include "engine/ui/Ui.h"
-
-namespace KRGame {
-struct GroundItemModel;
-}
+#include "park/ground/GroundItemModel.h"
 
 namespace ZOKM::KRGame::PlayRoom {
 
@@ -64,6 +61,10 @@ private:
     void LimitScrolling(engine::Vec3 avatarPosition);
 
     Table metaDataDict;
+    /// The plots drawn: the open ones, then the finished ones, then those for sale.
+    std::vector<Plot> needMarkGrounds;
+    /// The marker's pulse, which is halted when the map closes.
+    std::vector<engine::Tween> tempSequences;
     bool closed = false;
 };
 

@@ -80,6 +80,9 @@ void UIPanelPresenter::OnStart()
     Bus().AddObserver(*this, EventName::MainMissionsStatusChanged, [this] { RefreshMainTask(); });
     ShowRidePicture(Mount() && Mount()->IsRiding());
     RefreshShopDot();
+    adVoucherPanel->SetActive(false);
+    for (const Object& element : developerElements)
+        element->SetActive(false);
 }
 
 void UIPanelPresenter::OnApplicationPause(bool paused)
@@ -157,7 +160,7 @@ void UIPanelPresenter::HideWhatIsNotEarnedYet()
 {
     dailyTaskButton->Self().SetActive(false);
     mainTaskButton->Self().SetActive(Hub().GuideManager().IsBeginnerGuideFinished());
-    ShowFromLevel(GuideManager::iapButtonShowLevel, {coinPanelButton, diamondPanelButton, iAPButton});
+    ShowFromLevel(GuideManager::iapButtonShowLevel, {coinPanelButton, diamondPanelButton, adVoucherButton, iAPButton});
     ShowFromLevel(GuideManager::overviewButtonShowLevel, {overviewButton});
 
     auto& visitors = NPCManager::Instance();

@@ -58,10 +58,23 @@ public:
     Button rideButton;
     Object walkPicture;
     Object ridePicture;
+    /// Video vouchers are never given, so this stays hidden.
+    Object adVoucherPanel;
+    Text adVoucherText;
+    Button adVoucherButton;
+    /// For developers. They are switched off at start.
+    std::vector<Object> developerElements;
 
     // Side buttons.
     Button gainExtraCoinButton;
     engine::Ref<CommercialButtonPresenter> gainExtraCoinCommercialButton;
+    // The boosts that these offered run for good, so the buttons stay hidden.
+    Button doubleCoinButton;
+    engine::Ref<CommercialButtonPresenter> doubleCoinCommercialButton;
+    Button doubleNPCButton;
+    engine::Ref<CommercialButtonPresenter> doubleNPCCommercialButton;
+    /// The avatar never drives, so nothing counts down.
+    engine::Ref<HidableButtonPresenter> vehicleButtonPresenter;
     engine::Ref<HidableButtonPresenter> completeTasksImmediatelyButton;
     Object manyTouristComingTip;
     engine::Ref<ShowFPS_OnGUI> showFPS_OnGUI;
@@ -84,6 +97,7 @@ public:
     void ShowMainTaskHand();
     void HideMainTaskHand();
     void MapButtonClicked();
+    void DebugButtonClicked() {}
 
     /// `callback` runs after a video that was watched to its end.
     void ShowCompleteTasksImmediatelyButton(engine::Action callback);

@@ -44,12 +44,16 @@ void UIPanelPresenter::StartSideButtons()
     gainExtraCoinButton->onClick.Add(*this, [this] { OfferExtraCoins(); });
     HideCompleteTasksImmediatelyButton();
     engine::Every(*this, 5s, [this] { SampleFrameRate(); });
+    vehicleButtonPresenter->Self().SetActive(false);
     engine::Every(*this, 0s, 1s, [this] {
+        vehicleButtonPresenter->Hide();
         if (IsLinerDue()) {
             Hub().CharacterManager().ClearWalkingTotalDuration();
             Hub().BuffManager().DisplayedManyTouristsDialog();
             NPCManager::Instance().ManyTouristsNeedComing();
         }
+        doubleCoinCommercialButton->SetState(CommercialButtonPresenter::State::hide);
+        doubleNPCCommercialButton->SetState(CommercialButtonPresenter::State::hide);
         RefreshExtraCoinButton();
     });
 }
@@ -57,7 +61,8 @@ void UIPanelPresenter::StartSideButtons()
 void UIPanelPresenter::RefreshExtraCoinButton()
 {
     const std::int64_t coins = Hub().BuffManager().GainUpgradeExtraCoinWishedCoins();
-    const bool offered = coins > 0 && SecondsSinceExtraCoins() > EXTRA_COINS_HIDDEN_FOR;
+    // Also while it would pay nothing, as on a new game.
+    const bool offered = SecondsSinceExtraCoins() > EXTRA_COINS_HIDDEN_FOR;
     gainExtraCoinCommercialButton->SetState(offered ? CommercialButtonPresenter::State::shake
                                                     : CommercialButtonPresenter::State::hide);
     if (offered)

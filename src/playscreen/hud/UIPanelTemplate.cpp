@@ -1,4 +1,5 @@
 #include "core/Tags.h"
+#include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "playscreen/hud/CommercialButtonPresenter.h"
 #include "playscreen/hud/ShowFPS_OnGUI.h"
@@ -110,16 +111,48 @@ HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float b
     return slider;
 }
 
+/// A side button that offers something for a video, and the button itself.
+std::pair<CommercialButtonPresenter&, ui::Button&> VideoOffer(Parent canvas, std::string_view name, float bottom,
+                                                              std::string_view icon, const Words& words)
+{
+    auto& slider = SideButton(canvas, name, bottom, icon, words);
+    auto& offer = slider.Self().Add<CommercialButtonPresenter>();
+    offer.hidableButtonPresenter = slider;
+    offer.shake = slider.Self().At("Video");
+    offer.text = LabelOf(slider);
+    return {offer, slider.Self().Require<ui::Button>()};
+}
+
 void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
 {
-    auto& extraCoins = SideButton(canvas, "ExtraCoinButton", 40, "CoinPile2", "+0");
-    auto& offer = extraCoins.Self().Add<CommercialButtonPresenter>();
-    offer.hidableButtonPresenter = extraCoins;
-    offer.shake = extraCoins.Self().At("Video");
-    offer.text = LabelOf(extraCoins);
-    hud.gainExtraCoinCommercialButton = offer;
-    hud.gainExtraCoinButton = extraCoins.Self().Require<ui::Button>();
+    std::tie(hud.gainExtraCoinCommercialButton, hud.gainExtraCoinButton) =
+        VideoOffer(canvas, "ExtraCoinButton", 40, "CoinPile2", "+0");
     hud.completeTasksImmediatelyButton = SideButton(canvas, "CompleteTaskButton", 190, "Navigate", Key("complete_now"));
+    std::tie(hud.doubleCoinCommercialButton, hud.doubleCoinButton) =
+        VideoOffer(canvas, "DoubleCoinButton", 340, "Coin", "x2");
+    std::tie(hud.doubleNPCCommercialButton, hud.doubleNPCButton) =
+        VideoOffer(canvas, "DoubleNPCButton", 490, "Visitors", "x2");
+    hud.vehicleButtonPresenter = SideButton(canvas, "VehicleButton", 640, "Wheel", "00:00");
+}
+
+void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
+{
+    const IconText vouchers = Pill(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56), "Icons/orangeAdIcon");
+    hud.adVoucherPanel = vouchers.rect.Self();
+    hud.adVoucherText = vouchers.label;
+    hud.adVoucherButton = AddShopButton(vouchers.rect);
+
+    auto& tools = Column(canvas, "DeveloperTools", BottomRight(MARGIN, 170, 180, 230), 10);
+    const auto tool = [&](std::string_view name, std::string_view caption) -> auto& {
+        auto& button = TextButton(tools, name, Tall(64), caption);
+        hud.developerElements.emplace_back(button.Self());
+        return button;
+    };
+    tool("SaveButton", "Save").onClick.Add(hud, [] { KRGame::Hub().TrySave(true); });
+    tool("DebugButton", "Debug").onClick.Add(hud, [&hud] { hud.DebugButtonClicked(); });
+    auto& spawnSpeed = Capsule(tools, "SpawnSpeedBackground", Tall(64), engine::BLACK.WithAlpha(0.4f));
+    hud.developerElements.emplace_back(spawnSpeed.Self());
+    hud.developerElements.emplace_back(Label(spawnSpeed, "SpawnSpeedText", Fill(6), "", NOTE).Self());
 }
 
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
@@ -150,6 +183,7 @@ void BuildUIPanel(Object& root)
     BuildLeftButtons(hud, canvas);
     BuildRightButtons(hud, canvas);
     BuildSideButtons(hud, canvas);
+    BuildHiddenPanels(hud, canvas);
     BuildTargets(canvas);
 }
 

@@ -4,6 +4,7 @@
 #include "economy/effects/CollectionAnimationPresenter.h"
 #include "economy/effects/CostAnimatorPresenter.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ParticleSystem.h"
 #include "park/constructions/UnlockConstructionPresenter.h"
@@ -122,6 +123,10 @@ NormalCharacterController& AddWalkingBody(Object& root)
     body.feedParticle = AddEffect(*body.fodder->Parent(), "FeedParticle", engine::ZERO, Leaves());
     body.cosplayParticle = AddEffect(root, "CosplayParticle", UP * (HEIGHT / 2), Smoke());
     body.dinoMountPresenter = AddMount(body);
+    body.balanceCarAnimator =
+        object.AddChild("BalanceCar").SetActive(false).Add<engine::Animator>([](engine::AnimatorController& car) {
+            car.Loop("Idle");
+        });
 
     object.AddChild("Shadow").Add<engine::BlobShadow>(2.2f);
     object.Add<KRGame::TouchController>();
@@ -151,6 +156,9 @@ void BuildAvatar(Object& root)
     presenter.costAnimatorPresenter = root.AddChild("CostAnimator", {1.2f, HEIGHT, -2}).Add<CostAnimatorPresenter>();
     CollectionAnimationPresenter::Build(root.AddChild("ExpAnimator", UP * HEIGHT));
     AddProgressBar(presenter);
+    Object& helicopter = root.AddChild("Helicopter");
+    presenter.helicopterAudio = helicopter.Add<engine::AudioSource>();
+    presenter.cloud = helicopter.AddChild("Cloud");
     engine::Instantiate(ArrowGuiderPresenter::ADDRESS, &root);
 
     root.Add<UnLockGroundPresenter>();

@@ -29,8 +29,8 @@ public:
     engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<engine::Animator> animator;
 
-    /// One physics step of steering, in a direction of the world.
-    virtual void Move(engine::Vec3 move, bool crouch) = 0;
+    /// One physics step of steering, in a direction of the world. Neither body jumps.
+    virtual void Move(engine::Vec3 move, bool crouch, bool jump) = 0;
     void StopMoveImmediately();
     bool IsMoving() const;
 

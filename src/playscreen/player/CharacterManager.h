@@ -116,7 +116,7 @@ public:
     int CosplayEndTime = 0;
 
     /// Puts a costume on, if that one is available, or takes it off.
-    void ChangeCharacterStatusTo(CharacterStatus status, GroundPartType area, bool isSeniorType);
+    void ChangeCharacterStatusTo(CharacterStatus characterStatus, GroundPartType area, bool isSeniorType);
     /// Null out of costume.
     CosplayCharacterController* CurrentCosplayCharacterController() const;
     void DoChangeStatusAnimation(const engine::Action& completionHandler);

@@ -75,7 +75,7 @@ bool NormalCharacterController::IsAcrossing() const
     return latestAcrossingTime != 0 && engine::GameTime() - latestAcrossingTime <= acrossingTime;
 }
 
-void NormalCharacterController::Move(Vec3 move, bool crouch)
+void NormalCharacterController::Move(Vec3 move, bool crouch, bool /*jump*/)
 {
     if (currentAnimationState == CharacterAnimationState::FeedDino) {
         userMoveVector3 = engine::ZERO;
@@ -166,6 +166,8 @@ void NormalCharacterController::UpdateAnimator(Vec3 move)
     const bool isServing = ArtificialCheckinManager::isInArtificialCheckin();
     if (const Vec3 place = Self().LocalPosition(); !isServing && place.y != FEET_HEIGHT)
         Self().SetLocalPosition({place.x, FEET_HEIGHT, place.z});
+    if (!isServing && balanceCarAnimator)
+        balanceCarAnimator->Self().SetActive(false);
     UpdateMount(move, isServing);
 }
 

@@ -43,8 +43,10 @@ public:
     engine::Ref<engine::ParticleSystem> feedParticle;
     engine::Ref<engine::ParticleSystem> cosplayParticle;
     engine::Ref<DinoMountPresenter> dinoMountPresenter;
+    /// Of a balance car that the avatar never rides. Its object is kept hidden.
+    engine::Ref<engine::Animator> balanceCarAnimator;
 
-    void Move(engine::Vec3 move, bool crouch) override;
+    void Move(engine::Vec3 move, bool crouch, bool jump) override;
     /// Whether it is in the middle of a hop.
     bool IsAcrossing() const;
     void RefreshAnimationState(CharacterAnimationState state);

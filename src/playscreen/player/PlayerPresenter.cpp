@@ -4,6 +4,7 @@
 #include "economy/effects/CollectionAnimationPresenter.h"
 #include "economy/effects/CostAnimatorPresenter.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -13,6 +14,19 @@ using Items = CollectionInfoManager;
 constexpr auto PROGRESS_TIME = 1s;
 
 } // namespace
+
+void PlayerPresenter::OnCreate()
+{
+    helicopterSeq.Kill();
+    if (helicopterAnim)
+        helicopterAnim->Self().SetActive(false);
+    if (helicopterAudio) {
+        helicopterAudio->Stop();
+        helicopterAudio->Self().SetActive(false);
+    }
+    if (cloud)
+        cloud->SetActive(false);
+}
 
 void PlayerPresenter::PlayCollectionAnimation(std::string_view item, engine::Object* target, Items::Type type,
                                               double count, engine::Action onCompleted, bool isUITarget)

@@ -7,7 +7,8 @@
 class CostAnimatorPresenter;
 namespace engine {
 class Animator;
-}
+class AudioSource;
+} // namespace engine
 namespace engine::ui {
 class Image;
 }
@@ -20,6 +21,10 @@ public:
     engine::Ref<engine::ui::Image> progressBar;
     engine::Ref<engine::ui::Image> progressBarIcon;
     engine::Ref<engine::Animator> animator;
+    /// An arrival by helicopter, which the avatar never makes: it is put away at creation. The animator may be absent.
+    engine::Ref<engine::Animator> helicopterAnim;
+    engine::Ref<engine::AudioSource> helicopterAudio;
+    engine::Ref<engine::Object> cloud;
 
     /// Flies instances of the template `item` to a target, on the HUD or in the world.
     void PlayCollectionAnimation(std::string_view item, engine::Object* target, CollectionInfoManager::Type type,
@@ -38,7 +43,9 @@ public:
     void StopCheckIn();
 
 private:
+    void OnCreate() override;
     void SetProgressBarShown(bool shown);
 
     engine::Tween progressBarAnim;
+    engine::Tween helicopterSeq;
 };

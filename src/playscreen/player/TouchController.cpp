@@ -1,5 +1,8 @@
 #include "playscreen/player/TouchController.h"
 
+#include "core/hub/GameCenter.h"
+#include "engine/render/Camera.h"
+#include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CharacterBody.h"
 
 namespace KRGame {
@@ -15,12 +18,18 @@ constexpr float DEAD_ZONE = 10;
 void TouchController::OnStart()
 {
     character = Self().Require<CharacterBody>();
+    cam = Hub().CameraManager().MainCamera().Self();
+}
+
+engine::Vec3 TouchController::TakeMove()
+{
+    move = needTouchRespond ? engine::Vec3(horizontal, 0, veritcal) : engine::ZERO;
+    return move;
 }
 
 void TouchController::OnFixedUpdate()
 {
-    const engine::Vec3 move = needTouchRespond ? engine::Vec3(direction.x, 0, direction.y) : engine::ZERO;
-    character->Move(move, engine::GetInput().IsKeyHeld(engine::Key::C));
+    character->Move(TakeMove(), engine::GetInput().IsKeyHeld(engine::Key::C), false);
 }
 
 std::optional<Touch> TouchController::JudgeValid(const Touch& touch)
@@ -42,7 +51,7 @@ void TouchController::ProcessInput()
 
 void TouchController::ChooseFinger(std::span<const Touch> touches)
 {
-    direction = {};
+    SetDirection({});
     const auto chosen = std::ranges::find_if(touches, [this](const Touch& touch) {
         return touch.IsDown() && std::ranges::find(uselessTouches, touch) == uselessTouches.end();
     });
@@ -64,11 +73,11 @@ void TouchController::FollowFinger(std::span<const Touch> touches)
     // A finger that went down while the body was hidden has the id of the old one, but not its origin.
     if (!current || current->startTime != latestMovingTouch->startTime) {
         latestMovingTouch.reset();
-        direction = {};
+        SetDirection({});
         return;
     }
     if (const engine::Vec2 drag = current->position - latestMovingTouch->position; glm::length(drag) > DEAD_ZONE)
-        direction = engine::Normalized(drag);
+        SetDirection(engine::Normalized(drag));
 }
 
 } // namespace KRGame

@@ -12,13 +12,20 @@ class TouchController : public engine::Component {
 public:
     void ProcessInput();
     /// Drops the direction. The finger stays the steering finger.
-    virtual void CleanTouch() { direction = {}; }
+    virtual void CleanTouch() { SetDirection({}); }
     void SetNeedTouchRespond(bool value) { needTouchRespond = value; }
     bool NeedTouchRespond() const { return needTouchRespond; }
     /// None for a finger that has lifted.
     static std::optional<engine::Touch> JudgeValid(const engine::Touch& touch);
 
 protected:
+    void OnFixedUpdate() override;
+    /// The direction for this physics step, in the world. None while the gate is down.
+    engine::Vec3 TakeMove();
+
+    engine::Ref<CharacterBody> character;
+    /// The main camera. Steering does not turn with it.
+    engine::Ref<engine::Object> cam;
     /// Where the steering finger went down.
     std::optional<engine::Touch> latestMovingTouch;
     /// The latest touch of every other finger. One that rests does not take over when the steering finger lifts.
@@ -27,14 +34,16 @@ protected:
 private:
     void OnStart() override;
     void OnUpdate() override { ProcessInput(); }
-    void OnFixedUpdate() override;
 
     void ChooseFinger(std::span<const engine::Touch> touches);
     void FollowFinger(std::span<const engine::Touch> touches);
+    void SetDirection(engine::Vec2 direction) { std::tie(horizontal, veritcal) = std::pair(direction.x, direction.y); }
 
-    engine::Ref<CharacterBody> character;
-    /// Of length 1, or zero.
-    engine::Vec2 direction{};
+    // Screen axes, of length 1 or zero.
+    float horizontal = 0;
+    float veritcal = 0;
+    /// What the body was last given.
+    engine::Vec3 move = engine::ZERO;
     bool needTouchRespond = false;
 };
 

@@ -7,12 +7,11 @@
 
 namespace {
 
-constexpr auto CELL_ADDRESS = "Prefabs/Player/SkinCell";
 constexpr auto LOCK_MARK = "Lock";
 constexpr float FIGURE_SCALE = 100;
 constexpr float FIGURE_PACE = 0.7f;
 
-const engine::Template SKIN_CELL(CELL_ADDRESS, [](engine::Object& root) {
+const engine::Template SKIN_CELL(GalleryPresenter::SKIN_CELL_ADDRESS, [](engine::Object& root) {
     using namespace kit;
     Put(root, Sized(250, 600));
     auto& holder = Group(root, "Holder", Bottom(0, 100, 0, 0));
@@ -25,14 +24,14 @@ const engine::Template SKIN_CELL(CELL_ADDRESS, [](engine::Object& root) {
 void GalleryPresenter::LoadCells()
 {
     for (const auto& [skin, model] : KRGame::Hub().CharacterManager().SkinModels()) {
-        AddCell(CELL_ADDRESS).At(LOCK_MARK).SetActive(!model.IsUnlocked);
+        AddCell(cellPrefab).At(LOCK_MARK).SetActive(!model.IsUnlocked);
         skins.push_back(skin);
     }
 }
 
 engine::Object& GalleryPresenter::MakeFigure(int index, engine::Object& holder)
 {
-    engine::Object& figure = InstantiateSkinFigure(holder, skins[index], false);
+    engine::Object& figure = InstantiateSkinFigure(holder, skins[index], false, playerPrefab);
     figure.Require<engine::Animator>().speed = FIGURE_PACE;
     return figure.SetLocalScale(FIGURE_SCALE).SetLocalEulerAngles({0, 180, 0});
 }

@@ -2,6 +2,7 @@
 
 #include "playscreen/player/CharacterManager.h"
 #include "playscreen/skins/CenteringGallery.h"
+#include "playscreen/skins/SkinFigure.h"
 
 /// The skins side by side, each on a figure of its own.
 class GalleryPresenter : public CenteringGallery {
@@ -9,6 +10,10 @@ public:
     using SkinType = KRGame::CharacterManager::SkinType;
 
     std::function<void(SkinType)> onScrollToCell;
+    // Templates: a cell holds a figure, then a lock mark.
+    static constexpr auto SKIN_CELL_ADDRESS = "Prefabs/Player/SkinCell";
+    std::string cellPrefab = SKIN_CELL_ADDRESS;
+    std::string playerPrefab = SKIN_FIGURE_ADDRESS;
 
     SkinType CenterSkinType() const;
     /// From 0.

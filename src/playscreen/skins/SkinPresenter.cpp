@@ -22,16 +22,24 @@ void SkinPresenter::ChangeSkin(SkinType skinType, bool withSound)
         skinnedMeshRenderer->SetMaterials(classicMaterials);
         skinnedMeshRenderer->SetMesh(classicMesh);
     } else if (const SkinModel* skin = KRGame::Hub().CharacterManager().SkinModels().Find(skinType)) {
-        Wear(*skin);
+        Wear(skinType, *skin);
     }
 }
 
-void SkinPresenter::Wear(const SkinModel& skin)
+void SkinPresenter::Wear(SkinType skinType, const SkinModel& skin)
 {
-    if (auto mesh = skin.IsUniqueMesh ? engine::LoadMesh("Mesh_" + skin.Name) : classicMesh)
-        skinnedMeshRenderer->SetMesh(std::move(mesh));
-    if (const auto material = engine::LoadMaterial("Mat_" + skin.Name))
-        skinnedMeshRenderer->SetMaterials(std::vector(std::max(skin.MaterialCount, 1), material));
+    if (skin.IsUniqueMesh) {
+        engine::AfterFrames(*this, 1, [this, skinType, address = "Mesh_" + skin.Name] {
+            if (auto mesh = engine::LoadMesh(address); mesh && IsStillWearing(skinType))
+                skinnedMeshRenderer->SetMesh(std::move(mesh));
+        });
+    } else {
+        skinnedMeshRenderer->SetMesh(classicMesh);
+    }
+    engine::AfterFrames(*this, 1, [this, skinType, address = "Mat_" + skin.Name, slots = skin.MaterialCount] {
+        if (const auto material = engine::LoadMaterial(address); material && IsStillWearing(skinType))
+            skinnedMeshRenderer->SetMaterials(std::vector(std::max(slots, 1), material));
+    });
 }
 
 SkinPresenter& AddAvatarFigure(engine::Object& root, engine::Object& holder)

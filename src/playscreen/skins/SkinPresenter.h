@@ -20,7 +20,9 @@ public:
     std::optional<SkinType> CurrentSkinType() const { return currentSkinType; }
 
 private:
-    void Wear(const SkinModel& skin);
+    /// The assets arrive a frame later, like those of a download. One for a skin taken off since is dropped.
+    void Wear(SkinType skinType, const SkinModel& skin);
+    bool IsStillWearing(SkinType skinType) const { return currentSkinType == skinType && skinnedMeshRenderer; }
 
     std::optional<SkinType> currentSkinType;
 };

@@ -33,6 +33,7 @@ private:
 
 class LocalAdMediation : public AdMediation, public engine::Owner {
 public:
+    /// The local service needs no key, and a key is never written to the log.
     void SetSdkKey(std::string_view /*key*/) override {}
     void SetUserId(std::string_view id) override;
     void SetHasUserConsent(bool consent) override;

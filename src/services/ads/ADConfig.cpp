@@ -9,10 +9,12 @@ namespace ZOKA::Ads {
 std::optional<ADIDItem> ADIDItem::ConvertFrom(const ADUnits& units, std::string_view sourceName)
 {
     std::optional<ADIDItem> item;
-    if (const auto member = units && !sourceName.empty() ? units->ValueOr(std::string(sourceName)) : nullptr) {
+    const auto member =
+        sourceName.empty() ? std::nullopt : ADConfigHelper::GetConfigValueSafe(units, std::string(sourceName));
+    if (member && *member) {
         Game::ExceptionHelper::Try([&] {
             ADIDItem read;
-            engine::json::Read(*member, read);
+            engine::json::Read(**member, read);
             item = std::move(read);
         });
     }

@@ -14,6 +14,18 @@ struct ADSource {
 
 inline constexpr ADSource ADSource::Mediation{"max"};
 
+struct ADConfigHelper {
+    /// None for a missing dictionary or key.
+    template <class Map>
+    static std::optional<typename Map::mapped_type> GetConfigValueSafe(const std::optional<Map>& dictionary,
+                                                                       const typename Map::key_type& key)
+    {
+        if (const auto* found = dictionary ? dictionary->Find(key) : nullptr)
+            return *found;
+        return std::nullopt;
+    }
+};
+
 /// A unit entry for each ad source, by the source's name, among members of other shapes.
 using ADUnits = std::optional<sdk::JsonMembers>;
 

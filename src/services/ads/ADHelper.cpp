@@ -183,6 +183,26 @@ void ADHelper::SendGameADLog(ADPlacement placement, GameADLogType logType, const
         Tracker::Send(Tracker::Category::GAME_AD, engine::NameOf(placement), LabelOf(placement, logType), {}, refer);
 }
 
+bool ADHelper::TryShowBanner(bool /*isTemp*/)
+{
+    return ADManager::Instance().TryShowBanner();
+}
+
+void ADHelper::HideBanner(bool /*isTemp*/)
+{
+    ADManager::Instance().HideBanner();
+}
+
+void ADHelper::DestroyBanner()
+{
+    ADManager::Instance().DestroyBanner();
+}
+
+bool ADHelper::IsBannerShowing()
+{
+    return ADManager::Instance().IsBannerShowing();
+}
+
 float ADHelper::BannerAvailableTime()
 {
     return ADManager::Instance().BannerAvailableTime();

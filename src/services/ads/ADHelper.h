@@ -44,11 +44,11 @@ public:
     /// Does nothing for an empty `refer`.
     static void SendGameADLog(ADPlacement placement, GameADLogType logType, const std::string& refer);
 
-    // The game has no banner.
-    static bool TryShowBanner(bool /*isTemp*/ = false) { return false; }
-    static void HideBanner(bool /*isTemp*/ = false) {}
-    static void DestroyBanner() {}
-    static bool IsBannerShowing() { return false; }
+    // The game has no banner, so these give false or do nothing. `isTemp` marks a dialog's short hiding.
+    static bool TryShowBanner(bool isTemp = false);
+    static void HideBanner(bool isTemp = false);
+    static void DestroyBanner();
+    static bool IsBannerShowing();
     static float BannerAvailableTime();
     static void SetBannerAvailableTime(float time);
 };

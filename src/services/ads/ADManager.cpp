@@ -2,6 +2,7 @@
 
 #include "sdk/Phone.h"
 #include "services/ads/ADConfigManager.h"
+#include "services/ads/BaseBannerLoader.h"
 #include "services/ads/MediationADLoader.h"
 #include "services/ads/MediationPlatform.h"
 #include "services/analytics/Tracker.h"
@@ -107,6 +108,37 @@ void ADManager::TryShow(ADPlacement placement, CloseHandler closeHandler, const 
     close(false);
     if (manualNotReadyCallback)
         manualNotReadyCallback();
+}
+
+bool ADManager::IsBannerShowing() const
+{
+    return std::ranges::any_of(bannerLoaders, [](const auto& loader) { return loader->IsShowing(); });
+}
+
+bool ADManager::IsBannerReady() const
+{
+    return std::ranges::any_of(bannerLoaders, [](const auto& loader) { return loader->IsReady(); });
+}
+
+bool ADManager::TryShowBanner()
+{
+    for (const auto& loader : bannerLoaders) {
+        if (loader->IsReady() && loader->Show())
+            return true;
+    }
+    return false;
+}
+
+void ADManager::HideBanner()
+{
+    for (const auto& loader : bannerLoaders)
+        loader->Hide();
+}
+
+void ADManager::DestroyBanner()
+{
+    for (const auto& loader : bannerLoaders)
+        loader->Destroy();
 }
 
 void ADManager::PauseBgm(bool paused) const

@@ -8,6 +8,7 @@
 namespace ZOKA::Ads {
 
 class BaseADLoader;
+class BaseBannerLoader;
 
 /// Starts the ad service, owns the placements' loaders and picks a ready one. Features go through `ADHelper`.
 class ADManager : public Utility::Singleton<ADManager> {
@@ -15,7 +16,7 @@ public:
     ADManager();
     ~ADManager();
 
-    /// Later calls do nothing. The game has no banner, whatever `withBanners` says.
+    /// Later calls do nothing. No banner loader is built, whatever `withBanners` says: there is no banner to load.
     void Initialize(bool withBanners = false);
     void ConfigUpdated();
     /// Passed on as soon as the service has started.
@@ -29,6 +30,13 @@ public:
     static void SendLog(std::string_view eventName, std::string_view label, std::string_view platform,
                         std::string_view mediation, std::string_view ilrd);
 
+    // The ad service offers the game no banner, so there is never a banner loader.
+    bool IsBannerShowing() const;
+    bool IsBannerReady() const;
+    /// False unless a banner shows.
+    bool TryShowBanner();
+    void HideBanner();
+    void DestroyBanner();
     float BannerAvailableTime() const { return bannerAvailableTime; }
     void SetBannerAvailableTime(float time) { bannerAvailableTime = time; }
 
@@ -45,6 +53,7 @@ private:
 
     Loaders manualADLoaders;
     Loaders passiveADLoaders;
+    std::vector<std::unique_ptr<BaseBannerLoader>> bannerLoaders;
     ADConfig config;
     std::optional<bool> hasUserConsent;
     bool initStarted = false;

@@ -83,7 +83,7 @@ void MediationADLoader::Listen()
 
 void MediationADLoader::OnLoaded(const sdk::AdInfo& ad)
 {
-    retryAttempt = 0;
+    RetryAttempt() = 0;
     if (IsRewarded())
         netWorkName = ad.networkName;
     currentAdInfo = ad;
@@ -93,8 +93,8 @@ void MediationADLoader::OnLoadFailed(sdk::AdError error)
 {
     SendError(ADSource::Mediation.name, error);
     netWorkName.clear();
-    retryAttempt = std::min(retryAttempt + 1, MAX_RETRY_EXPONENT);
-    engine::After(*this, 1s * (1 << retryAttempt), [this] { Load(); });
+    const int attempt = ++RetryAttempt();
+    engine::After(*this, 1s * (1 << std::min(attempt, MAX_RETRY_EXPONENT)), [this] { Load(); });
 }
 
 void MediationADLoader::OnHidden(const sdk::AdInfo& ad)

@@ -26,6 +26,7 @@ private:
     bool IsUnitReady() const;
     void ShowUnit(CloseHandler handler);
     void Load();
+    int& RetryAttempt() { return IsRewarded() ? rewardedAdRetryAttempt : interstitialsRetryAttempt; }
 
     void Listen();
     void OnLoaded(const sdk::AdInfo& ad);
@@ -41,8 +42,9 @@ private:
     bool isRewardedAdReceivedReward = false;
     std::string netWorkName;
     std::optional<sdk::AdInfo> currentAdInfo;
-    /// Failed loads in a row.
-    int retryAttempt = 0;
+    /// Failed loads in a row, of the loader's type.
+    int rewardedAdRetryAttempt = 0;
+    int interstitialsRetryAttempt = 0;
 };
 
 } // namespace ZOKA::Ads

@@ -9,26 +9,24 @@ namespace {
 
 void SendRevenue(const sdk::AdInfo& ad)
 {
-    const auto country = sdk::Phone().ads->CountryCode();
-    Tracker::SendEventAnalytics("ad_impression", {{"ad_platform", "MAX"},
-                                                  {"ad_source", ad.networkName},
-                                                  {"ad_unit_name", ad.adUnitIdentifier},
-                                                  {"ad_format", ad.placement},
-                                                  {"value", ad.revenue},
-                                                  {"currency", "USD"},
-                                                  {"max_country_code", country ? *country : sdk::Value()},
-                                                  {"creative_identifier", ad.creativeIdentifier},
-                                                  {"network_placement", ad.networkPlacement}});
+    sdk::Values parameters{
+        {"ad_platform", "MAX"},      {"ad_source", ad.networkName}, {"ad_unit_name", ad.adUnitIdentifier},
+        {"ad_format", ad.placement}, {"value", ad.revenue},         {"currency", "USD"}};
+    if (const auto country = sdk::Phone().ads->CountryCode())
+        parameters["max_country_code"] = *country;
+    parameters["creative_identifier"] = ad.creativeIdentifier;
+    parameters["network_placement"] = ad.networkPlacement;
+    Tracker::SendEventAnalytics("ad_impression", std::move(parameters));
 }
 
 } // namespace
 
 void MediationPlatform::Init(std::string_view userId)
 {
-    if (isInitialized)
+    if (initialized)
         return;
     auto& service = *sdk::Phone().ads;
-    service.initialized.Add(*this, [this] { isInitialized = true; });
+    service.initialized.Add(*this, [this] { initialized = true; });
     service.SetSdkKey(sdk::CurrentSettings().adSdkKey);
     if (!userId.empty())
         service.SetUserId(userId);

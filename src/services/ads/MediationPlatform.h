@@ -6,12 +6,26 @@
 
 namespace ZOKA::Ads {
 
-/// Starts the ad-mediation service, and tells analytics of every paid impression.
-class MediationPlatform : public Utility::Singleton<MediationPlatform> {
+/// An ad service that the game starts once.
+class IAdPlatform {
 public:
+    virtual ~IAdPlatform() = default;
+    virtual bool isInitialized() const = 0;
+    virtual void SetDebugMode(bool enabled) = 0;
+};
+
+/// Starts the ad-mediation service, and tells analytics of every paid impression.
+class MediationPlatform : public Utility::Singleton<MediationPlatform>, public IAdPlatform {
+public:
+    /// Later calls, once the service has started, do nothing.
     void Init(std::string_view userId);
 
-    bool isInitialized = false;
+    bool isInitialized() const override { return initialized; }
+    /// The service has no debug mode of its own to switch.
+    void SetDebugMode(bool /*enabled*/) override {}
+
+private:
+    bool initialized = false;
 };
 
 } // namespace ZOKA::Ads

@@ -27,6 +27,12 @@ struct Response {
 
 namespace ZOKA::Global {
 
+/// The backend's client keeps no state: it is all in `URLHelper` and `NetworkHelper`.
+class Network {
+public:
+    Network() = default;
+};
+
 /// Builds and sends the backend's requests, and unpacks its answers.
 class NetworkHelper {
 public:

@@ -110,6 +110,8 @@ void UDIDManager::TakeAnswer(std::string_view body)
     const auto answer = sdk::ToValues(*data);
     const auto deviceId = TextIn(answer, "unique_device_id");
     const auto accountId = TextIn(answer, "auid");
+    sh = answer.ValueOr("shms") == sdk::Value(true);
+    gdpr = answer.ValueOr("gdpr") == sdk::Value(true);
     if (!deviceId.empty() && !accountId.empty()) {
         GameHelper::SetPlayerPrefForString(Keys::AUID_KEY, accountId);
         GameHelper::SetPlayerPrefForString(Keys::UDID_KEY, deviceId);
@@ -117,7 +119,7 @@ void UDIDManager::TakeAnswer(std::string_view body)
         BaseUtilities::SaveKeyChainValue(Keys::UDID_KEYCHAIN_KEY(), deviceId);
         udid = deviceId;
     }
-    engine::Prefs().SetInt(Keys::GDPR_KEY, answer.ValueOr("gdpr") == sdk::Value(true) ? 1 : 0);
+    engine::Prefs().SetInt(Keys::GDPR_KEY, gdpr ? 1 : 0);
 }
 
 } // namespace ZOKA::Global

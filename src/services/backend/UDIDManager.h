@@ -34,6 +34,9 @@ private:
     void TakeAnswer(std::string_view body);
 
     std::string udid;
+    /// The flags of the last answer; "shms" is kept but acted on elsewhere.
+    bool gdpr = false;
+    bool sh = true;
 };
 
 } // namespace ZOKA::Global

@@ -36,6 +36,7 @@ struct FlagState {
         {Keys::FPS_LOW_BANNER_DESTROY_TIME, 300},
     };
     bool Fetched = false;
+    engine::Action FetchedCallback;
 };
 
 std::string FlagText(const char* key)
@@ -147,7 +148,10 @@ void TakeFetchedFlags()
 
     GameHelper::SetPlayerPrefForString(Keys::LOCAL_CONFIG, sdk::ValuesToJson(ABManager::GetABDict()));
     GameHelper::SetPlayerPrefForString(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY, std::to_string(fetchInterval));
-    engine::Single<FlagState>().Fetched = true;
+    auto& state = engine::Single<FlagState>();
+    state.Fetched = true;
+    if (state.FetchedCallback)
+        state.FetchedCallback();
     sdk::Phone().flags->SetMinimumFetchInterval(std::chrono::milliseconds(fetchInterval));
 }
 
@@ -192,6 +196,11 @@ engine::Task<> ABManager::RemoteFlagsInit()
 bool ABManager::IsFetched()
 {
     return engine::Single<FlagState>().Fetched;
+}
+
+void ABManager::SetFetchedCallback(engine::Action callback)
+{
+    engine::Single<FlagState>().FetchedCallback = std::move(callback);
 }
 
 sdk::Values& ABManager::GetABDict()

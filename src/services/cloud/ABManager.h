@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/time/Task.h"
 #include "playscreen/player/CharacterManager.h"
 #include "sdk/Value.h"
@@ -41,6 +42,8 @@ public:
     static void Init();
     static engine::Task<> RemoteFlagsInit();
     static bool IsFetched();
+    /// Runs after each refresh has been taken in.
+    static void SetFetchedCallback(engine::Action callback);
     /// The live table.
     static sdk::Values& GetABDict();
 

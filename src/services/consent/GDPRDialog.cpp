@@ -94,9 +94,9 @@ void GDPRDialog::Answer(bool consent)
 
 void GDPRDialog::Dismiss()
 {
-    GDPRHelper::MarkAnswered();
     if (dismissAction)
         dismissAction();
+    GDPRHelper::MarkAnswered();
     Self().SetActive(false);
     engine::Destroy(&Self());
 }

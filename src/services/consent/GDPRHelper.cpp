@@ -28,7 +28,10 @@ void GDPRHelper::TryShowGDPRDialog(engine::Seconds delaySeconds, std::function<v
         MarkAnswered();
     } else {
         GDPRDialog& dialog = CreateGDPRDialog();
-        dialog.dismissAction = tellAnswer;
+        dialog.dismissAction = [tellAnswer] {
+            engine::Prefs().SetInt(SHOWN_KEY, 1);
+            tellAnswer();
+        };
         if (delaySeconds > 0s)
             dialog.ShowDelay(delaySeconds);
         else

@@ -3,15 +3,41 @@
 #include "engine/devices/SystemDevice.h"
 #include "sdk/Phone.h"
 
+namespace {
+
+struct SystemAnswers {
+    std::string langStr;
+    std::string cpuinfo;
+};
+
+SystemAnswers& Answers()
+{
+    return engine::Single<SystemAnswers>();
+}
+
+const engine::SystemFacts& Facts()
+{
+    return engine::App().GetDevices().system->facts;
+}
+
+} // namespace
+
 std::string AndroidHelper::GetSystemLanguage()
 {
-    return engine::App().GetDevices().system->facts.preferredLanguages;
+    auto& langStr = Answers().langStr;
+    if (langStr.empty())
+        langStr = Facts().preferredLanguages;
+    return langStr;
 }
 
 std::string AndroidHelper::GetCPUInfo()
 {
-    const auto& name = engine::App().GetDevices().system->facts.processorName;
-    return name.empty() ? "Null" : name;
+    auto& cpuinfo = Answers().cpuinfo;
+    if (cpuinfo.empty()) {
+        const auto& name = Facts().processorName;
+        cpuinfo = name.empty() ? "Null" : name;
+    }
+    return cpuinfo;
 }
 
 std::string AndroidHelper::prtStr(std::uint32_t s, const std::string& u, std::int32_t l, std::int64_t t,

@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <string>
 
-/// What the game asks of the operating system beyond the engine.
+/// The phone's side of the signature. It has nothing of its own.
+class NativeHelper {
+public:
+    NativeHelper() = default;
+};
+
+/// What the game asks of the operating system beyond the engine. Its answers are kept for the run.
 class AndroidHelper {
 public:
-    /// Language tags joined by commas, the most preferred first.
+    /// Language tags joined by commas, the most preferred first. Asked again while the system gives none.
     static std::string GetSystemLanguage();
-    /// A desktop has none.
+    /// A desktop has no mobile network, and so no operator: the empty text.
     static std::string GetNetworkOperatorName() { return {}; }
+    /// The first answer holds for the run; "Null" when the system names no processor.
     static std::string GetCPUInfo();
     /// A desktop is never started by a push.
     static std::string GetPushData() { return {}; }

@@ -1,14 +1,20 @@
 #include "services/device/AndroidVibration.h"
 
 #include "sdk/Phone.h"
+#include "services/analytics/LogHelper.h"
 
 namespace ZOKA::Mobile::Android {
 namespace {
 
-constexpr int FULL_AMPLITUDE = 255;
+struct VibrationState {
+    int minIntervalMilliseconds = 100;
+    /// Of the run time; not above 0 before the first vibration.
+    float lastVibrateTimeMilliseconds = -1;
+    AndroidVibration::logLevel LogLevel = AndroidVibration::logLevel::Disabled;
+    std::shared_ptr<sdk::Vibrator> vibrator;
+    int defaultAmplitude = AndroidVibration::MAX_AMPLITUDE;
+    bool isInitialized = false;
 
-class IntervalGate {
-public:
     bool TryPass()
     {
         const float now = engine::RunTime() * 1000;
@@ -18,23 +24,58 @@ public:
         return true;
     }
 
-private:
-    static constexpr float minIntervalMilliseconds = 100;
-    float lastVibrateTimeMilliseconds = -1;
+    void Initialize()
+    {
+        if (isInitialized)
+            return;
+        vibrator = sdk::Phone().vibrator;
+        isInitialized = vibrator != nullptr;
+    }
+
+    void Warn(std::string_view message) const
+    {
+        if (LogLevel >= AndroidVibration::logLevel::Warning)
+            LogHelper::Log(message);
+    }
+
+    int AmplitudeFor(int amplitude) const
+    {
+        amplitude = std::clamp(amplitude, AndroidVibration::DEFAULT_AMPLITUDE, AndroidVibration::MAX_AMPLITUDE);
+        if (amplitude == AndroidVibration::DEFAULT_AMPLITUDE)
+            return AndroidVibration::MAX_AMPLITUDE;
+        if (amplitude < AndroidVibration::MAX_AMPLITUDE) {
+            if (!vibrator->HasAmplitudeControl())
+                Warn("this vibrator has no amplitude control");
+            if (amplitude == 0)
+                amplitude = defaultAmplitude;
+        }
+        return vibrator->HasAmplitudeControl() ? amplitude : AndroidVibration::MAX_AMPLITUDE;
+    }
 };
+
+VibrationState& State()
+{
+    return engine::Single<VibrationState>();
+}
 
 } // namespace
 
 void AndroidVibration::Vibrate(std::int64_t milliseconds, int amplitude, bool cancel)
 {
-    auto& vibrator = *sdk::Phone().vibrator;
-    if (!engine::Single<IntervalGate>().TryPass() || !vibrator.HasVibrator())
+    auto& state = State();
+    if (!state.TryPass())
+        return;
+    state.Initialize();
+    if (!state.isInitialized || !state.vibrator->HasVibrator())
         return;
     if (cancel)
-        vibrator.Cancel();
-    const bool isAdjustable = amplitude > 0 && vibrator.HasAmplitudeControl();
-    vibrator.Vibrate(std::chrono::milliseconds(milliseconds),
-                     isAdjustable ? std::min(amplitude, FULL_AMPLITUDE) : FULL_AMPLITUDE);
+        state.vibrator->Cancel();
+    state.vibrator->Vibrate(std::chrono::milliseconds(milliseconds), state.AmplitudeFor(amplitude));
+}
+
+void AndroidVibration::SetLogLevel(logLevel level)
+{
+    State().LogLevel = level;
 }
 
 } // namespace ZOKA::Mobile::Android

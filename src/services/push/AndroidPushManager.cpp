@@ -29,6 +29,7 @@ engine::Task<> AndroidPushManager::Init()
     ZOKA::Global::ExceptionHelper::Try([this] {
         registerMessagingListenersTime = engine::GameTime();
         RegisterMessagingListeners();
+        RegisterOpenURLListener();
         RegisterNotificationChannel(BaseUtilities::AppName(), BaseUtilities::AppName());
     });
 }
@@ -38,7 +39,15 @@ void AndroidPushManager::RegisterMessagingListeners()
     auto& messaging = *sdk::Phone().messaging;
     messaging.tokenReceived.Add(*this, [this](const auto& token) { OnTokenReceived(token); });
     messaging.messageReceived.Add(*this, [this](const auto& data) { OnMessageReceived(data); });
-    messaging.openedWithUrl.Add(*this, [this](const auto& url) { OnOpenURL(url); });
+}
+
+void AndroidPushManager::RegisterOpenURLListener()
+{
+    openURLListener = std::make_unique<IAndroidPushOpenURLListener>([this](const std::string& openURL) {
+        if (!openURL.empty())
+            lastOnNewIntentOpenURL = openURL;
+    });
+    sdk::Phone().messaging->openedWithUrl.Add(*this, [this](const auto& url) { openURLListener->OnOpenURL(url); });
 }
 
 engine::Task<> AndroidPushManager::ReportToken(std::string token)
@@ -65,12 +74,6 @@ void AndroidPushManager::OnMessageReceived(const sdk::Values& data)
     lastMessageReceivedEventArgs = data;
     lastOnNewIntentOpenURL.clear();
     PushManager::Instance().OnReceiveNotificationResponse({});
-}
-
-void AndroidPushManager::OnOpenURL(const std::string& openURL)
-{
-    if (!openURL.empty())
-        lastOnNewIntentOpenURL = openURL;
 }
 
 std::string AndroidPushManager::GetLastRespondedNotificationOpenUrl() const

@@ -4,6 +4,23 @@
 #include "engine/time/Task.h"
 #include "sdk/Value.h"
 
+/// What the phone tells of a notification with an address that opened the app or brought it forward.
+class IAndroidPushOpenURLListener {
+public:
+    explicit IAndroidPushOpenURLListener(std::function<void(const std::string&)> action)
+        : OnOpenURLAction(std::move(action))
+    {}
+
+    void OnOpenURL(const std::string& openURL) const
+    {
+        if (OnOpenURLAction)
+            OnOpenURLAction(openURL);
+    }
+
+private:
+    std::function<void(const std::string&)> OnOpenURLAction;
+};
+
 /// Binds the `PushManager` to the phone's messaging and notification services.
 class AndroidPushManager : public ZOKA::Utility::Singleton<AndroidPushManager> {
 public:
@@ -21,10 +38,11 @@ private:
     void RegisterMessagingListeners();
     void OnTokenReceived(const std::string& token) { ReportToken(token); }
     void OnMessageReceived(const sdk::Values& data);
-    void OnOpenURL(const std::string& openURL);
+    void RegisterOpenURLListener();
 
     /// The data of the message that opened the app.
     std::optional<sdk::Values> lastMessageReceivedEventArgs;
     std::string lastOnNewIntentOpenURL;
+    std::unique_ptr<IAndroidPushOpenURLListener> openURLListener;
     float registerMessagingListenersTime = 0;
 };

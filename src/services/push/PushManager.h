@@ -9,6 +9,21 @@ public:
     virtual void OnReceiveNotificationResponse(const std::string& openURL) = 0;
 };
 
+/// Passes each address on to a function.
+class SimplePushPerformListener : public IPushPerformListener {
+public:
+    explicit SimplePushPerformListener(std::function<void(const std::string&)> action) : action(std::move(action)) {}
+
+    void OnReceiveNotificationResponse(const std::string& openURL) override
+    {
+        if (action)
+            action(openURL);
+    }
+
+private:
+    std::function<void(const std::string&)> action;
+};
+
 /// The game's side of pushes and notifications. It also tells analytics when the app is left and returned to.
 class PushManager : public ZOKA::Utility::SingletonMono<PushManager> {
 public:
