@@ -88,4 +88,39 @@ TEST_F(CatalogueTest, ABiggerParkDrawsMoreVisitors)
     EXPECT_EQ(ConsFunctions().WharfManager().NPCTotalCountPerMin, Director().GenNPCCountPerMin());
 }
 
+TEST_F(CatalogueTest, TheRowInForceIsTheLastOneTheParkHasGrownInto)
+{
+    const auto rowOf = [](const std::string& key) { return Director().BaseNPCGenerateDataDict().at(key); };
+    ASSERT_FALSE(Director().BaseNPCGenerateKeys.empty());
+    EXPECT_EQ(rowOf(Director().BaseNPCGenerateKeys.front()).NPCCountPerMin, Director().GenNPCCountPerMin());
+    const std::size_t allRows = Director().BaseNPCGenerateDataDict().size();
+
+    playtest::FullPark(play);
+    const auto& keys = Director().BaseNPCGenerateKeys;
+    const int built = Constructions().UnlockedConstructionsCount();
+    ASSERT_LT(keys.size(), allRows);
+    EXPECT_LE(rowOf(keys.front()).ConstructionMin, built);
+    if (keys.size() > 1)
+        EXPECT_GT(rowOf(keys[1]).ConstructionMin, built);
+    EXPECT_TRUE(std::ranges::is_sorted(keys, {}, [&](const std::string& key) { return rowOf(key).ConstructionMin; }));
+    EXPECT_EQ(rowOf(keys.front()).NPCCountPerMin, Director().GenNPCCountPerMin());
+}
+
+TEST(VisitMetaData, ReadsItsPointsInOrderAndFacesForwardWithoutATarget)
+{
+    using Sight = NPCManager::VisitMetaData;
+    const auto sight = engine::FromJson<Sight>(
+        R"({"id": "nest_1", "positions": [{"x": 1, "y": 3, "z": 2}, {"x": -1, "y": 3, "z": 4}],
+            "look_at_position": {"x": 13, "y": 3, "z": 38}})");
+    ASSERT_TRUE(sight);
+    EXPECT_EQ(sight->ID, "nest_1");
+    EXPECT_THAT(sight->Positions(), ElementsAre(engine::Vec3(1, 3, 2), engine::Vec3(-1, 3, 4)));
+    EXPECT_EQ(sight->LookAtPosition(), engine::Vec3(13, 3, 38));
+
+    const auto bare = engine::FromJson<Sight>(R"({"id": "nest_2"})");
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->Positions().empty());
+    EXPECT_EQ(bare->LookAtPosition(), engine::Vec3(0, 0, 1));
+}
+
 } // namespace

@@ -1,5 +1,9 @@
+#include "core/kit/Kit.h"
 #include "dinos/nests/NestManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "visitors/VisitorsTest.h"
+#include "visitors/actor/NPCDropMoneyPresenter.h"
 #include "visitors/actor/NPCUIPresenter.h"
 #include "visitors/lines/NPCTourManager.h"
 #include "visitors/lines/Tour.h"
@@ -137,6 +141,41 @@ TEST_F(RouteTest, AProgressBarCallsBackOnce)
     EXPECT_EQ(calls, 2);
     play.Wait(2s);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RouteTest, EffectsAreMadeWhenFirstShown)
+{
+    NPCPresenter& visitor = AddVisitor(SHOP, {0, 3, 0});
+    const auto effects = [&] {
+        return visitor.Self().GetAllInChildren<engine::ParticleSystem>(engine::Inactive::Include).size();
+    };
+    EXPECT_EQ(effects(), 0);
+    visitor.NpcUIPresenter->ShowExpression(NPCPresenter::AnimationState::Angry);
+    visitor.NpcUIPresenter->ShowExpression(NPCPresenter::AnimationState::happy);
+    EXPECT_EQ(effects(), 1);
+    visitor.NpcDropMoneyPresenter->PlayOnce(0s);
+    EXPECT_EQ(effects(), 2);
+}
+
+TEST_F(RouteTest, MoneyCountsDoubleInGoldButASeniorTouristsDiamondsStayPlain)
+{
+    const auto bursts = [](NPCPresenter& visitor) {
+        visitor.NpcDropMoneyPresenter->PlayOnce(0s);
+        return visitor.NpcDropMoneyPresenter->Self().GetAllInChildren<engine::ParticleSystem>();
+    };
+    ASSERT_TRUE(Hub().BuffManager().doubleCoinBuffModel.IsActive());
+    const auto gold = bursts(AddVisitor(SHOP, {0, 3, 0}));
+    ASSERT_EQ(gold.size(), 1);
+    EXPECT_EQ(gold[0]->settings.sprite, kit::IconSprite("Coin"));
+
+    const auto senior = std::ranges::find_if(Director().BaseNpcDataDict(),
+                                             [](const auto& entry) { return entry.second.IsSeniorTourist(); });
+    ASSERT_NE(senior, Director().BaseNpcDataDict().end());
+    const auto model = Director().GenerateBasicRouteNPCModel(senior->first, NPCModel::Level::Important);
+    const auto plain = bursts(*Director().GenerateNPCPresenter(model, {2, 3, 0}));
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0]->settings.sprite, kit::IconSprite("Diamond"));
+    EXPECT_LT(plain[0]->settings.burst, gold[0]->settings.burst);
 }
 
 /// Its guests count as being served, so that only the line moves them.

@@ -1,4 +1,7 @@
+#include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/roster/DinoManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
@@ -110,6 +113,35 @@ TEST_F(TaskTest, ARefusedVisitorGoesHome)
     EXPECT_FALSE(visitor.IsTaskNPC);
     EXPECT_TRUE(Director().NpcTaskEffectingNPCIDs().empty());
     EXPECT_TRUE(play.WaitUntil([&] { return !IsInPark(id); }, 30s));
+}
+
+TEST_F(TaskTest, AVisitorWhoCameForADinosaurGivesUpWhenTheLastOfItsKindIsTakenAway)
+{
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    const DinoList nested = Nests().NestedDinoModelsWithNestID(NestManager::NEST_1_ID);
+    ASSERT_FALSE(nested.empty());
+    const std::string species = nested.front()->metadata->path;
+    auto task = std::make_shared<TaskModel>(*visitor.NpcModel->taskModel);
+    task->Purpose = TaskModel::TaskPurpose::FindDino;
+    task->PurposeIconStr = species;
+    visitor.NpcModel->taskModel = task;
+    EXPECT_EQ(task->Icon(), SpriteManager::Instance().GetDinoHoleBodyIcon(species));
+    EXPECT_TRUE(task->Icon());
+
+    const DinoList shown = Hub().DinoManager().Select(
+        [&](const DinoModel& dino) { return dino.HaveNest() && dino.metadata->path == species; });
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+        Nests().TakeOutDinoFromNest(shown[i]);
+    play.Wait(3s);
+    ASSERT_EQ(Director().NpcTaskEffectingNPCIDs().size(), 1);
+    EXPECT_TRUE(IsOffering(visitor));
+
+    // Put back into the backpack, it is still the player's, but nobody can see it.
+    Nests().TakeOutDinoFromNest(shown.back());
+    play.Wait(2.5s);
+    EXPECT_TRUE(Director().NpcTaskEffectingNPCIDs().empty());
+    EXPECT_FALSE(IsOffering(visitor));
+    EXPECT_EQ(visitor.NpcModel->CurrentPurposeModel()->Purpose, Purpose::Leave);
 }
 
 TEST_F(TaskTest, ReleasingEveryoneDoesNotMoveAWaitingVisitor)

@@ -1,6 +1,10 @@
+#include "economy/boosts/BuffManager.h"
 #include "economy/wallets/CoinManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelInstance.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "services/cloud/ABManager.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/lines/NPCTourManager.h"
 #include "visitors/places/ArtificialCheckinManager.h"
@@ -93,6 +97,66 @@ TEST_F(VisitTest, TheLinerBringsFifteenAndLeaves)
     EXPECT_FALSE(liner);
     EXPECT_EQ(extras.size(), 15);
     EXPECT_TRUE(ownShips.empty());
+}
+
+TEST_F(VisitTest, AfterLongWalksTheLinerBringsAWave)
+{
+    OpenGate();
+    ABManager::GetABDict()[ABManager::Keys::INTERSTITIAL_AD_V1_ENABLE] = true;
+    // With its berths closed, the harbour takes no other ship.
+    Harbours().ParkingLots.at(Wharf::Wharf1).ParkingSpaceCount = 0;
+    std::set<std::string> extras;
+    play.onFrame.Add(scope, [&] {
+        for (const auto& [id, visitor] : Director().ActiveNPCPresenters) {
+            EXPECT_TRUE(visitor->NpcModel->isDoubleTmpNPC);
+            EXPECT_EQ(visitor->NpcModel->WharfTag, Wharf::Wharf1);
+            extras.insert(id);
+        }
+    });
+    const auto linerIsHere = [] { return engine::SceneTree().FindDescendant("Liner(Clone)") != nullptr; };
+    // Three minutes of walking call the first wave.
+    for (int lap = 0; lap < 70 && !linerIsHere(); ++lap) {
+        hands.Steer({1, 0}, 2s);
+        hands.Steer({-1, 0}, 2s);
+    }
+    ASSERT_TRUE(linerIsHere());
+    EXPECT_GT(engine::RunTime(), 180);
+    EXPECT_EQ(Hub().BuffManager().manyTouristsComingDialogShownTotalCount, 1);
+    EXPECT_TRUE(play.WaitUntil([&] { return !linerIsHere(); }, 40s));
+    EXPECT_EQ(extras.size(), 15);
+    // With a teller at the gate, the wave goes home by taxi.
+    playtest::Grow(GATE);
+    EXPECT_TRUE(play.WaitUntil([] { return Director().TotalNPCCount() == 0; }, 120s));
+}
+
+TEST_F(VisitTest, NobodyOutOfViewIsPosed)
+{
+    // A body is posed when its bounds, with some room to move, may be seen: so those just off the edge are too.
+    constexpr float EDGE = 0.25f;
+    const auto isFarOutOfView = [](engine::Vec3 point) {
+        const engine::Vec3 seen = engine::Camera::Main()->WorldToViewport(point);
+        return seen.z <= 0 || seen.x < -EDGE || seen.x > 1 + EDGE || seen.y < -EDGE || seen.y > 1 + EDGE;
+    };
+    playtest::FullPark(play);
+    playtest::PutAvatar(0, 45);
+    playtest::AddVisitorsUpTo(300);
+    play.Wait(3s);
+    play.display.Render();
+    int posed = 0;
+    int farOff = 0;
+    for (const auto& [id, visitor] : Director().ActiveNPCPresenters) {
+        for (const engine::ModelInstance* body : visitor->Self().GetAllInChildren<engine::ModelInstance>()) {
+            if (!body->poseForDrawing)
+                continue;
+            const bool posedNow = body->PosedFrame() == engine::FrameCount();
+            const bool far = isFarOutOfView(visitor->Self().Position());
+            EXPECT_FALSE(far && posedNow) << id << " is posed out of view";
+            posed += posedNow ? 1 : 0;
+            farOff += far ? 1 : 0;
+        }
+    }
+    EXPECT_GT(posed, 5);
+    EXPECT_GT(farOff, 150);
 }
 
 TEST_F(VisitTest, TheHeadWaitsUntilThePlayerServesAndPaysIntoTheWallet)

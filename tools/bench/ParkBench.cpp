@@ -2,9 +2,13 @@
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "engine/Prelude.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelInstance.h"
 #include "park/ground/GroundManager.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
+#include "visitors/actor/NPCPresenter.h"
+#include "visitors/director/NPCManager.h"
 
 #include <fstream>
 #include <sys/resource.h>
@@ -19,6 +23,27 @@ constexpr int FEW_VISITORS = 75;
 constexpr int MANY_VISITORS = 300;
 /// A plot's centre lies half a plot from its grid corner.
 constexpr float HALF_PLOT = KRGame::GameHelper::GROUND_SIZE / 2;
+
+/// The visitors' bodies that the last drawing posed, and those of them that lay well outside the view.
+std::pair<int, int> PosedBodies()
+{
+    constexpr float EDGE = 0.25f;
+    int posed = 0;
+    int outOfView = 0;
+    for (const auto& [id, visitor] : NPCManager::Instance().ActiveNPCPresenters) {
+        for (const engine::ModelInstance* body : visitor->Self().GetAllInChildren<engine::ModelInstance>()) {
+            if (!body->poseForDrawing || body->PosedFrame() != engine::FrameCount())
+                continue;
+            const engine::Vec3 seen = engine::Camera::Main()->WorldToViewport(visitor->Self().Position());
+            ++posed;
+            outOfView += seen.z <= 0 || glm::any(glm::lessThan(engine::Vec2(seen), engine::Vec2(-EDGE))) ||
+                                 glm::any(glm::greaterThan(engine::Vec2(seen), engine::Vec2(1 + EDGE)))
+                             ? 1
+                             : 0;
+        }
+    }
+    return {posed, outOfView};
+}
 
 double PeakMemoryMb()
 {
@@ -110,6 +135,9 @@ Figures MeasurePark()
     });
     figures["frame_ms_median"] = drawn.medianMs;
     figures["frame_ms_p99"] = drawn.p99Ms;
+    const auto [posed, posedOutOfView] = PosedBodies();
+    figures["visitors_posed"] = posed;
+    figures["visitors_posed_out_of_view"] = posedOutOfView;
     figures["draw_calls"] = stats.drawCalls;
     figures["triangles"] = stats.triangles;
 

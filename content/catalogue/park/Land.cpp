@@ -174,7 +174,8 @@ std::vector<Stance> Berths(float wharfX)
 {
     constexpr std::size_t BERTH_COUNT = 40;
     constexpr float WATERLINE = -0.4f;
-    constexpr float FIRST_LANE = -30;
+    // Clear of the liner, whose hull reaches z = -26.5 as it lies before the wharves.
+    constexpr float FIRST_LANE = -34;
     constexpr float LANE_SPACING = 14.6f;
     constexpr float LANE_TO_BERTH = 5;
     std::vector<Stance> berths;

@@ -172,7 +172,7 @@ void NestPresenter::WatchDinos(NPCPresenter& visitor)
 void NestPresenter::TakePictureAndPay(NPCPresenter& visitor)
 {
     constexpr auto SHUTTER_DELAY = 0.5s;
-    auto& phone = *visitor.NpcPhonePresenter;
+    auto& phone = *visitor.npcPhonePresenter;
     visitor.PlayAnim(Anim::TakePicture);
     phone.TakePicture(SHUTTER_DELAY);
     engine::After(phone, 0.27s, [&phone] { phone.Self().SetActive(true); });

@@ -17,6 +17,8 @@ public:
     /// Set by an animator, so that it need pose only what is seen: called just before the model is drawn, once a frame.
     std::function<void()> poseForDrawing;
     void PrepareToDraw();
+    /// The frame in which it was last posed for drawing; -1 before the first.
+    std::int64_t PosedFrame() const { return posedFrame; }
 
 private:
     friend ModelInstance& AddModel(Object& root, ModelPtr model);

@@ -29,7 +29,13 @@ void NPCAI::OnUpdate()
 
     const engine::Vec3 position = Self().Position();
     const bool inView = IsInView(position);
-    maxSpeed = inView ? NormalMaxSpeed : NormalMaxSpeed * groupCount;
+    // Coming into view or leaving it, the agent changes its pace and looks for its way anew.
+    constexpr float SPEED_TOLERANCE = 0.1f;
+    const float speed = inView ? NormalMaxSpeed : NormalMaxSpeed * static_cast<float>(groupCount);
+    if (std::abs(maxSpeed - speed) > SPEED_TOLERANCE) {
+        maxSpeed = speed;
+        SearchPath();
+    }
     if (!inView) {
         index = (index + 1) % groupCount;
         if (index != 0)

@@ -2,7 +2,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+struct ParticleSettings;
+} // namespace engine
 
 /// The burst of money over someone who pays. On a child of a senior tourist it is of diamonds.
 class NPCDropMoneyPresenter : public engine::Component {
@@ -12,7 +13,10 @@ public:
 
 private:
     void Burst();
+    engine::ParticleSystem& MakeBurst(const engine::ParticleSettings& settings);
 
-    /// Made for the first burst.
+    // Each is made for the first burst that needs it.
     engine::Ref<engine::ParticleSystem> particleSystem;
+    /// While money counts double.
+    engine::Ref<engine::ParticleSystem> goldParticleSystem;
 };

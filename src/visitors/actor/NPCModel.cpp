@@ -4,6 +4,7 @@
 #include "core/helpers/BaseUtilities.h"
 #include "core/hub/GameCenter.h"
 #include "economy/boosts/BuffManager.h"
+#include "engine/time/Time.h"
 #include "park/constructions/ConstructionManager.h"
 
 namespace KRGame {
@@ -29,7 +30,7 @@ engine::SpritePtr TaskModel::Icon() const
 }
 
 NPCModel::NPCModel(const NPCMetaData& metaData, Level level)
-    : ID(ZOKA::Utility::BaseUtilities::UUID()), MetaData(metaData), level(level)
+    : ID(ZOKA::Utility::BaseUtilities::UUID()), MetaData(metaData), level(level), lastMovingTime(engine::RunTime())
 {}
 
 const NPCModel::PurposeModel* NPCModel::CurrentPurposeModel() const

@@ -79,6 +79,8 @@ public:
     WharfManager::WharfTag WharfTag{};
     PurposeStatus CurrentPurposeStatus = PurposeStatus::Move;
     std::shared_ptr<const TaskModel> taskModel;
+    /// Run time, in seconds, when it was made.
+    float lastMovingTime;
 
     /// The copy shares the route, but walks it on its own.
     std::shared_ptr<NPCModel> Clone() const { return std::make_shared<NPCModel>(*this); }

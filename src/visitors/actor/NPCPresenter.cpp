@@ -48,13 +48,14 @@ void BuildVisitor(engine::Object& root)
     visitor.npcFollowPresenter->SetEnabled(false);
     visitor.NpcUIPresenter = root.AddChild("Overhead", {0, 3.2f, 0}).Add<NPCUIPresenter>();
     visitor.NpcDropMoneyPresenter = root.AddChild("Money", {0, 2.2f, 0}).Add<NPCDropMoneyPresenter>();
-    visitor.NpcPhonePresenter = root.AddChild("Phone", {0.3f, 1.7f, 0.85f}).Add<NPCPhonePresenter>();
+    visitor.npcPhonePresenter = root.AddChild("Phone", {0.3f, 1.7f, 0.85f}).Add<NPCPhonePresenter>();
     root.Add<engine::BlobShadow>(2.2f);
 
     auto& voice = root.AddChild("Voice").Add<engine::AudioSource>();
     voice.spatialBlend = 1;
     SettingManager::MuteWithSoundEffects(voice);
     visitor.AnimationAudioSource = voice;
+    visitor.PayAudioClip = engine::LoadAudioClip("Audio/VisitorPay");
 }
 
 const engine::Template VISITOR(NPCPresenter::ADDRESS, BuildVisitor);
@@ -102,7 +103,7 @@ void NPCPresenter::RefreshModel(std::shared_ptr<NPCModel> model)
     StopWaiting();
     if (taskBubble)
         taskBubble->SetActive(false);
-    NpcPhonePresenter->Self().SetActive(false);
+    npcPhonePresenter->Self().SetActive(false);
     IsTaskNPC = isInterrupted = false;
     doSomethingFinishedCallBack = {};
     Dress(NpcModel->MetaData);
@@ -238,7 +239,7 @@ void NPCPresenter::SetIsInterrupted(bool interrupted)
 
 void NPCPresenter::PlayAnim(AnimationState state)
 {
-    if (!animator || !Self().IsActive())
+    if (isDestroying || !animator || !Self().IsActive())
         return;
     animator->SetInteger("state", static_cast<int>(state));
     animator->speed = state == AnimationState::Walk ? Agent->NormalMaxSpeed * 3 / 7 : 1;
@@ -246,8 +247,10 @@ void NPCPresenter::PlayAnim(AnimationState state)
 
 void NPCPresenter::PlayPaySound()
 {
+    if (!AnimationAudioSource || !PayAudioClip)
+        return;
     AnimationAudioSource->Self().SetActive(true);
-    AnimationAudioSource->PlayOneShot(engine::LoadAudioClip("Audio/VisitorPay"));
+    AnimationAudioSource->PlayOneShot(PayAudioClip);
 }
 
 void NPCPresenter::DisableAnimationAudioSource()

@@ -9,6 +9,7 @@ class NPCUIPresenter;
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class SpriteRenderer;
 } // namespace engine
@@ -45,9 +46,10 @@ public:
     engine::Ref<PlayRoom::NPC::NPCAI> Agent;
     engine::Ref<NPCUIPresenter> NpcUIPresenter;
     engine::Ref<NPCDropMoneyPresenter> NpcDropMoneyPresenter;
-    engine::Ref<NPCPhonePresenter> NpcPhonePresenter;
+    engine::Ref<NPCPhonePresenter> npcPhonePresenter;
     engine::Ref<PlayRoom::NPC::NPCFollowPresenter> npcFollowPresenter;
     engine::Ref<engine::AudioSource> AnimationAudioSource;
+    std::shared_ptr<const engine::AudioClip> PayAudioClip;
     /// Stops that it set out for, and those at which it was served.
     int visitCount = 0;
     int visitedCount = 0;
@@ -90,10 +92,11 @@ public:
     void RefreshTaskActive(const std::optional<std::string>& escortedID);
     void OnPlayerEnterTaskTrigger();
     void OnArriveDestination();
-    /// One who waits to be led to that species gives up when the player has none of it left.
+    /// One who waits to be shown that species gives up when none of it is left in a pen.
     void OnDinoRemoveFromNest(const std::string& speciesPath);
 
 private:
+    void OnDestroy() override { isDestroying = true; }
     void Dress(const KRGame::NPCMetaData& type);
     void RefreshMoveStatus();
     void RefreshDoSomethingStatus();
@@ -117,6 +120,8 @@ private:
     engine::Vec3 doSomethingJudgePosition = engine::ZERO;
     std::function<void(NPCPresenter&)> doSomethingFinishedCallBack;
     bool isInterrupted = false;
+    /// From then on it plays nothing.
+    bool isDestroying = false;
 
     // Made for its first task.
     engine::Ref<engine::Object> taskTrigger;

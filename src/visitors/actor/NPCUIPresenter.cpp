@@ -41,6 +41,8 @@ void NPCUIPresenter::BuildProgressBar()
 void NPCUIPresenter::ShowProgressBar(Seconds duration, Action OnProgressComplete,
                                      std::function<bool()> forceCompleteTrigger)
 {
+    if (isDestroying)
+        return;
     if (duration == 0s) {
         OnProgressComplete();
         return;
@@ -66,6 +68,8 @@ void NPCUIPresenter::ShowProgressBar(Seconds duration, Action OnProgressComplete
 
 void NPCUIPresenter::ShowExpression(NPCPresenter::AnimationState expressionType)
 {
+    if (isDestroying)
+        return;
     if (!expression) {
         expression = Self()
                          .AddChild("Expression", {0, 0.5f, 0})

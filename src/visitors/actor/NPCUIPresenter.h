@@ -17,7 +17,11 @@ public:
     void ShowExpression(NPCPresenter::AnimationState expressionType);
 
 private:
+    void OnDestroy() override { isDestroying = true; }
     void BuildProgressBar();
+
+    /// From then on it shows nothing.
+    bool isDestroying = false;
 
     engine::Ref<engine::Object> progressBarGO;
     engine::Ref<engine::ui::Image> progressBar;

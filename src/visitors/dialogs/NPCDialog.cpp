@@ -20,23 +20,94 @@ public:
     enum class UnlockState { Unlocked, UnlockEnable, UnlockDisable };
 
     Ref<ui::Image> bgImage;
+    SpritePtr bgUnlocked = kit::SpriteOf(kit::Surface::Tile);
+    SpritePtr bgUnlockEnable = kit::SpriteOf(kit::Surface::Gold);
+    SpritePtr bgUnlockDisable = kit::SpriteOf(kit::Surface::Muted);
     Ref<ui::Image> Icon;
+    SpritePtr unknownIcon = kit::IconSprite("Unknown");
     Ref<ui::Text> npcName;
     Ref<ui::Text> description;
     Ref<Object> unlocked;
     Ref<ui::Button> unlockButton;
 
-    void SetModel(const NPCMetaData& type, UnlockState state)
+    NPCInfoCellView& SetModel(const NPCMetaData& type, UnlockState state)
     {
-        constexpr kit::Surface SURFACES[] = {kit::Surface::Tile, kit::Surface::Gold, kit::Surface::Muted};
-        const bool inReach = state != UnlockState::UnlockDisable;
-        bgImage->SetSprite(kit::SpriteOf(SURFACES[static_cast<int>(state)]));
-        Icon->SetSprite(inReach ? SpriteManager::Instance().NpcIcons().ValueOr(type.ID) : kit::IconSprite("Unknown"));
-        npcName->SetText(I18N::Text(type.ID));
-        description->SetText(inReach ? BonusLineOf(type) : I18N::Text("npc_disinterested"));
-        description->SetTint(Color::Hex(inReach ? 0x4BBD3C : 0xF34347));
+        constexpr Color BONUS = Color::Hex(0x4BBD3C);
+        constexpr Color DISINTERESTED = Color::Hex(0xF34347);
+        SetName(I18N::Text(type.ID));
+        SetUnlockState(state);
+        if (state == UnlockState::UnlockDisable) {
+            SetUnkonwnIcon();
+            SetDescription(I18N::Text("npc_disinterested"));
+            SetDescriptionColor(DISINTERESTED);
+            return *this;
+        }
+        SetIcon(type.ID);
+        SetDescription(BonusLineOf(type));
+        SetDescriptionColor(BONUS);
+        if (state == UnlockState::UnlockEnable)
+            SetUnlockPrice(type.UnlockType, type.UnlockPrice);
+        return *this;
+    }
+
+    NPCInfoCellView& SetUnlockState(UnlockState state)
+    {
+        switch (state) {
+        case UnlockState::Unlocked: bgImage->SetSprite(bgUnlocked); break;
+        case UnlockState::UnlockEnable: bgImage->SetSprite(bgUnlockEnable); break;
+        case UnlockState::UnlockDisable: bgImage->SetSprite(bgUnlockDisable); break;
+        }
         unlocked->SetActive(state == UnlockState::Unlocked);
         unlockButton->Self().SetActive(state == UnlockState::UnlockEnable);
+        return *this;
+    }
+
+    NPCInfoCellView& SetUnlockButtonListener(Action action)
+    {
+        unlockButton->onClick.Clear();
+        unlockButton->onClick.Add(*unlockButton, [action = std::move(action)] {
+            if (action)
+                action();
+        });
+        return *this;
+    }
+
+    NPCInfoCellView& SetUnlockPrice(int currency, double amount)
+    {
+        ShowUnlockPrice(*unlockButton, currency, amount);
+        return *this;
+    }
+
+    /// Keeps the icon that it has when there is none of that name.
+    NPCInfoCellView& SetIcon(const std::string& name)
+    {
+        if (auto icon = SpriteManager::Instance().NpcIcons().ValueOr(name))
+            Icon->SetSprite(std::move(icon));
+        return *this;
+    }
+
+    NPCInfoCellView& SetUnkonwnIcon()
+    {
+        Icon->SetSprite(unknownIcon);
+        return *this;
+    }
+
+    NPCInfoCellView& SetName(const std::string& text)
+    {
+        npcName->SetText(text);
+        return *this;
+    }
+
+    NPCInfoCellView& SetDescription(const std::string& text)
+    {
+        description->SetText(text);
+        return *this;
+    }
+
+    NPCInfoCellView& SetDescriptionColor(Color color)
+    {
+        description->SetTint(color);
+        return *this;
     }
 };
 
@@ -81,6 +152,7 @@ void NPCDialog::Initialize()
     std::ranges::copy(director.UnlockEnableNpcMetaData(), std::back_inserter(npcMetaDatas));
     unlockEnableNPCCount = GetNumberOfCells() - unlockedNPCCount;
     std::ranges::copy(director.UnlockUnableNPCMetaData(), std::back_inserter(npcMetaDatas));
+    unlockDisableNPCCount = GetNumberOfCells() - unlockedNPCCount - unlockEnableNPCCount;
     scroller->ReloadData();
 }
 
@@ -106,7 +178,7 @@ void NPCDialog::Dismiss()
 
 float NPCDialog::GetCellViewSize(int /*index*/)
 {
-    return 140;
+    return cellViewHeight;
 }
 
 Component& NPCDialog::GetCellView(ui::RecyclingList& list, int index)
@@ -115,9 +187,8 @@ Component& NPCDialog::GetCellView(ui::RecyclingList& list, int index)
     const auto state = index < unlockedNPCCount                          ? Unlocked
                        : index < unlockedNPCCount + unlockEnableNPCCount ? UnlockEnable
                                                                          : UnlockDisable;
-    auto& cell = list.GetCellView<NPCInfoCellView>(CELL_ADDRESS);
-    cell.SetModel(*npcMetaDatas[index], state);
+    auto& cell = list.GetCellView<NPCInfoCellView>(CELL_ADDRESS).SetModel(*npcMetaDatas[index], state);
     if (state == UnlockEnable)
-        OfferVisitorKind(*cell.unlockButton, *npcMetaDatas[index], EVENT_NAME, [this] { Refresh(); });
+        cell.SetUnlockButtonListener(UnlockAction(*npcMetaDatas[index], EVENT_NAME, [this] { Refresh(); }));
     return cell;
 }

@@ -26,6 +26,9 @@ private:
     void Initialize();
 
     std::vector<const KRGame::NPCMetaData*> npcMetaDatas;
+    /// Of every row.
+    float cellViewHeight = 140;
     int unlockedNPCCount = 0;
     int unlockEnableNPCCount = 0;
+    int unlockDisableNPCCount = 0;
 };

@@ -22,11 +22,23 @@ std::optional<Tile> TileOf(std::string_view plotId)
     return tile;
 }
 
+/// The plots whose tiles carry the nest's number: the third and fourth only from three plots on, the rest from five.
+std::vector<std::string> TaggedPlotsOf(const NestMetadataModel& nest)
+{
+    std::vector plots{nest.initGroundID, nest.groundID2};
+    if (nest.groundCount >= 3)
+        plots.insert(plots.end(), {nest.groundID3, nest.groundID4});
+    if (nest.groundCount >= 5)
+        plots.insert(plots.end(), {nest.groundID5, nest.groundID6, nest.groundID7, nest.groundID8});
+    std::erase(plots, "");
+    return plots;
+}
+
 void OpenForNest(const std::string& plotId)
 {
     AStarManager::SetDinoTileWalkable(plotId, true);
     for (const auto& [nestID, nest] : KRGame::Nests().MetaModels()) {
-        if (std::ranges::count(nest.GroundIDs(), plotId) > 0) {
+        if (std::ranges::count(TaggedPlotsOf(nest), plotId) > 0) {
             AStarManager::SetDinoTileTag(plotId, std::stoi(nestID.substr(nestID.find('_') + 1)));
             return;
         }

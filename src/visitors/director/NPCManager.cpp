@@ -59,9 +59,15 @@ void NPCManager::Initialize(engine::Object& parent)
 
 void NPCManager::Spawn()
 {
-    const ConstructionItemModel* gate = Constructions().ItemModel(TicketGateManager::GateKeys::GATE_1_ID);
-    if (!hasReceivedInitGroundLoaded || !gate || !gate->IsUnlocked())
+    if (!hasReceivedInitGroundLoaded)
         return;
+    if (!hasGenNpcModels) {
+        const ConstructionItemModel* gate = Constructions().ItemModel(TicketGateManager::GateKeys::GATE_1_ID);
+        if (!gate || !gate->IsUnlocked())
+            return;
+        generateNpcModel = MakeNormalPeriod();
+        hasGenNpcModels = true;
+    }
 
     const float now = engine::RunTime();
     int count = 0;
@@ -69,6 +75,7 @@ void NPCManager::Spawn()
         for (const std::string& id : generateNpcModel->TakeDue(now))
             count += TryGenerateWharfNPC(id, ConsFunctions().WharfManager().RandomUnlockedUnfullWharf());
     }
+    // A row without visitors makes no period; the next tick tries again, in case the row has changed.
     if (!generateNpcModel || generateNpcModel->IsOver(now))
         generateNpcModel = MakeNormalPeriod();
     if (extraGenerateNormalNpcModel) {
@@ -87,10 +94,12 @@ std::optional<NPCManager::GenerateNormalNpcModel> NPCManager::MakeNormalPeriod()
         return std::nullopt;
     const float now = engine::RunTime();
     GenerateNormalNpcModel period{now + NPC_CREATE_PERIOD_TIME};
-    for (int i = 0; i < genNPCCountPerMin; ++i) {
+    for (int i = 0; i < genNPCCountPerMin; ++i)
         period.NPCIDs.push_back(RandomSelectSingleNpcID());
+    for (int i = 0; i < genNPCCountPerMin; ++i) {
+        const int second = GameHelper::random().Next(NPC_CREATE_PERIOD_TIME);
         period.npcCreateTs.push_back(
-            static_cast<float>(now + GameHelper::random().NextDouble() * NPC_CREATE_PERIOD_TIME));
+            static_cast<float>(static_cast<double>(now) + second + GameHelper::random().NextDouble()));
     }
     std::ranges::sort(period.npcCreateTs);
     return period;
@@ -213,7 +222,7 @@ NPCPresenter* NPCManager::GenerateNPCPresenter(const ModelPtr& npcModel, engine:
 void NPCManager::ManyTouristsNeedComing()
 {
     ManyTouristsLeave();
-    liner = engine::Instantiate("Liner");
+    liner = engine::Instantiate("Liner").SetPosition({-84, 0, -136}).SetEulerAngles({0, -11.5f, 0});
     auto& boosts = Hub().BuffManager();
     boosts.TheLastTimeManyTouristsCamed = engine::UnixMs() / 1000;
     boosts.IncreaseManyTourists();
@@ -222,9 +231,11 @@ void NPCManager::ManyTouristsNeedComing()
 
 void NPCManager::ManyTouristsComing()
 {
+    if (!liner)
+        return;
     if (auto* hud = UIPanelPresenter::Find())
         hud->ShowManyTouristComingTip();
-    liner->SetPosition({-95.8f, 0, -23});
+    liner->SetPosition({-95.8f, 0, -23}).SetRotation(engine::UNROTATED);
     engine::Sequence(*liner)
         .Append(engine::MoveTo(*liner, engine::Axis::X, 0.9f, 2s))
         .AppendCallback([this] { extraGenerateNormalNpcModel = MakeLinerPeriod(); })
@@ -241,12 +252,16 @@ void NPCManager::ManyTouristsLeave()
 void NPCManager::NPCLeaveWithShip(const NPCModel& npc, engine::Action call)
 {
     auto& harbours = ParkingLotManager::Instance();
-    if (npc.level == NPCModel::Level::Important)
-        harbours.SingleTaxiShipExit(WharfTag::Wharf1, std::move(call));
-    else if (npc.isDoubleTmpNPC)
-        harbours.SingleTaxiShipExit(npc.WharfTag, std::move(call));
-    else
+    if (npc.level != NPCModel::Level::Important && !npc.isDoubleTmpNPC) {
         harbours.SingleShipExit(npc.ID, std::move(call));
+        return;
+    }
+    const NPCModel::PurposeModel* stop = npc.CurrentPurposeModel();
+    const std::string_view name = stop ? std::string_view(stop->Destination.Name) : std::string_view();
+    const WharfTag wharf = name.starts_with("Wharf2")   ? WharfTag::Wharf2
+                           : name.starts_with("Wharf3") ? WharfTag::Wharf3
+                                                        : WharfTag::Wharf1;
+    harbours.SingleTaxiShipExit(wharf, std::move(call));
 }
 
 void NPCManager::NPCMissionComplete(const NPCModel& npcModel, engine::Object* object)

@@ -36,16 +36,17 @@ public:
             "KR.StorageKeys.NPCManager.SENIOR_TASK_OBTAIN_REWARD_COUNT";
     };
 
-    /// Where visitors stand at a sight, and what they face.
+    /// Where visitors stand at a sight, and what they face. Points are written as {"x", "y", "z"}.
     struct VisitMetaData {
         std::string ID;
-        std::vector<engine::Vec3> Positions;
+        std::vector<engine::Vec3> positionInfos;
         std::optional<engine::Vec3> lookAtPositionInfo;
 
+        const std::vector<engine::Vec3>& Positions() const { return positionInfos; }
         engine::Vec3 LookAtPosition() const { return lookAtPositionInfo.value_or(engine::FORWARD); }
         void Describe(engine::Record& record)
         {
-            record("id", ID)("positions", Positions)("look_at_position", lookAtPositionInfo);
+            record("id", ID)("positions", positionInfos)("look_at_position", lookAtPositionInfo);
         }
     };
 
@@ -53,12 +54,25 @@ public:
     using ModelPtr = std::shared_ptr<NPCModel>;
     using WharfTag = KRGame::WharfManager::WharfTag;
     using Catalogue = engine::OrderedMap<std::string, KRGame::NPCMetaData>;
+    /// By the rows' "ConstructionMin" as decimal texts.
+    using SpawnTable = engine::OrderedMap<std::string, KRGame::NPCGenerateData>;
     using Types = std::vector<const KRGame::NPCMetaData*>;
     using IDs = std::vector<std::string>;
 
     // The kinds of visitor.
     void LoadData();
+    static Catalogue GetBaseNPCModels();
+    static SpawnTable GetBaseNPCGenerateData();
+    // The stored lists, in the order they grew. Only a list that holds something is written.
+    static IDs GetUnlockedNPCItemStrs();
+    static void SaveUnlockedNPCItems(const IDs& ids);
+    static IDs GetUnlockEnableNPCItemStrs();
+    static void SaveUnlockEnableNPCItems(const IDs& ids);
+    void RefreshUnlockedNPCItemStrs();
     const Catalogue& BaseNpcDataDict() const { return baseNpcDataDict; }
+    const SpawnTable& BaseNPCGenerateDataDict() const { return baseNPCGenerateDataDict; }
+    /// In ascending order, from the row in force on.
+    std::deque<std::string> BaseNPCGenerateKeys;
     IDs UnlockedNPCItemStrs() const { return unlockedNPCItemStrs; }
     // Those that come, those that can be bought, and the rest; each by ascending weight.
     Types UnlockedNPCMetaData() const { return SortedTypes(unlockedNPCItemStrs); }
@@ -158,10 +172,11 @@ private:
     void CloseTask(const std::string& id);
 
     Catalogue baseNpcDataDict;
-    /// Ascending, from the one in force on.
-    std::deque<KRGame::NPCGenerateData> spawnRows;
+    SpawnTable baseNPCGenerateDataDict;
     IDs unlockedNPCItemStrs;
     IDs unlockEnableNPCItemStrs;
+    /// The rate that the wharves were last told of.
+    int tmpGenNPCCountPerMin = 0;
     int maxNPCCount = 0;
     float singleNPCVisitTotalTime = 0;
 
@@ -175,6 +190,7 @@ private:
     /// The liner's.
     std::optional<GenerateNormalNpcModel> extraGenerateNormalNpcModel;
     engine::Ref<engine::Object> liner;
+    bool hasGenNpcModels = false;
     bool hasReceivedInitGroundLoaded = false;
     engine::Timer timer;
 

@@ -24,6 +24,19 @@ NPCManager::IDs LoadIDs(std::string_view key)
     return SavedState::Load<NPCManager::IDs>(key).value_or(NPCManager::IDs{});
 }
 
+/// An empty list leaves what was stored.
+void SaveIDs(std::string_view key, const NPCManager::IDs& ids)
+{
+    if (!ids.empty())
+        SavedState::Save(key, ids);
+}
+
+/// Keys are the rows' "ConstructionMin" as decimal texts; one that is not a number sorts first.
+int KeyNumber(const std::string& key)
+{
+    return engine::ParseInt(key).value_or(std::numeric_limits<int>::min());
+}
+
 bool TryPayFor(const NPCMetaData& type)
 {
     const auto currency = static_cast<CurrencyType>(type.UnlockType);
@@ -51,19 +64,55 @@ void NPCGenerateData::Describe(engine::Record& record)
     record("NPCCountPerMin", NPCCountPerMin)("maxUser", MaxUser)("SingleNPCVisitTotalTime", SingleNPCVisitTotalTime);
 }
 
+NPCManager::Catalogue NPCManager::GetBaseNPCModels()
+{
+    return GameHelper::ReadTable<Catalogue>("Data/NPCItems").value_or(Catalogue{});
+}
+
+NPCManager::SpawnTable NPCManager::GetBaseNPCGenerateData()
+{
+    return GameHelper::ReadTable<SpawnTable>("Data/NPCCountPerMin").value_or(SpawnTable{});
+}
+
+NPCManager::IDs NPCManager::GetUnlockedNPCItemStrs()
+{
+    IDs ids = LoadIDs(Keys::UNLOCKED_NPC_ITEMS);
+    if (ids.empty())
+        ids.assign(FIRST_TYPES.begin(), FIRST_TYPES.end());
+    return ids;
+}
+
+void NPCManager::SaveUnlockedNPCItems(const IDs& ids)
+{
+    SaveIDs(Keys::UNLOCKED_NPC_ITEMS, ids);
+}
+
+NPCManager::IDs NPCManager::GetUnlockEnableNPCItemStrs()
+{
+    return LoadIDs(Keys::UNLOCK_ENABLE_NPC_ITEMS);
+}
+
+void NPCManager::SaveUnlockEnableNPCItems(const IDs& ids)
+{
+    SaveIDs(Keys::UNLOCK_ENABLE_NPC_ITEMS, ids);
+}
+
 void NPCManager::LoadData()
 {
-    baseNpcDataDict = GameHelper::ReadTable<Catalogue>("Data/NPCItems").value_or(Catalogue{});
-
-    using Rows = std::map<int, NPCGenerateData>;
-    spawnRows.clear();
-    for (const auto& [from, row] : GameHelper::ReadTable<Rows>("Data/NPCCountPerMin").value_or(Rows{}))
-        spawnRows.push_back(row);
-
-    unlockedNPCItemStrs = LoadIDs(Keys::UNLOCKED_NPC_ITEMS);
-    if (unlockedNPCItemStrs.empty())
-        unlockedNPCItemStrs.assign(FIRST_TYPES.begin(), FIRST_TYPES.end());
+    baseNpcDataDict = GetBaseNPCModels();
+    baseNPCGenerateDataDict = GetBaseNPCGenerateData();
+    RefreshUnlockedNPCItemStrs();
     RefreshUnlockEnableNPCItemStrs();
+
+    BaseNPCGenerateKeys.clear();
+    for (const auto& [key, row] : baseNPCGenerateDataDict)
+        BaseNPCGenerateKeys.push_back(key);
+    std::ranges::sort(BaseNPCGenerateKeys, {}, KeyNumber);
+}
+
+void NPCManager::RefreshUnlockedNPCItemStrs()
+{
+    unlockedNPCItemStrs = GetUnlockedNPCItemStrs();
 }
 
 bool NPCManager::IsKnown(const std::string& id) const
@@ -73,7 +122,7 @@ bool NPCManager::IsKnown(const std::string& id) const
 
 void NPCManager::RefreshUnlockEnableNPCItemStrs()
 {
-    unlockEnableNPCItemStrs = LoadIDs(Keys::UNLOCK_ENABLE_NPC_ITEMS);
+    unlockEnableNPCItemStrs = GetUnlockEnableNPCItemStrs();
     for (const std::string& id : unlockedNPCItemStrs)
         std::erase(unlockEnableNPCItemStrs, id);
     const auto nests = Nests().NPCVisitableNestModels();
@@ -85,17 +134,27 @@ void NPCManager::RefreshUnlockEnableNPCItemStrs()
 
 void NPCManager::RefreshGenNPCInfo()
 {
-    if (spawnRows.empty())
+    if (BaseNPCGenerateKeys.empty())
         return;
     const int built = Constructions().UnlockedConstructionsCount();
-    while (spawnRows.size() > 1 && spawnRows[1].ConstructionMin <= built)
-        spawnRows.pop_front();
+    // The last row that the park has grown into; rows before it are not looked at again.
+    std::string chosen = BaseNPCGenerateKeys.front();
+    for (const std::string& key : BaseNPCGenerateKeys) {
+        if (baseNPCGenerateDataDict.at(key).ConstructionMin > built)
+            break;
+        chosen = key;
+    }
+    while (BaseNPCGenerateKeys.front() != chosen)
+        BaseNPCGenerateKeys.pop_front();
 
-    const NPCGenerateData& row = spawnRows.front();
+    const NPCGenerateData& row = baseNPCGenerateDataDict.at(chosen);
     maxNPCCount = row.MaxUser;
     singleNPCVisitTotalTime = static_cast<float>(row.SingleNPCVisitTotalTime);
-    if (std::exchange(genNPCCountPerMin, row.NPCCountPerMin) != row.NPCCountPerMin)
+    genNPCCountPerMin = row.NPCCountPerMin;
+    if (genNPCCountPerMin != tmpGenNPCCountPerMin) {
+        tmpGenNPCCountPerMin = genNPCCountPerMin;
         ConsFunctions().WharfManager().RefreshTotalNpcRate();
+    }
     Bus().PostNotification(EventName::RefreshGenNPCInfoChanged);
 }
 
@@ -156,7 +215,7 @@ bool NPCManager::TryUnlockedNPC(const std::string& id)
         return false;
 
     unlockedNPCItemStrs.push_back(id);
-    SavedState::Save(Keys::UNLOCKED_NPC_ITEMS, unlockedNPCItemStrs);
+    SaveUnlockedNPCItems(unlockedNPCItemStrs);
     Bus().PostNotification(EventName::NPCUnlocked);
     std::erase(unlockEnableNPCItemStrs, type->ID);
     Hub().MainMissionsManager().RefreshIf(MainMissionsManager::MissionConditionType::OwnAssignedNpc);
@@ -170,7 +229,7 @@ void NPCManager::NestSettledDino(const std::string& nestID)
     if (drawn == baseNpcDataDict.end() || IsKnown(drawn->first))
         return;
     unlockEnableNPCItemStrs.push_back(drawn->first);
-    SavedState::Save(Keys::UNLOCK_ENABLE_NPC_ITEMS, unlockEnableNPCItemStrs);
+    SaveUnlockEnableNPCItems(unlockEnableNPCItemStrs);
     Dialogs().GetNewNPCDialog().SetInfo(drawn->second).Show();
     if (const auto onClue = std::exchange(OnNPCCluesShow, {}))
         onClue();

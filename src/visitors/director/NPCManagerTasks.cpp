@@ -11,12 +11,11 @@ using namespace KRGame;
 
 namespace {
 
-struct Range {
-    int min;
-    int max;
-
-    int Draw() const { return GameHelper::random().Next(min, max + 1); }
-};
+/// Both ends included.
+int Draw(int min, int max)
+{
+    return GameHelper::random().Next(min, max + 1);
+}
 
 constexpr int npcTaskMinLevel = 9;
 constexpr int npcTaskMinNpcActiveCount = 6;
@@ -29,12 +28,25 @@ constexpr std::size_t REMEMBERED_TASKS = 50;
 constexpr std::size_t SKIPPED_STOPS = 2;
 
 // Coins are given as seconds of the park's income.
-constexpr Range normalCoinSeconds{30, 60};
-constexpr Range normalDiamonds{1, 3};
-constexpr Range seniorCoinSeconds{90, 180};
-constexpr Range seniorDiamonds{5, 10};
+constexpr int normalCoinMinSeconds = 30;
+constexpr int normalCoinMaxSeconds = 60;
+constexpr int normalMinDiamond = 1;
+constexpr int normalMaxDiamond = 3;
+constexpr double normalDiamondPercentage = 1.0;
+constexpr int seniorCoinMinSeconds = 90;
+constexpr int seniorCoinMaxSeconds = 180;
+constexpr int seniorMinDiamond = 5;
+constexpr int seniorMaxDiamond = 10;
 constexpr double seniorFossilPercentage = 0.5;
 constexpr auto seniorRewardFossilID = "fossil_npc_task";
+
+bool MayBeLedTo(const std::string& id)
+{
+    const auto visited = Constructions().IsEnableForNpcToVisitCons();
+    return Constructions().IsDisplaying(id) && std::ranges::any_of(visited, [&](const ConstructionItemModel* model) {
+               return model->ConstructionID == id;
+           });
+}
 
 /// Null when the route has no fitting stop.
 std::shared_ptr<TaskModel> MakeTaskFor(const NPCModel& visitor)
@@ -43,7 +55,7 @@ std::shared_ptr<TaskModel> MakeTaskFor(const NPCModel& visitor)
     const auto stops = visitor.VisitReleasePurpose();
     for (std::size_t i = SKIPPED_STOPS; i < stops.size(); ++i) {
         const std::string& id = stops[i].Destination.Name;
-        if (!Constructions().IsDisplaying(id))
+        if (!MayBeLedTo(id))
             continue;
         if (const auto* zone = Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel(id)))
             candidates.push_back({id, zone->Position()});
@@ -51,14 +63,15 @@ std::shared_ptr<TaskModel> MakeTaskFor(const NPCModel& visitor)
     if (candidates.empty())
         return nullptr;
 
+    const double income = BuffManager::IncomeWithBoosts();
     auto task = std::make_shared<TaskModel>();
     task->Destination = candidates[GameHelper::random().Next(static_cast<int>(candidates.size()))];
     task->PurposeIconStr = task->Destination.Name;
-    const double income = BuffManager::IncomeWithBoosts();
-    task->NormalCoin = income * normalCoinSeconds.Draw() / 60;
-    task->NormalDiamond = normalDiamonds.Draw();
-    task->SeniorCoin = income * seniorCoinSeconds.Draw() / 60;
-    task->SeniorDiamond = seniorDiamonds.Draw();
+    task->NormalCoin = income * Draw(normalCoinMinSeconds, normalCoinMaxSeconds) / 60;
+    task->NormalDiamond =
+        GameHelper::random().NextDouble() <= normalDiamondPercentage ? Draw(normalMinDiamond, normalMaxDiamond) : 0;
+    task->SeniorCoin = income * Draw(seniorCoinMinSeconds, seniorCoinMaxSeconds) / 60;
+    task->SeniorDiamond = Draw(seniorMinDiamond, seniorMaxDiamond);
     if (NPCManager::ObtainSeniorTaskRewardCount() == 0 || GameHelper::random().NextDouble() <= seniorFossilPercentage)
         task->SeniorFossilMetaID = seniorRewardFossilID;
     return task;
@@ -113,7 +126,7 @@ void NPCManager::RefreshTaskNPCs()
 
 void NPCManager::OnDinoRemoveFromNest(const std::string& speciesPath)
 {
-    for (const std::string& id : npcTaskEffectingNPCIDs) {
+    for (const std::string& id : IDs(npcTaskEffectingNPCIDs)) {
         if (const auto visitor = ActiveNPCPresenters.ValueOr(id))
             visitor->OnDinoRemoveFromNest(speciesPath);
     }

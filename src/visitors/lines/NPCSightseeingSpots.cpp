@@ -38,6 +38,8 @@ bool NPCSightseeingSpots::NPCEnterSightseeingSpots(NPCPresenter& visitor)
         if (!spot.NPC)
             free.push_back(&spot);
     }
+    if (free.empty())
+        return false;
     auto& spot = *free[KRGame::GameHelper::random().Next(static_cast<int>(free.size()))];
     spot.NPC = visitor;
     spot.IsArrive = false;
@@ -51,6 +53,7 @@ bool NPCSightseeingSpots::NPCExitSightseeingSpots(NPCPresenter& visitor)
     if (held == spots.end())
         return false;
     held->NPC = nullptr;
+    held->IsArrive = false;
     return true;
 }
 

@@ -217,6 +217,7 @@ bool ParkingLotManager::SingleShipEnter(const std::string& npcID, Tag wharfTag, 
             .ToBerth(*space);
         space->Ship = ship;
         space->Arrival = voyage.Moves();
+        Run(voyage.Moves());
     } else {
         CallAtWharf(ship, *lot, std::move(onArrived), [this, &ship] { PutShipBackToPool(ship); });
     }
@@ -246,9 +247,11 @@ void ParkingLotManager::SingleShipExit(const std::string& npcID, Action onBoardi
     // A visitor who is turned away at the gates can be back before its ship has moored.
     space.Arrival.Complete();
     Object& ship = *std::exchange(space.Ship, nullptr);
-    Voyage(ship, lot).FromItsBerth().LieAlongside(EitherBroadside(), std::move(onBoarding)).ToTheSea([this, &ship] {
+    Voyage voyage(ship, lot);
+    voyage.FromItsBerth().LieAlongside(EitherBroadside(), std::move(onBoarding)).ToTheSea([this, &ship] {
         PutShipBackToPool(ship);
     });
+    Run(voyage.Moves());
 }
 
 bool ParkingLotManager::SingleTaxiShipEnter(Tag wharfTag, Action onArrived)
@@ -269,10 +272,22 @@ void ParkingLotManager::SingleTaxiShipExit(Tag wharfTag, Action onBoarding)
 
 void ParkingLotManager::CallAtWharf(Object& ship, const ParkingLot& parkingLot, Action atWharf, Action atSea)
 {
-    Voyage(ship, parkingLot)
-        .FromTheSea()
-        .LieAlongside(EitherBroadside(), std::move(atWharf))
-        .ToTheSea(std::move(atSea));
+    Voyage voyage(ship, parkingLot);
+    voyage.FromTheSea().LieAlongside(EitherBroadside(), std::move(atWharf)).ToTheSea(std::move(atSea));
+    Run(voyage.Moves());
+}
+
+void ParkingLotManager::Run(const Tween& moves)
+{
+    std::erase_if(animSequences, [](const Tween& each) { return !each.IsActive(); });
+    animSequences.push_back(moves);
+}
+
+void ParkingLotManager::OnDestroy()
+{
+    for (Tween& moves : animSequences)
+        moves.Kill();
+    animSequences.clear();
 }
 
 void ParkingLotManager::GenerateShipsForInitialNPCs(const std::vector<std::shared_ptr<KRGame::NPCModel>>& npcModels)

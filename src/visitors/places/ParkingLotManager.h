@@ -52,6 +52,8 @@ public:
     Markers wharf3ParkingSpaceTransforms;
     engine::Seconds CameraMoveDuration = 1s;
     engine::OrderedMap<WharfTag, ParkingLot> ParkingLots;
+    /// The ships' moves that are under way. Destroying the harbours stops them where they are.
+    std::vector<engine::Tween> animSequences;
 
     void Initialize();
     void RebornNeeded() { ParkingLots.clear(); }
@@ -81,7 +83,9 @@ public:
     void PutTaxiShipBackToPool(engine::Object& ship);
 
 private:
+    void OnDestroy() override;
     const Markers& MarkersOf(WharfTag wharfTag) const;
+    void Run(const engine::Tween& moves);
     /// In from the sea, a stop at the wharf, and out again.
     void CallAtWharf(engine::Object& ship, const ParkingLot& parkingLot, engine::Action atWharf, engine::Action atSea);
 

@@ -11,6 +11,7 @@ namespace PlayRoom::NPC {
 namespace {
 
 constexpr std::size_t STEPS_BEHIND = 10;
+constexpr std::size_t characterPositionMaxCount = 30;
 /// Squared.
 constexpr float LEAST_STEP = 0.001f;
 
@@ -43,6 +44,8 @@ void NPCFollowPresenter::OnUpdate()
 {
     const auto& avatar = KRGame::Hub().CharacterManager();
     const engine::Vec3 position = avatar.CurrentCharacterObjTransform().Position();
+    if (trail.size() >= characterPositionMaxCount)
+        trail.pop_front();
     if (trail.empty() || engine::SqrDistance(trail.back().position, position) > LEAST_STEP)
         trail.push_back({position, avatar.CurrentCharacterTransform().Rotation()});
 

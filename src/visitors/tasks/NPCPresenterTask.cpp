@@ -90,7 +90,8 @@ void NPCPresenter::RefreshTaskActive(const std::optional<std::string>& escortedI
 {
     SetTaskOffered(!escortedID && taskAnim.IsRunning());
     if (escortedID == NpcModel->ID) {
-        bubbleImage->SetSprite(NpcModel->taskModel->Icon());
+        if (auto icon = NpcModel->taskModel->Icon())
+            bubbleImage->SetSprite(std::move(icon));
         taskBubble->SetActive(true);
     }
 }
@@ -143,7 +144,11 @@ void NPCPresenter::RefuseTask()
 void NPCPresenter::OnDinoRemoveFromNest(const std::string& speciesPath)
 {
     const TaskModel& task = *NpcModel->taskModel;
-    const auto isOfSpecies = [&](const DinoModel& dino) { return dino.metadata->path == speciesPath; };
+    // The dinosaur that was taken away is still owned while this is told, and may stay owned in the backpack: what
+    // counts is whether one of its kind is still to be seen in a nest.
+    const auto isOfSpecies = [&](const DinoModel& dino) {
+        return dino.HaveNest() && dino.metadata->path == speciesPath;
+    };
     if (task.Purpose == TaskModel::TaskPurpose::FindDino && task.PurposeIconStr == speciesPath &&
         taskAnim.IsRunning() && Hub().DinoManager().Select(isOfSpecies).empty())
         RefuseTask();

@@ -28,7 +28,8 @@ const engine::Template NPC_TASK_DIALOG("NPCTaskDialog", BuildNPCTaskDialog);
 
 NPCTaskDialog& NPCTaskDialog::SetType(const KRGame::TaskModel& task)
 {
-    bubbleImage->SetSprite(task.Icon());
+    if (auto icon = task.Icon())
+        bubbleImage->SetSprite(std::move(icon));
     return *this;
 }
 

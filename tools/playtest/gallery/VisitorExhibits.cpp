@@ -69,8 +69,8 @@ const Exhibit REACTIONS("visitors-reactions", [](Photographer& camera) {
     stand(0).NpcDropMoneyPresenter->PlayOnce(0.2s);
     NPCPresenter& photographer = stand(3);
     photographer.PlayAnim(Anim::TakePicture);
-    photographer.NpcPhonePresenter->ShowPhone();
-    photographer.NpcPhonePresenter->TakePicture(0.55s);
+    photographer.npcPhonePresenter->ShowPhone();
+    photographer.npcPhonePresenter->TakePicture(0.55s);
     camera.Shoot("visitors-reactions");
 });
 
