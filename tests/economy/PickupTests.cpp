@@ -83,7 +83,11 @@ protected:
     void WalkOnto(Vec3 place)
     {
         for (const auto& [dx, dz] : {std::pair{0.0f, -3.0f}, {3.0f, 0.0f}, {-3.0f, 0.0f}, {0.0f, 3.0f}}) {
-            PutAvatar(place.x + dx, place.z + dz);
+            try {
+                PutAvatar(place.x + dx, place.z + dz);
+            } catch (const Broken&) {
+                continue; // no floor on that side, such as over a fence's footing or the water
+            }
             play.Wait(0.1s);
             if (hands.TryWalkTo(place, 0.3f, HeldForACloseUp))
                 return;
