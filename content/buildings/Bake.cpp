@@ -42,7 +42,9 @@ void BakeConstruction(Baker& baker, const Construction& construction, int stage)
 {
     const Model model = ModelOf(construction, stage);
     Write(baker, construction.Model(stage), model);
-    const std::string icon = construction.Earns() ? construction.Model(stage) : construction.DisplayKey();
+    // As the game looks it up: wharves, gates, shops and rides by the model of their stage, the rest by name.
+    const bool byModel = construction.Earns() || construction.function == park::Function::Wharf;
+    const std::string icon = byModel ? construction.Model(stage) : construction.DisplayKey();
     baker.Write("Icons/Construction/Construction/" + icon + ".png",
                 IconPng(Portrait(model, construction), BUILDING_VIEW));
 }
