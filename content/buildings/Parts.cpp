@@ -200,7 +200,7 @@ Mesh Frond(float length, float rise, Color color)
 Mesh Palm(float height)
 {
     const Vec3 top(height * 0.1f, height, 0);
-    const Mesh crown = Frond(2, 0.5f, LEAF).Ring(7) + Frond(1.4f, 0.9f, CONFIRM).Ring(5).TurnY(20);
+    const Mesh crown = Frond(2, 0.5f, LEAF).Ring(6) + Frond(1.4f, 0.9f, CONFIRM).Ring(4).TurnY(30);
     const Mesh nuts = Sphere(0.2f, 4).At(0, -0.15f, -0.28f).Ring(3).Paint(DARK_WOOD);
     return Sweep({{{0, 0, 0}, 0.34f}, {{-0.1f, height / 2, 0}, 0.24f}, {top, 0.18f}}, 6, 2).Gradient(DARK_WOOD, WOOD) +
            (crown + nuts).At(top);

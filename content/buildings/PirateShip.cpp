@@ -34,7 +34,7 @@ Mesh Lagoon(Vec2 size, int stage)
                                      {{-0.2f, 2.9f, 0}, 0.32f},
                                      {{-0.9f, 3.1f, 0}, 0.2f},
                                      {{-0.9f, 2.5f, 0}, 0.04f}},
-                                    6, 2);
+                                    6);
         lagoon += (tentacle.Scale(1.3f).At(5.9f, 0.4f, 2.7f) + tentacle.Flipped().Scale(0.8f).At(-6.3f, 0.4f, -1.9f))
                       .Gradient(0x8455D0, PINK);
     }
@@ -62,7 +62,7 @@ Mesh Frame(int stage)
         return frame;
     const Vec3 out(0, 0.15f, -2 * FRAME_Z - 0.25f);
     return frame + Skull(1.9f).TurnX(-12).At(badge) +
-           Bulbs(glm::mix(foot, top, 0.12f) + out, glm::mix(foot, top, 0.82f) + out, 8).Mirrored();
+           Bulbs(glm::mix(foot, top, 0.12f) + out, glm::mix(foot, top, 0.82f) + out, 6).Mirrored();
 }
 
 Mesh Sail(float width, Color cloth, Color stripe)

@@ -21,7 +21,7 @@ Mesh Booth(Vec2 size, const Mood& mood, int stage)
     const float back = size.y / 2;
     const Mesh counter = Block({size.x - 0.2f, 1.1f, DEPTH - 0.2f}).Paint(mood.roof) +
                          Block({0.4f, 1.1f, DEPTH - 0.14f}).Row(4, {0.9f, 0, 0}).Paint(WHITE) +
-                         Block({size.x, 0.16f, DEPTH}, 0.06f).At(0, 1.05f, 0).Paint(stage == 3 ? GOLD : WHITE);
+                         Block({size.x, 0.16f, DEPTH}).At(0, 1.05f, 0).Paint(stage == 3 ? GOLD : WHITE);
     Mesh booth = Block({size.x, 0.06f, size.y}).Paint(PLANKS) + counter.At(0, 0, DEPTH / 2 - back);
     booth += Block({size.x - 0.2f, WALL_HEIGHT, 0.16f}).At(0, 0, back).Paint(mood.wall);
     booth += Block({0.26f, WALL_HEIGHT + 0.2f, 0.26f}).At(size.x / 2 - 0.1f, 0, back).Mirrored().Paint(mood.timber);

@@ -31,7 +31,7 @@ struct Flume {
     /// Draws `profile`, given to the side and up, along the whole way.
     Mesh Trace(const Outline& profile) const
     {
-        constexpr int STEPS = 28;
+        constexpr int STEPS = 18;
         std::vector<std::vector<Vec3>> rails;
         for (const Vec2 point : profile) {
             std::vector<Vec3>& rail = rails.emplace_back();
@@ -51,14 +51,14 @@ struct Flume {
 
     Mesh Channel() const
     {
-        Mesh channel = Trace({{-0.7f, -0.4f}, {-1, 0.45f}, {-0.8f, 0.45f}, {-0.55f, 0}}).Paint(color);
-        channel += Trace({{0.55f, 0}, {0.8f, 0.45f}, {1, 0.45f}, {0.7f, -0.4f}}).Paint(color);
+        Mesh channel = Trace({{-0.7f, -0.4f}, {-0.9f, 0.45f}, {-0.55f, 0}}).Paint(color);
+        channel += Trace({{0.55f, 0}, {0.9f, 0.45f}, {0.7f, -0.4f}}).Paint(color);
         channel += Trace({{-0.55f, 0}, {0.55f, 0}}).Paint(WATER.Lighter(0.3f));
-        for (const float share : {0.17f, 0.42f, 0.6f, 0.76f}) {
+        for (const float share : {0.2f, 0.48f, 0.74f}) {
             const Vec3 top = At(share) - Vec3(0, 0.1f, 0);
             channel += Beam({top.x, end.y - 1, top.z}, top, 0.36f).Paint(WHITE);
         }
-        return channel + Boulder(0.55f, 3).Smooth().At(0, 0, 0.8f).Ring(5).At(end + Vec3(0, 0, -0.3f)).Paint(WHITE);
+        return channel + Boulder(0.6f, 3).Smooth().At(0, 0, 0.8f).Ring(3).At(end + Vec3(0, 0, -0.3f)).Paint(WHITE);
     }
 };
 
@@ -126,7 +126,7 @@ Model WaterSlide(Vec2 footprint, Vec3 splash, int stage)
     Node& ride = model.Add("Ride");
     const auto raftName = [](std::size_t index) { return "Raft" + std::to_string(index + 1); };
     for (std::size_t i = 0; i < flumes.size(); ++i) {
-        const Mesh raft = Torus(0.55f, 0.26f, 8, 4).PaintWedges(8, {Festive(static_cast<int>(i) + 2), WHITE});
+        const Mesh raft = Torus(0.55f, 0.26f, 8, 3).PaintWedges(8, {Festive(static_cast<int>(i) + 2), WHITE});
         ride.Add(raftName(i), raft.At(0, 0.35f, 0), flumes[i].start);
     }
     // A raft shrinks away in the splash, and grows again at the top.

@@ -89,9 +89,9 @@ void AddTailFan(Figure& figure, int count, float length)
 void AddFrill(Figure& figure, float radius, const Mesh& rim, int rimCount)
 {
     radius *= figure.Growth();
-    const Mesh shield = Lathe({{0, -0.2f}, {radius, -0.05f}, {radius, 0.07f}, {0.8f * radius, 0.14f}}, 14, 100)
+    const Mesh shield = Lathe({{0, -0.2f}, {radius, -0.05f}, {radius, 0.07f}, {0.8f * radius, 0.14f}}, 12, 100)
                             .Paint(figure.coat.hide) +
-                        Lathe({{0.8f * radius, 0.14f}, {0, 0.1f}}, 14).Use(MARKINGS);
+                        Lathe({{0.8f * radius, 0.14f}, {0, 0.1f}}, 12).Use(MARKINGS);
     figure.OnHead(
         (shield.TurnX(90) + Fanned(rim.At(0, 0.95f * radius, 0), rimCount, -98, 98)).TurnX(-24).At(0, 0.48f, -0.42f));
 }
@@ -186,7 +186,7 @@ void Ankylosaurus(Figure& figure)
 {
     const Anatomy& anatomy = figure.anatomy;
     const Mesh shell =
-        Dome(1, 1, 12).Scale(anatomy.trunk * Vec3(1.1f, 1.05f, 1.05f)).At(0, anatomy.trunkHeight + 0.06f, -0.05f);
+        Dome(1, 1, 11).Scale(anatomy.trunk * Vec3(1.1f, 1.05f, 1.05f)).At(0, anatomy.trunkHeight + 0.06f, -0.05f);
     Mesh spikes;
     for (const Vec2 place :
          {Vec2(50, 0.08f), {78, 0.08f}, {106, 0.08f}, {136, 0.08f}, {55, 0.8f}, {95, 0.75f}, {140, 0.8f}}) {
@@ -196,7 +196,7 @@ void Ankylosaurus(Figure& figure)
                         root.position + root.normal * figure.Growth() * (0.5f - 0.22f * place.y), 0.19f);
     }
     figure.OnBody(Tinted(shell.Flat()) + spikes.Paint(figure.coat.horn).Mirrored());
-    figure.OnBody(Tinted(Ellipsoid({0.32f, 0.3f, 0.4f}, 7))
+    figure.OnBody(Tinted(Ellipsoid({0.32f, 0.3f, 0.4f}, 6))
                       .At(0.2f, 0, 0)
                       .Mirrored()
                       .Scale(figure.Growth())
@@ -304,15 +304,15 @@ void Pachycephalosaurus(Figure& figure)
 
 void Therizinosaurus(Figure& figure)
 {
-    figure.OnHead(Fanned(Feather(0.8f), 2, -70, -35).At(0.55f, 0.6f, 0.1f).Mirrored());
+    figure.OnHead(Feather(0.9f).TurnZ(-52).At(0.55f, 0.6f, 0.1f).Mirrored());
     for (const float spread : {-0.2f, 0.05f, 0.3f}) {
         const Vec3 root = figure.Hand() + Vec3(0.35f * spread, 0, 0);
         figure.OnArms(
-            figure.Horn(root, root + Vec3(spread, -0.05f, 0.55f), root + Vec3(1.4f * spread, -0.62f, 0.92f), 0.1f));
+            figure.Horn(root, root + Vec3(spread, -0.05f, 0.55f), root + Vec3(1.4f * spread, -0.62f, 0.92f), 0.1f, 3));
     }
     figure.OnNeck(
-        Feather(0.7f).Scale({1.7f, 1, 1}).TurnX(122).At(0, 0, 0.22f).Ring(7).TurnX(18).At(figure.NeckAt(0.6f)));
-    AddTailFan(figure, 5, 1);
+        Feather(0.7f).Scale({2.1f, 1, 1}).TurnX(122).At(0, 0, 0.22f).Ring(4).TurnX(18).At(figure.NeckAt(0.6f)));
+    AddTailFan(figure, 3, 1);
 }
 
 void Gallimimus(Figure& figure)
@@ -356,14 +356,14 @@ void Diplodocus(Figure& figure)
 
 void Smilodon(Figure& figure)
 {
-    const Mesh ear = Ellipsoid({0.3f, 0.34f, 0.14f}, 7).Paint(figure.coat.hide) +
+    const Mesh ear = Ellipsoid({0.3f, 0.34f, 0.14f}, 6).Paint(figure.coat.hide) +
                      Disc(0.17f, 6).TurnX(90).At(0, 0.03f, 0.145f).Paint(palette::PINK);
     const Mesh tuft = Fanned(Feather(0.6f), 2, -125, -90).Use({}).Paint(figure.coat.belly).At(0.72f, -0.3f, 0.1f);
-    const Mesh sabre = figure.Horn({0.33f, -0.4f, 0.98f}, {0.36f, -0.85f, 1.1f}, {0.34f, -1.35f, 0.98f}, 0.14f);
+    const Mesh sabre = figure.Horn({0.33f, -0.4f, 0.98f}, {0.36f, -0.85f, 1.1f}, {0.34f, -1.35f, 0.98f}, 0.14f, 5);
     figure.OnHead((ear.TurnZ(-25).At(0.62f, 0.86f, -0.05f) + tuft + sabre).Mirrored() +
                   Ellipsoid({0.2f, 0.13f, 0.13f}, 6).Paint(0x5A3038).At(0, 0.03f, 1.17f) +
-                  Fanned(Feather(0.42f), 3, -30, 30).TurnX(-55).At(0, 0.8f, 0.56f));
-    figure.OnBody(Tinted(Sphere(0.24f, 6)).At(figure.TailAt(1)));
+                  Fanned(Feather(0.42f), 2, -20, 20).TurnX(-55).At(0, 0.8f, 0.56f));
+    figure.OnBody(Tinted(Sphere(0.24f, 5)).At(figure.TailAt(1)));
 }
 
 void Mammoth(Figure& figure)
@@ -374,21 +374,21 @@ void Mammoth(Figure& figure)
                              {{0, -1, 1.5f}, 0.22f},
                              {{0, -1.15f, 1.95f}, 0.18f},
                              {{0, -0.8f, 2.2f}, 0.17f}},
-                            7, 2);
+                            5);
     const Mesh tusk = Sweep({{{0.42f, -0.5f, 0.65f}, 0.17f},
                              {{0.7f, -0.95f, 1.2f}, 0.16f},
                              {{0.88f, -0.7f, 1.85f}, 0.12f},
                              {{0.72f, -0.05f, 2.05f}, 0.02f}},
-                            5, 2);
-    const Mesh ear = Ellipsoid({0.45f, 0.58f, 0.13f}, 7).Paint(hide.Darker(0.18f)).TurnY(25).At(1.12f, 0.1f, -0.2f);
+                            4);
+    const Mesh ear = Ellipsoid({0.45f, 0.58f, 0.13f}, 5).Paint(hide.Darker(0.18f)).TurnY(25).At(1.12f, 0.1f, -0.2f);
     figure.OnHead(nose.Paint(hide.Lighter(0.1f)) + (tusk.Paint(figure.coat.horn) + ear).Mirrored() +
-                  Feather(0.7f).Scale({1.7f, 1, 2}).TurnX(62).Ring(5).At(0, 0.88f, 0));
+                  Feather(0.7f).Scale({2, 1, 2}).TurnX(62).Ring(3).At(0, 0.88f, 0));
     const Mesh lock =
         Puff({{-0.3f, 0.25f}, {0, -0.55f}, {0.3f, 0.25f}}, 0.24f).TurnY(90).TurnZ(8).Paint(hide.Darker(0.2f));
-    figure.OnBody(lock.Row(4, {0, 0, 0.42f})
+    figure.OnBody(lock.Row(3, {0, 0, 0.56f})
                       .At(0.92f * figure.anatomy.trunk.x, figure.anatomy.trunkHeight - 0.25f, -0.05f)
                       .Mirrored() +
-                  Tinted(Sphere(0.2f, 5)).At(figure.TailAt(1)));
+                  Tinted(Sphere(0.2f, 4)).At(figure.TailAt(1)));
     figure.PlaceCrown({0, 1.05f, 0});
 }
 

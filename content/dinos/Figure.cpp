@@ -50,10 +50,10 @@ float Figure::Growth() const
     return tier == 0 ? 0.82f : 0.94f + 0.06f * tier;
 }
 
-Mesh Figure::Horn(Vec3 base, Vec3 bend, Vec3 tip, float radius) const
+Mesh Figure::Horn(Vec3 base, Vec3 bend, Vec3 tip, float radius, int sides) const
 {
     const auto grown = [&](Vec3 place) { return glm::mix(base, place, Growth()); };
-    return Sweep({{base, radius}, {grown(bend), radius * 0.72f}, {grown(tip), radius * 0.12f}}, 6).Paint(coat.horn);
+    return Sweep({{base, radius}, {grown(bend), radius * 0.72f}, {grown(tip), radius * 0.12f}}, sides).Paint(coat.horn);
 }
 
 void Figure::OnHead(const Mesh& part)
@@ -227,14 +227,13 @@ Mesh Figure::Pillar(Vec3 top) const
     const Vec3 sole(top.x, 0, top.z);
     Mesh leg = Lathe({{0, 0},
                       {1.08f * radius, 0},
-                      {1.06f * radius, 0.18f},
                       {0.95f * radius, 0.45f * top.y},
                       {1.1f * radius, 0.85f * top.y},
                       {0.5f * radius, top.y + radius}},
-                     8, 70)
+                     6, 70)
                    .Gradient(coat.hide.Darker(0.16f), coat.hide);
     for (const float degrees : {-42.0f, 0.0f, 42.0f})
-        leg += Lathe({{0.34f * radius, 0}, {0.27f * radius, 0.36f * radius}, {0, 0.52f * radius}}, 4, 180)
+        leg += Lathe({{0.34f * radius, 0}, {0.27f * radius, 0.36f * radius}, {0, 0.52f * radius}}, 3, 180)
                    .Paint(coat.horn)
                    .At(OnCircle(0.93f * radius, degrees));
     return leg.At(sole);
@@ -246,10 +245,10 @@ Mesh Figure::HindLeg() const
     const Vec3 hip = Hip();
     const Vec3 ankle(hip.x + 0.04f, 0.12f, hip.z - 0.02f);
     const Mesh thigh =
-        Ellipsoid(radius * Vec3(1.1f, 1.55f, 1.45f), 8).At(hip + Vec3(0.04f, -0.1f, 0.04f)).Paint(coat.hide);
+        Ellipsoid(radius * Vec3(1.1f, 1.55f, 1.45f), 7).At(hip + Vec3(0.04f, -0.1f, 0.04f)).Paint(coat.hide);
     const Mesh shin = Sweep({{ankle, 0.66f * radius}, {hip + Vec3(0.04f, -0.2f, -0.08f), 0.8f * radius}}, 6)
                           .Gradient(coat.hide.Darker(0.14f), coat.hide);
-    const Mesh foot = Dome(1, 1, 8)
+    const Mesh foot = Dome(1, 1, 7)
                           .Scale({radius, 0.3f, 0.18f + radius})
                           .At(ankle.x, 0, ankle.z + 0.14f)
                           .Paint(coat.hide.Darker(0.12f));
@@ -261,7 +260,7 @@ Mesh Figure::Claws(Vec3 root, float radius) const
     Mesh claws;
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const Vec3 base = root + radius * Vec3(0.5f * side, 0, -0.15f * std::abs(side));
-        claws += Spike(base, base + radius * Vec3(0.2f * side, -0.2f, 0.95f), 0.3f * radius, 4);
+        claws += Spike(base, base + radius * Vec3(0.2f * side, -0.2f, 0.95f), 0.3f * radius, 3);
     }
     return claws.Paint(coat.horn);
 }

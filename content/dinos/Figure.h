@@ -20,7 +20,7 @@ public:
 
     /// Horns, plates and crests grow with the tier by this factor.
     float Growth() const;
-    Mesh Horn(Vec3 base, Vec3 bend, Vec3 tip, float radius) const;
+    Mesh Horn(Vec3 base, Vec3 bend, Vec3 tip, float radius, int sides = 6) const;
 
     /// Adds a part given in the head's space: its centre is the origin, its radius 1.
     void OnHead(const Mesh& part);

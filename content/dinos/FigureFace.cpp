@@ -13,7 +13,7 @@ Mesh Muzzle(const Snout& snout, int sides)
 {
     const float length = 1 + snout.length - SNOUT_ROOT;
     std::vector<Vec2> profile;
-    for (const Vec2 station : {Vec2(0.85f, 0), {1, 0.35f}, {0.98f, 0.68f}, {0.8f, 0.88f}, {0.45f, 0.98f}, {0, 1}}) {
+    for (const Vec2 station : {Vec2(0.85f, 0), {1, 0.42f}, {0.82f, 0.86f}, {0.45f, 0.98f}, {0, 1}}) {
         const float narrowing = glm::mix(1.0f, snout.taper, std::max(0.0f, station.y - 0.35f) / 0.65f);
         profile.emplace_back(station.x * narrowing, station.y * length);
     }
@@ -30,12 +30,12 @@ Mesh Lens(Vec2 radii, float height, int sides)
 Mesh Eye(Color iris)
 {
     const auto layer = [](const Mesh& lens, Vec3 place) { return lens.TurnX(90).At(place); };
-    const Mesh white = layer(Lens({0.36f, 0.41f}, 0.14f, 12), {0, 0, -0.015f});
+    const Mesh white = layer(Lens({0.36f, 0.41f}, 0.14f, 10), {0, 0, -0.015f});
     const Mesh pupil =
-        layer(Lens({0.26f, 0.31f}, 0.085f, 12), {-0.04f, -0.01f, 0.065f}).PaintVertices([&](const Vertex& vertex) {
+        layer(Lens({0.26f, 0.31f}, 0.085f, 10), {-0.04f, -0.01f, 0.065f}).PaintVertices([&](const Vertex& vertex) {
             return PUPIL.Mix(iris, glm::smoothstep(-0.06f, -0.3f, vertex.position.y));
         });
-    const Mesh glint = Disc(0.095f, 7).At(0.02f, 0.15f, -0.11f) + Disc(0.042f, 5).At(-0.12f, 0.145f, 0.12f);
+    const Mesh glint = Disc(0.095f, 6).At(0.02f, 0.15f, -0.11f) + Disc(0.042f, 4).At(-0.12f, 0.145f, 0.12f);
     return white + pupil + glint.TurnX(90);
 }
 
@@ -43,7 +43,7 @@ Mesh Eye(Color iris)
 
 void Figure::AddSkull()
 {
-    const Mesh skull = Ellipsoid({0.98f, 0.94f, 0.96f}, 12).PaintVertices([&](const Vertex& vertex) {
+    const Mesh skull = Ellipsoid({0.98f, 0.94f, 0.96f}, 10).PaintVertices([&](const Vertex& vertex) {
         return coat.hide.Mix(coat.belly, glm::smoothstep(0.55f, 0.85f, -vertex.normal.y));
     });
     const Mesh cheek =
@@ -56,7 +56,7 @@ void Figure::AddSnout()
     const Snout& snout = anatomy.snout;
     const Color color = snout.beak ? coat.horn.Mix(0xFFB02E, 0.7f) : coat.hide.Lighter(0.1f);
     const float lipHeight = -0.28f - 0.45f * snout.height;
-    Mesh upper = Muzzle(snout, 10).At(0, -0.24f, 0).Paint(color);
+    Mesh upper = Muzzle(snout, 8).At(0, -0.24f, 0).Paint(color);
     const Vec3 nostril(0.3f * snout.width * snout.taper, -0.24f, 0.62f + 0.8f * snout.length);
     upper += Decal(upper, nostril, {0.1f, 1, 0.7f}, CircleOutline(0.1f * snout.width, 6), 0.012f)
                  .Paint(color.Darker(0.6f))
@@ -72,7 +72,7 @@ void Figure::AddSnout()
     OnHead(upper);
 
     const Snout lower{snout.length - 0.1f, snout.width * 0.9f, snout.height * 0.62f, snout.taper};
-    const Mesh jaw = Muzzle(lower, 8).PaintFaces([&](const Triangle& face) {
+    const Mesh jaw = Muzzle(lower, 6).PaintFaces([&](const Triangle& face) {
         return face.Centre().y > 0.45f * lower.height ? MOUTH : snout.beak ? color.Darker(0.15f) : coat.belly;
     });
     head += InHead(jaw.At(0, lipHeight, 0)).Bind("jaw");

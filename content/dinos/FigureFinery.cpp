@@ -10,7 +10,7 @@ constexpr int CROWN_TIER = 4;
 
 Mesh Crystal(float radius, float height)
 {
-    return Lathe({{0.6f * radius, 0}, {radius, 0.62f * height}, {0, height}}, 5)
+    return Lathe({{0.6f * radius, 0}, {radius, 0.62f * height}, {0, height}}, 4)
         .Flat()
         .Gradient(0xB8B8D8, palette::WHITE)
         .Use(MARKINGS);
@@ -19,7 +19,7 @@ Mesh Crystal(float radius, float height)
 Mesh Crown()
 {
     const Mesh point = Spike({0, 0.2f, 0.33f}, {0, 0.62f, 0.46f}, 0.17f, 4);
-    return (Cone(0.36f, 0.28f, 10, 0.44f) + point.Ring(5)).Gradient(0xF5A623, 0xFFE566) +
+    return (Cone(0.36f, 0.28f, 8, 0.44f) + point.Ring(5)).Gradient(0xF5A623, 0xFFE566) +
            Sphere(0.11f, 4).Flat().Paint(palette::REFUSAL).At(0, 0.16f, 0.4f);
 }
 
@@ -90,14 +90,14 @@ void Figure::AddRegalia()
         const Vec3 along = NeckAt(share + 0.05f) - NeckAt(share - 0.05f);
         const Mesh medal = Puff(StarOutline(0.26f, 0.14f), 0.18f).Flat().Paint(palette::COIN);
         const Vec3 throat = NeckAt(share) + glm::normalize(Vec3(0, -along.z, along.y)) * radius;
-        OnNeck(Torus(radius, 0.14f, 10, 4)
+        OnNeck(Torus(radius, 0.14f, 8, 3)
                    .Aim(along)
                    .At(NeckAt(share))
                    .Paint(tier == CROWN_TIER ? palette::RARE : palette::REFUSAL) +
                medal.At(throat + Vec3(0, -0.14f, 0.17f)));
     }
     if (tier >= TAIL_RING_TIER) {
-        const Mesh ring = Torus(0.6f * anatomy.tailRadius, 0.08f, 8, 3).Paint(palette::COIN);
+        const Mesh ring = Torus(0.6f * anatomy.tailRadius, 0.08f, 6, 3).Paint(palette::COIN);
         OnBody(ring.Aim(TailAt(0.6f) - TailAt(0.5f)).At(TailAt(0.55f)));
     }
     if (tier >= CROWN_TIER)

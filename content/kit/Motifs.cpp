@@ -47,7 +47,7 @@ Mesh Footprint(float radius, Color color)
 
 Mesh Bone(float length)
 {
-    const Mesh knuckle = Sphere(0.115f, 6).At(0.4f, 0, 0).Row(2, {0, 0.17f, 0});
+    const Mesh knuckle = Sphere(0.115f, 5).At(0.4f, 0, 0).Row(2, {0, 0.17f, 0});
     return (Rod({-0.4f, 0, 0}, {0.4f, 0, 0}, 0.08f) + knuckle.Mirrored()).Scale(length).Paint(IVORY);
 }
 

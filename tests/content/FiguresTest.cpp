@@ -78,5 +78,29 @@ TEST(Figures, AVisitorIsOneCheapDrawThatFitsInALine)
     }
 }
 
+std::size_t TrianglesOf(const Model& model)
+{
+    std::size_t count = 0;
+    model.Visit([&](const Node& node, const glm::mat4&) { count += node.mesh.triangles.size(); });
+    return count;
+}
+
+// What the busiest view can afford for each: a park full of them must still draw at 30 frames a second.
+TEST(Figures, StayWithinTheirTriangleBudgets)
+{
+    constexpr std::size_t DINOSAUR = 1500, BUILDING = 2500;
+    for (const SpeciesGroup& group : SpeciesGroups())
+        for (const bool rare : {false, true})
+            for (int level = 1; level <= DINO_LEVELS; ++level)
+                EXPECT_LE(TrianglesOf(Load(DinoMeshAddress(group, rare, level))), DINOSAUR)
+                    << DinoMeshAddress(group, rare, level);
+    int buildings = 0;
+    for (const auto& file : std::filesystem::directory_iterator(BakedAssets() / "Models/Constructions")) {
+        EXPECT_LE(TrianglesOf(FromGlb(ReadFile(file.path()))), BUILDING) << file.path().filename();
+        ++buildings;
+    }
+    EXPECT_GT(buildings, 50);
+}
+
 } // namespace
 } // namespace content
