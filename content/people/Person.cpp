@@ -17,7 +17,7 @@ float TrunkRadius(float y)
 } // namespace
 
 Person::Person(Color skin, Detail detail)
-    : skin(skin), detail(detail), skull(Ellipsoid({1.06f, 0.94f, 0.96f}, Sides(9)).TurnY(180).Paint(skin))
+    : skin(skin), detail(detail), skull(Ellipsoid({1.06f, 0.94f, 0.96f}, Sides(8)).TurnY(180).Paint(skin))
 {}
 
 int Person::Sides(int crowdSides) const
@@ -28,11 +28,11 @@ int Person::Sides(int crowdSides) const
 void Person::Wear(const Clothes& clothes)
 {
     const Vec2 waist(TrunkRadius(WAIST), WAIST);
-    const Mesh upper = Lathe({waist, {TrunkRadius(1.25f), 1.25f}, {0.2f, 1.48f}}, Sides(8), 180).Paint(clothes.top);
+    const Mesh upper = Lathe({waist, {TrunkRadius(1.25f), 1.25f}, {0.2f, 1.48f}}, Sides(7), 180).Paint(clothes.top);
     const Mesh lower =
         clothes.robe
-            ? Lathe({{0, 0.4f}, {0.6f, 0.36f}, waist}, Sides(8), 70).Paint(clothes.top)
-            : Lathe({{0, SEAT_HEIGHT - 0.04f}, {0.42f, SEAT_HEIGHT}, waist}, Sides(8), 180).Paint(clothes.trousers);
+            ? Lathe({{0, 0.4f}, {0.6f, 0.36f}, waist}, Sides(7), 70).Paint(clothes.top)
+            : Lathe({{0, SEAT_HEIGHT - 0.04f}, {0.42f, SEAT_HEIGHT}, waist}, Sides(7), 180).Paint(clothes.trousers);
     trunk = (upper + lower).Scale(TRUNK_SHAPE);
     OnBody(trunk);
     OnArms(Arm(clothes));

@@ -121,12 +121,14 @@ Mesh Liner()
 
 Mesh Buoy(Color color)
 {
-    return Lathe({{0.2f, -0.2f}, {0.24f, 0.12f}, {0, 0.5f}}, 5).Paint(color);
+    return Lathe({{0.2f, -0.2f}, {0.24f, 0.12f}, {0, 0.5f}}, 4).Paint(color);
 }
 
 Mesh Berth()
 {
-    const Mesh ropes = Block({0.08f, 0.06f, 4}).At(1.075f, 0.15f, 0).Mirrored().Paint(WHITE);
+    // Seen only from above: a strip, not a box.
+    const Mesh ropes =
+        Patch({{-0.04f, -2}, {0.04f, -2}, {0.04f, 2}, {-0.04f, 2}}).At(1.075f, 0.18f, 0).Mirrored().Paint(WHITE);
     return (ropes + Buoy(VIDEO).At(1.075f, 0, 0).Mirrored().Row(2, {0, 0, 4})).At(0, WATERLINE, 0);
 }
 

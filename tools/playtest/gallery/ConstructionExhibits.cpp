@@ -44,5 +44,28 @@ const Exhibit DIALOGS("construction-dialogs", [](Photographer& camera) {
     }
 });
 
+/// Every look of a building in the finished park, through the game's camera, once.
+const Exhibit EVERY_BUILDING("building", [](Photographer& camera) {
+    FullPark(camera.play);
+    std::set<std::string> shown;
+    for (auto& [id, model] : Constructions().ConstructionItemModels()) {
+        const engine::Object* root = Constructions().ObjManager().ConsTransformForConstructionID(id);
+        if (!root || !model.IsUnlocked() || !shown.insert(model.IconPath()).second)
+            continue;
+        // Just in front of it where there is floor: a wharf has none there.
+        const engine::Vec3 place = root->Position();
+        const auto standsAt = [&](float z) {
+            try {
+                PutAvatar(place.x, z);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        if (standsAt(place.z - 5) || standsAt(place.z) || standsAt(place.z + 8))
+            camera.Shoot(fmt::format("building-{}", model.IconPath()), 3s);
+    }
+});
+
 } // namespace
 } // namespace playtest
