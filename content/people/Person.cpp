@@ -22,7 +22,8 @@ Person::Person(Color skin, Detail detail)
 
 int Person::Sides(int crowdSides) const
 {
-    return detail == Detail::Hero ? crowdSides * 8 / 5 : crowdSides;
+    // A crowd fills the busiest views, where every figure is small: a fifth fewer sides, but never below four.
+    return detail == Detail::Hero ? crowdSides * 8 / 5 : std::max(4, crowdSides * 4 / 5);
 }
 
 void Person::Wear(const Clothes& clothes)

@@ -73,7 +73,7 @@ TEST(Figures, AVisitorIsOneCheapDrawThatFitsInALine)
     for (const VisitorKind& kind : VisitorKinds()) {
         const Mesh body = Load("Models/Visitors/" + std::string(kind.id)).Find("Body").mesh;
         EXPECT_EQ(body.materials.size(), 1u) << kind.id;
-        EXPECT_LE(body.triangles.size(), 500u) << kind.id;
+        EXPECT_LE(body.triangles.size(), 400u) << kind.id;
         EXPECT_LT(body.Extent().Size().x, 2) << kind.id;
     }
 }
