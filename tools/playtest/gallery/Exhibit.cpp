@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <fstream>
+
 namespace playtest {
 namespace {
 
@@ -35,6 +37,14 @@ void Photographer::Shoot(std::string_view name, engine::Seconds settle)
     play.Wait(settle);
     play.Screenshot(folder / fmt::format("{}.png", name));
     CheckLabels(name);
+}
+
+void Photographer::Keep(std::string_view name, const std::string& png) const
+{
+    const auto path = folder / fmt::format("{}.png", name);
+    std::ofstream out(path, std::ios::binary);
+    if (!(out << png).flush())
+        throw Broken("cannot write " + path.string());
 }
 
 void Photographer::CheckLabels(std::string_view picture)

@@ -12,6 +12,8 @@ public:
 
     /// Lets a dialog's opening finish, and saves `name`.png.
     void Shoot(std::string_view name, engine::Seconds settle = 0.6s);
+    /// Saves a picture that was drawn otherwise as `name`.png.
+    void Keep(std::string_view name, const std::string& png) const;
     /// Labels that did not fit, lacked a glyph or had no translation.
     const std::set<std::string>& Complaints() const { return complaints; }
 
