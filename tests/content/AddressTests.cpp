@@ -252,23 +252,25 @@ std::map<int, std::string> Members(std::string_view path, const std::string& enu
     return members;
 }
 
-int ConstantIn(std::string_view path, const std::string& name)
+/// The number that the first group of `pattern` finds in a source file.
+int NumberIn(std::string_view path, const std::string& pattern)
 {
     const SourceFile& file = SourceAt(path);
     std::smatch match;
-    if (!std::regex_search(file.text, match, std::regex("\\b" + name + "\\s*=\\s*(\\d+)")))
-        throw std::runtime_error("no constant " + name + " in " + std::string(path));
+    if (!std::regex_search(file.text, match, std::regex(pattern)))
+        throw std::runtime_error("no " + pattern + " in " + std::string(path));
     return std::stoi(match[1]);
+}
+
+int ConstantIn(std::string_view path, const std::string& name)
+{
+    return NumberIn(path, "\\b" + name + "\\s*=\\s*(\\d+)");
 }
 
 /// The length of a `std::array` member: `std::array<Pack, 4> packs`.
 int ArraySize(std::string_view path, const std::string& name)
 {
-    const SourceFile& file = SourceAt(path);
-    std::smatch match;
-    if (!std::regex_search(file.text, match, std::regex("std::array<[^,;]+,\\s*(\\d+)>\\s*" + name + "\\b")))
-        throw std::runtime_error("no array " + name + " in " + std::string(path));
-    return std::stoi(match[1]);
+    return NumberIn(path, "std::array<[^,;]+,\\s*(\\d+)>\\s*" + name + "\\b");
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -354,16 +356,6 @@ std::string IconAddress(const std::string& icon)
     return icon.find('/') == std::string::npos ? "UI/Icons/" + icon : icon;
 }
 
-/// The sheets that `SpriteManager` reads whole.
-const std::set<std::string> SHEETS{
-    "Icons/Dino/Icon/dinos_all",
-    "Icons/Dino/WholeBody/dino_whole_body_area_1",
-    "Icons/Dino/WholeBody/dino_whole_body_area_2_3",
-    "Icons/Management/management",
-    "Icons/NPC/npc",
-    "Icons/Construction/Construction",
-};
-
 /// Where the game takes a sprite by name from the sheets, trying one after the other.
 const std::vector<std::string> WHOLE_BODIES{"Icons/Dino/WholeBody/dino_whole_body_area_1",
                                             "Icons/Dino/WholeBody/dino_whole_body_area_2_3"};
@@ -377,6 +369,14 @@ struct Composed {
 void Add(WantedSet& wanted, Kind kind, const std::string& address, const std::string& because)
 {
     wanted.insert({kind, address, because});
+}
+
+/// One address for each record of a table: `folder` and the record's `column`.
+void AddForEach(WantedSet& wanted, Kind kind, const std::string& folder, std::string_view table,
+                const std::string& column, const std::string& because)
+{
+    for (const auto& row : Rows(table))
+        Add(wanted, kind, folder + row.at(column).get<std::string>(), because);
 }
 
 void AddAll(WantedSet& wanted, Kind kind, const std::string& folder, const std::set<std::string>& names,
@@ -475,18 +475,15 @@ const std::vector<Composed>& ComposedAddresses()
     static const std::vector<Composed> composed{
         {"Models/Dinos/",
          [](WantedSet& wanted) {
-             for (const auto& row : Rows("Data/DinoMetadata"))
-                 Add(wanted, Kind::Model, "Models/Dinos/" + row.at("id").get<std::string>(), "a species");
+             AddForEach(wanted, Kind::Model, "Models/Dinos/", "Data/DinoMetadata", "id", "a species");
          }},
         {"Models/Grounds/",
          [](WantedSet& wanted) {
-             for (const auto& row : Rows("Data/GroundItems"))
-                 Add(wanted, Kind::Model, "Models/Grounds/" + row.at("id").get<std::string>(), "a plot");
+             AddForEach(wanted, Kind::Model, "Models/Grounds/", "Data/GroundItems", "id", "a plot");
          }},
         {"Models/Visitors/",
          [](WantedSet& wanted) {
-             for (const auto& row : Rows("Data/NPCItems"))
-                 Add(wanted, Kind::Model, "Models/Visitors/" + row.at("id").get<std::string>(), "a visitor kind");
+             AddForEach(wanted, Kind::Model, "Models/Visitors/", "Data/NPCItems", "id", "a visitor kind");
          }},
         {"Models/Constructions/",
          [](WantedSet& wanted) {
@@ -567,11 +564,7 @@ const std::vector<Composed>& ComposedAddresses()
                  if (row.at("IsUniqueMesh").get<bool>())
                      Add(wanted, Kind::Mesh, "Mesh_" + row.at("Name").get<std::string>(), "a skin");
          }},
-        {"Mat_",
-         [](WantedSet& wanted) {
-             for (const auto& row : Rows("Data/Skin"))
-                 Add(wanted, Kind::Material, "Mat_" + row.at("Name").get<std::string>(), "a skin");
-         }},
+        {"Mat_", [](WantedSet& wanted) { AddForEach(wanted, Kind::Material, "Mat_", "Data/Skin", "Name", "a skin"); }},
         {"Materials/Phone",
          [](WantedSet& wanted) {
              for (int i = 1; i <= ConstantIn("visitors/actor/NPCPhonePresenter.cpp", "COLOR_COUNT"); ++i)
@@ -619,8 +612,7 @@ void AddWhatTablesName(WantedSet& wanted)
     for (const auto& row : Rows("Data/NestMetadata"))
         if (!engine::HasAssetFile("Icons/Dino/Icon/dinos_all/" + row.at("icon").get<std::string>(), ".png"))
             Add(wanted, Kind::Sprite, "Icons/Construction/Construction/nest", row.at("id"));
-    for (const auto& row : Rows("Data/NPCItems"))
-        Add(wanted, Kind::Sprite, "Icons/NPC/npc/" + row.at("id").get<std::string>(), "a visitor kind");
+    AddForEach(wanted, Kind::Sprite, "Icons/NPC/npc/", "Data/NPCItems", "id", "a visitor kind");
 
     const auto abilities = Members("park/management/ManagementCenterModel.h", "AbilityType");
     for (const auto& row : Rows("Data/ManagementCenterMetaModelItems")) {
@@ -687,8 +679,9 @@ Asked WhatIsAskedFor()
                     asked.unknown.push_back(file.path + ": \"" + value + "\"");
                 continue;
             }
-            if (SHEETS.contains(value) || value == "Sound")
-                asked.wanted.insert({Kind::Sheet, value == "Sound" ? "Sound" : value, file.path});
+            // A sheet of sprites, or the label of the sound effects, is read as a whole folder.
+            if (value == "Sound" || (value.starts_with("Icons/") && fs::is_directory(BakedAssets() / value)))
+                asked.wanted.insert({Kind::Sheet, value, file.path});
             else if (const std::string call = CalledWith(file, literal); call == "LoadMaterial")
                 asked.wanted.insert({Kind::Material, value, file.path});
             else if (call == "LoadMesh")
@@ -717,7 +710,7 @@ protected:
         app.onFailure.Add(scope, [this](const auto& failure) { failures.push_back(engine::MessageOf(failure)); });
     }
 
-    /// Loads through the game's own loaders; the failures that they report, or why nothing came.
+    /// Loads through the game's own loaders: the failures that they report, or why nothing came.
     std::vector<std::string> Load(const Wanted& wanted)
     {
         failures.clear();
@@ -797,7 +790,7 @@ TEST_F(Addresses, TheScanFindsAddressesInEveryForm)
     EXPECT_EQ(icons[0][3], "Coin\nDiamond\n");
 }
 
-TEST_F(Addresses, AMissingOrDamagedAssetIsReported)
+TEST_F(Addresses, AMissingAssetIsReported)
 {
     EXPECT_THAT(Load({Kind::Sprite, "UI/Icons/NoSuchIcon", ""}), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(Load({Kind::Construction, "Models/Constructions/NoSuchShop", ""}), testing::Not(testing::IsEmpty()));
