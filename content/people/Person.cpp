@@ -17,23 +17,25 @@ float TrunkRadius(float y)
 } // namespace
 
 Person::Person(Color skin, Detail detail)
-    : skin(skin), detail(detail), skull(Ellipsoid({1.06f, 0.94f, 0.96f}, Sides(8)).TurnY(180).Paint(skin))
+    : skin(skin), detail(detail), skull(Ellipsoid({1.06f, 0.94f, 0.96f}, Sides(8, 14)).TurnY(180).Paint(skin))
 {}
 
 int Person::Sides(int crowdSides) const
 {
-    // A crowd fills the busiest views, where every figure is small: a fifth fewer sides, but never below four.
-    return detail == Detail::Hero ? crowdSides * 8 / 5 : std::max(4, crowdSides * 4 / 5);
+    return detail == Detail::Hero ? crowdSides * 8 / 5 : crowdSides;
 }
 
 void Person::Wear(const Clothes& clothes)
 {
     const Vec2 waist(TrunkRadius(WAIST), WAIST);
-    const Mesh upper = Lathe({waist, {TrunkRadius(1.25f), 1.25f}, {0.2f, 1.48f}}, Sides(7), 180).Paint(clothes.top);
+    const Mesh upper = Lathe({waist, {TrunkRadius(1.25f), 1.25f}, {0.2f, 1.48f}}, Sides(8), 180).Paint(clothes.top);
+    // Only the avatar is ever seen from below, in the costume and skin dialogs; a crowd's trunk is open underneath.
+    std::vector<Vec2> hem = clothes.robe ? std::vector<Vec2>{{0, 0.4f}, {0.6f, 0.36f}, waist}
+                                         : std::vector<Vec2>{{0, SEAT_HEIGHT - 0.04f}, {0.42f, SEAT_HEIGHT}, waist};
+    if (detail == Detail::Crowd)
+        hem.erase(hem.begin());
     const Mesh lower =
-        clothes.robe
-            ? Lathe({{0, 0.4f}, {0.6f, 0.36f}, waist}, Sides(7), 70).Paint(clothes.top)
-            : Lathe({{0, SEAT_HEIGHT - 0.04f}, {0.42f, SEAT_HEIGHT}, waist}, Sides(7), 180).Paint(clothes.trousers);
+        Lathe(hem, Sides(8), clothes.robe ? 70 : 180).Paint(clothes.robe ? clothes.top : clothes.trousers);
     trunk = (upper + lower).Scale(TRUNK_SHAPE);
     OnBody(trunk);
     OnArms(Arm(clothes));
@@ -45,7 +47,7 @@ void Person::AddEyes(Vec2 place, float size)
     MarkFace(place, Oval(0.26f * size, 0.38f * size, Sides(7)), palette::BLACK, 2);
     for (const float side : {-1.0f, 1.0f})
         OnHead(Decal(skull, {side * place.x + 0.035f * size, place.y + 0.08f * size, 0}, {0, 0, 1},
-                     CircleOutline(0.06f * size, Sides(4)), 4 * COAT_OF_PAINT));
+                     CircleOutline(0.06f * size, Sides(3, 6)), 4 * COAT_OF_PAINT));
 }
 
 void Person::OnHead(const Mesh& part)
@@ -116,8 +118,11 @@ Mesh Person::Arm(const Clothes& clothes) const
 {
     const float length = glm::distance(SHOULDER, HAND);
     const Vec2 cuff(0.155f, length - 0.14f);
-    const Mesh sleeve =
-        Lathe({{0, -0.12f}, {0.16f, 0.02f}, cuff}, Sides(5), 180).Paint(clothes.sleeves.value_or(clothes.top));
+    // The shoulder lies inside the trunk, and a crowd's sleeves are left open there.
+    std::vector<Vec2> sleeveProfile{{0, -0.12f}, {0.16f, 0.02f}, cuff};
+    if (detail == Detail::Crowd)
+        sleeveProfile.erase(sleeveProfile.begin());
+    const Mesh sleeve = Lathe(sleeveProfile, Sides(5), 180).Paint(clothes.sleeves.value_or(clothes.top));
     const Mesh hand = detail == Detail::Hero
                           ? Sphere(0.17f).At(0, length - 0.02f, 0)
                           : Lathe({cuff, {0.15f, length + 0.05f}, {0, length + 0.15f}}, Sides(5), 180);
@@ -126,10 +131,17 @@ Mesh Person::Arm(const Clothes& clothes) const
 
 Mesh Person::Leg(const Clothes& clothes) const
 {
-    Mesh leg = Lathe({{0.15f, 0.1f}, {0.2f, HIP.y + 0.04f}}, Sides(5), 180).Paint(clothes.trousers);
-    if (clothes.shorts)
-        leg = leg.PaintIn(Below(0.38f), skin);
-    const Mesh shoe = Dome(1, 1, Sides(6)) + Disc(1, Sides(6)).InsideOut();
+    const Vec2 ankle(0.15f, 0.1f), top(0.2f, HIP.y + 0.04f);
+    // Shorts end on a ring of their own, which is cheaper than cutting the leg's faces in two.
+    constexpr float HEM = 0.38f;
+    const Vec2 hem(glm::mix(ankle.x, top.x, (HEM - ankle.y) / (top.y - ankle.y)), HEM);
+    const Mesh leg = clothes.shorts ? Lathe({ankle, hem}, Sides(5), 180).Paint(skin) +
+                                          Lathe({hem, top}, Sides(5), 180).Paint(clothes.trousers)
+                                    : Lathe({ankle, top}, Sides(5), 180).Paint(clothes.trousers);
+    // Nobody in a crowd is seen from below, so its shoes have no soles.
+    Mesh shoe = Dome(1, 1, Sides(6));
+    if (detail == Detail::Hero)
+        shoe += Disc(1, Sides(6)).InsideOut();
     return leg + shoe.Scale({0.21f, 0.25f, 0.3f}).At(0, 0, 0.07f).Paint(clothes.shoes);
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// How many sides something round has that would have `crowdSides` in a crowd.
     int Sides(int crowdSides) const;
+    /// The same, where the avatar's share would be too many for a crowd.
+    int Sides(int crowdSides, int heroSides) const { return detail == Detail::Hero ? heroSides : crowdSides; }
 
     void Wear(const Clothes& clothes);
     /// Replaces the bare skull. Marks on the face come after it.

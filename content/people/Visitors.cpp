@@ -40,8 +40,8 @@ void AddPointedEars(Person& person, float height, Color inside)
 
 void AddMuzzle(Person& person, Color color, float length, Color nose = BLACK)
 {
-    person.OnHead(Dome(0.4f, length, 7).Scale({1.1f, 1, 0.8f}).TurnX(90).At(0, -0.33f, 0.74f).Paint(color) +
-                  Sphere(0.14f, 4).Scale({1.2f, 0.85f, 1}).At(0, -0.23f, 0.7f + length).Paint(nose));
+    person.OnHead(Dome(0.4f, length, 6).Scale({1.1f, 1, 0.8f}).TurnX(90).At(0, -0.33f, 0.74f).Paint(color) +
+                  Bead(0.14f).Scale({1.2f, 0.85f, 1}).At(0, -0.23f, 0.7f + length).Paint(nose));
 }
 
 void AddBeak(Person& person)
@@ -65,6 +65,17 @@ void AddFrogFace(Person& person)
     person.MarkFace({0, -0.22f},
                     {{-0.32f, 0.1f}, {-0.2f, -0.12f}, {0, -0.2f}, {0.2f, -0.12f}, {0.32f, 0.1f}, {0, 0.06f}}, 0x8A2A3A,
                     4);
+}
+
+void AddMane(Person& person)
+{
+    // The mane hides the back of the head, which need not be drawn.
+    Mesh skull = person.Skull();
+    std::erase_if(skull.triangles, [](const Triangle& triangle) {
+        return std::ranges::all_of(triangle.corners, [](const Vertex& corner) { return corner.position.z < -0.1f; });
+    });
+    person.SetSkull(skull);
+    person.OnHead(Puff(StarOutline(1.48f, 1.18f, 9), 2.1f).At(0, 0, -0.22f).Paint(0xC4622D));
 }
 
 void AddAnimal(Person& person, Animal animal)
@@ -132,7 +143,7 @@ void AddAnimal(Person& person, Animal animal)
         AddTail(person, 0.06f, {0, 1.1f, -1.1f}, PINK);
         break;
     case Animal::Lion:
-        person.OnHead(Puff(StarOutline(1.48f, 1.18f, 9), 2.1f).At(0, 0, -0.22f).Paint(0xC4622D));
+        AddMane(person);
         AddMuzzle(person, CREAM, 0.36f, DARK_WOOD);
         AddTail(person, 0.09f, {0, 1.1f, -1}, DARK_WOOD);
         break;
@@ -147,12 +158,15 @@ void AddOutfit(Person& person, Outfit outfit, Color bright)
         person.Wear({bright, 0x4468B0, WHITE});
         person.MarkChest({0, 1.02f}, StarOutline(0.2f, 0.1f), WHITE);
         break;
-    case Outfit::Tourist:
+    case Outfit::Tourist: {
         person.Wear({.top = bright, .trousers = CREAM, .shorts = true});
-        person.OnBody(Box({0.38f, 0.25f, 0.16f}).At(0, 1, 0.44f).Paint(BLACK) +
-                      Disc(0.09f, 6).TurnX(90).At(0, 1, 0.53f).Paint(DIAMOND));
+        Mesh camera = Box({0.38f, 0.25f, 0.16f}).At(0, 1, 0.44f).Paint(BLACK);
+        // Its back is against the chest.
+        std::erase_if(camera.triangles, [](const Triangle& triangle) { return triangle.Normal().z < -0.9f; });
+        person.OnBody(camera + Disc(0.09f, 6).TurnX(90).At(0, 1, 0.53f).Paint(DIAMOND));
         person.PutOn(BrimmedHat(person, CREAM, bright, 1.2f).Scale(0.85f).At(0, 0.12f, 0));
         break;
+    }
     case Outfit::Sporty:
         person.Wear({.top = bright, .trousers = WHITE, .shoes = bright, .sleeves = WHITE, .shorts = true});
         person.Belt(1.05f, 0.12f, WHITE);
@@ -177,7 +191,7 @@ void AddOutfit(Person& person, Outfit outfit, Color bright)
         person.PutOn(Beret(person, 0xD6384F));
         break;
     case Outfit::Explorer:
-        person.Wear({.top = 0x8FA35A, .trousers = 0x7A6444, .shorts = true});
+        person.Wear({.top = 0x8FA35A, .trousers = 0x7A6444});
         AddBackpack(person, VIDEO);
         person.PutOn(BrimmedHat(person, 0xE0CB94, DARK_WOOD, 1.25f, 0.85f).Scale(0.85f).At(0, 0.12f, 0));
         break;
@@ -190,8 +204,8 @@ void AddOutfit(Person& person, Outfit outfit, Color bright)
     case Outfit::Royal:
         person.Wear({.top = RARE, .trousers = WHITE, .shoes = COIN, .robe = true});
         AddCape(person, 0xD6384F);
-        AddScarf(person, WHITE);
-        person.PutOn(Crown().At(0, 0.35f, 0.2f));
+        person.MarkChest({0, 1.2f}, {{-0.3f, 0.12f}, {0, -0.2f}, {0.3f, 0.12f}, {0, 0.14f}}, WHITE);
+        person.PutOn(Crown(6).At(0, 0.35f, 0.2f));
         break;
     }
 }

@@ -19,7 +19,7 @@ Mesh Peak(Color color)
 
 Mesh BrimmedHat(const Person& person, Color color, Color band, float brim, float height)
 {
-    const int sides = person.Sides(9);
+    const int sides = person.Sides(7, 14);
     return Lathe({{0, 0}, {brim, -0.04f}, {0.92f, 0.1f}}, sides).Paint(color) +
            Lathe({{0.92f, 0.1f}, {0.88f, 0.3f}}, sides).Paint(band) +
            Lathe({{0.88f, 0.3f}, {0.66f, 0.9f * height}, {0, height}}, sides, 180).Paint(color);
@@ -57,7 +57,7 @@ Mesh Beret(const Person& person, Color color)
 
 Mesh Toque(const Person& person)
 {
-    return Lathe({{0.85f, 0}, {0.75f, 0.55f}, {1.1f, 0.85f}, {0.85f, 1.25f}, {0, 1.35f}}, person.Sides(8), 180)
+    return Lathe({{0.85f, 0}, {0.75f, 0.55f}, {1.1f, 0.85f}, {0.85f, 1.25f}, {0, 1.35f}}, person.Sides(7, 13), 180)
         .Gradient(0xE4E8F2, WHITE);
 }
 
@@ -65,34 +65,45 @@ Mesh SailorHat(const Person& person)
 {
     const int sides = person.Sides(8);
     return Lathe({{0.92f, 0}, {0.9f, 0.24f}}, sides).Paint(NAVY) +
-           Lathe({{0.9f, 0.24f}, {1.08f, 0.45f}, {0, 0.62f}}, sides) +
-           Sphere(0.2f, person.Sides(4)).At(0, 0.72f, 0).Paint(REFUSAL);
+           Lathe({{0.9f, 0.24f}, {1.08f, 0.45f}, {0, 0.62f}}, sides) + Bead(0.2f).At(0, 0.72f, 0).Paint(REFUSAL);
 }
 
-Mesh Crown()
+Mesh Crown(int sides)
 {
     const Mesh point = Spike({0, 0.4f, 0.56f}, {0, 1.15f, 0.8f}, 0.3f, 3);
-    return (Lathe({{0.68f, 0.1f}, {0.76f, 0.58f}}, 10) + point.Ring(5)).Gradient(0xF5A623, 0xFFE566) +
-           Disc(0.76f, 10).At(0, 0.58f, 0).Paint(REFUSAL);
+    return (Lathe({{0.68f, 0.1f}, {0.76f, 0.58f}}, sides) + point.Ring(5)).Gradient(0xF5A623, 0xFFE566) +
+           Disc(0.76f, sides).At(0, 0.58f, 0).Paint(REFUSAL);
+}
+
+Mesh Bead(float radius)
+{
+    return Lathe({{0, -radius}, {radius, 0}, {0, radius}}, 5);
 }
 
 void AddBackpack(Person& person, Color color)
 {
-    const Mesh pack = Lathe({{0, -0.3f}, {0.4f, -0.28f}, {0.36f, 0.2f}, {0, 0.32f}}, person.Sides(5), 75).TurnY(180);
-    person.OnBody(pack.Scale({1, 1, 0.7f}).Gradient(color.Darker(0.15f), color).At(0, 1.02f, -0.48f));
+    Mesh pack = Lathe({{0, -0.3f}, {0.4f, -0.28f}, {0.36f, 0.2f}, {0, 0.32f}}, person.Sides(5), 75).TurnY(180);
+    pack = pack.Scale({1, 1, 0.7f}).Gradient(color.Darker(0.15f), color).At(0, 1.02f, -0.48f);
+    // The half against the back lies inside the trunk.
+    constexpr float BACK = -0.4f;
+    std::erase_if(pack.triangles, [](const Triangle& triangle) {
+        return std::ranges::all_of(triangle.corners, [](const Vertex& corner) { return corner.position.z > BACK; });
+    });
+    person.OnBody(pack);
 }
 
 void AddCape(Person& person, Color color, const Material& material)
 {
-    const Mesh cloth =
-        Lathe({{0.8f, 0.3f}, {0.5f, 1.3f}, {0.25f, 1.48f}}, 10, 180).Without(Beyond({0, 0, -0.12f}, {0, 0, 1}));
+    const Mesh cloth = Lathe({{0.8f, 0.3f}, {0.5f, 1.3f}, {0.25f, 1.48f}}, person.Sides(8, 10), 180)
+                           .Without(Beyond({0, 0, -0.12f}, {0, 0, 1}));
     person.OnBody(cloth.TwoSided().Paint(color).Use(material));
 }
 
 void AddScarf(Person& person, Color color)
 {
-    person.OnBody(
-        Lathe({{0.4f, 1.24f}, {0.47f, 1.35f}, {0.3f, 1.47f}}, person.Sides(7), 180).Scale({1, 1, 0.9f}).Paint(color));
+    person.OnBody(Lathe({{0.4f, 1.24f}, {0.47f, 1.35f}, {0.3f, 1.47f}}, person.Sides(6, 11), 180)
+                      .Scale({1, 1, 0.9f})
+                      .Paint(color));
     person.MarkChest({0, 1.18f}, {{-0.2f, 0.1f}, {0, -0.2f}, {0.2f, 0.1f}, {0, 0.1f}}, color, 3);
 }
 

@@ -13,7 +13,9 @@ Mesh PeakedCap(const Person& person, Color color, Color peak);
 Mesh Beret(const Person& person, Color color);
 Mesh Toque(const Person& person);
 Mesh SailorHat(const Person& person);
-Mesh Crown();
+Mesh Crown(int sides = 10);
+/// A small round knob, such as a nose or a bobble, with few faces.
+Mesh Bead(float radius);
 
 void AddBackpack(Person& person, Color color);
 void AddCape(Person& person, Color color, const Material& material = {});
