@@ -156,7 +156,8 @@ Figures MeasurePark()
 
 const Section PARK("park", MeasurePark);
 
-/// An hour of game time in the full park, its crowd coming and going by itself.
+/// An hour of game time in the full park, its crowd coming and going by itself, while the avatar stands on each open
+/// plot in turn and the park is drawn once a second.
 Figures MeasureHour()
 {
     constexpr int MINUTES = 60;
@@ -165,11 +166,24 @@ Figures MeasureHour()
     playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path)});
     play.Start();
     playtest::AddVisitorsUpTo(MANY_VISITORS);
+    const std::vector<std::string> plots = KRGame::Hub().groundManager().UnlockedGroundIDs();
 
     Figures figures;
-    for (int minute = SAMPLE_EVERY; minute <= MINUTES; minute += SAMPLE_EVERY) {
-        play.Wait(std::chrono::minutes(SAMPLE_EVERY));
-        figures[fmt::format("rss_mb_at_minute_{}", minute)] = CurrentMemoryMb();
+    std::size_t visited = 0;
+    for (int minute = 1; minute <= MINUTES; ++minute) {
+        const engine::Vec3 corner =
+            KRGame::Hub().groundManager().ItemModel(plots[visited++ % plots.size()])->GridOffset();
+        try {
+            playtest::PutAvatar(corner.x + HALF_PLOT, corner.z + HALF_PLOT);
+        } catch (const playtest::Broken&) {
+            // Open water: the avatar stays where it was for this minute.
+        }
+        for (int second = 0; second < 60; ++second) {
+            play.Wait(1s);
+            play.display.Render();
+        }
+        if (minute % SAMPLE_EVERY == 0)
+            figures[fmt::format("rss_mb_at_minute_{}", minute)] = CurrentMemoryMb();
     }
     figures["peak_rss_mb"] = PeakMemoryMb();
     play.RequireNoFailures();
