@@ -61,27 +61,6 @@ double CurrentMemoryMb()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Saves a park with every plot, construction and nest open, and gives its folder. It is made in a process of its
-/// own, so that the memory figures count only the park that is measured.
-std::filesystem::path SaveFullPark(const std::filesystem::path& folder)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot start a process");
-    if (child == 0) {
-        playtest::Playthrough play({.dataFolder = folder});
-        play.Start();
-        playtest::FullPark(play);
-        play.Quit();
-        std::fflush(stdout);
-        _exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error("cannot save the full park");
-    return folder;
-}
-
 /// The centre of the open plot that shows the most, with the crowd about: that is where drawing costs most.
 engine::Vec2 BusiestView(playtest::Playthrough& play)
 {
@@ -104,15 +83,54 @@ engine::Vec2 BusiestView(playtest::Playthrough& play)
     return busiest;
 }
 
+struct FullPark {
+    std::filesystem::path folder;
+    /// Where the avatar sees the most of it.
+    engine::Vec2 busiestView;
+};
+
+/// Saves a park with every plot, construction and nest open, and finds its busiest view. That is done in a process
+/// of its own, so that the memory figures count only the park that is measured.
+FullPark SaveFullPark(const std::filesystem::path& folder)
+{
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        close(ends[0]);
+        playtest::Playthrough play({.dataFolder = folder});
+        play.Start();
+        playtest::FullPark(play);
+        playtest::AddVisitorsUpTo(MANY_VISITORS);
+        play.Wait(5s);
+        const engine::Vec2 view = BusiestView(play);
+        play.Quit();
+        const bool told = write(ends[1], &view, sizeof view) == sizeof view;
+        std::fflush(stdout);
+        _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    FullPark park{folder, {}};
+    const bool told = read(ends[0], &park.busiestView, sizeof park.busiestView) == sizeof park.busiestView;
+    close(ends[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0 || !told)
+        throw std::runtime_error("cannot save the full park");
+    return park;
+}
+
 Figures MeasurePark()
 {
     const TemporaryFolder folder;
-    playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path)});
+    const FullPark park = SaveFullPark(folder.path);
+    const engine::Vec2 view = park.busiestView;
+    playtest::Playthrough play({.dataFolder = park.folder});
 
     Figures figures;
     figures["start_ms"] = Milliseconds([&] { play.Start(); });
-    playtest::AddVisitorsUpTo(FEW_VISITORS);
-    const engine::Vec2 view = BusiestView(play);
     figures["view_x"] = view.x;
     figures["view_z"] = view.y;
     playtest::PutAvatar(view.x, view.y);
@@ -163,7 +181,7 @@ Figures MeasureHour()
     constexpr int MINUTES = 60;
     constexpr int SAMPLE_EVERY = 10;
     const TemporaryFolder folder;
-    playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path)});
+    playtest::Playthrough play({.dataFolder = SaveFullPark(folder.path).folder});
     play.Start();
     playtest::AddVisitorsUpTo(MANY_VISITORS);
     const std::vector<std::string> plots = KRGame::Hub().groundManager().UnlockedGroundIDs();
