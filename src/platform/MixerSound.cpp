@@ -33,6 +33,10 @@ MixerSound::MixerSound()
 
 MixerSound::~MixerSound()
 {
+    if (open)
+        Mix_HaltMusic();
+    for (const auto& [file, music] : musics)
+        Mix_FreeMusic(music);
     for (const auto& [clip, chunk] : chunks)
         Mix_FreeChunk(chunk);
     if (open)
@@ -44,6 +48,10 @@ void MixerSound::Play(int voice, const engine::AudioClipPtr& clip, float gain, b
 {
     if (!open)
         return;
+    if (clip->IsStreamed()) {
+        PlayMusic(voice, clip, gain, loop);
+        return;
+    }
     Mix_Chunk* chunk = ChunkOf(clip);
     const int channel = Mix_GroupAvailable(-1);
     if (!chunk || channel < 0)
@@ -53,22 +61,49 @@ void MixerSound::Play(int voice, const engine::AudioClipPtr& clip, float gain, b
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
+void MixerSound::PlayMusic(int voice, const engine::AudioClipPtr& clip, float gain, bool loop)
+{
+    Mix_Music* music = MusicOf(clip);
+    if (!music)
+        return;
+    musicVoice = voice;
+    Mix_VolumeMusic(VolumeOf(gain));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0)
+        engine::ReportFailure(fmt::format("cannot play {}: {}", clip->Name(), Mix_GetError()));
+}
+
 void MixerSound::SetGain(int voice, float gain)
 {
+    if (voice == musicVoice) {
+        Mix_VolumeMusic(VolumeOf(gain));
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0)
         Mix_Volume(channel, VolumeOf(gain));
 }
 
 void MixerSound::Stop(int voice)
 {
+    if (voice == musicVoice) {
+        Mix_HaltMusic();
+        musicVoice = 0;
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0)
         Mix_HaltChannel(channel);
 }
 
 void MixerSound::SetPaused(bool paused)
 {
-    if (open)
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (!open)
+        return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 Mix_Chunk* MixerSound::ChunkOf(const engine::AudioClipPtr& clip)
@@ -76,6 +111,17 @@ Mix_Chunk* MixerSound::ChunkOf(const engine::AudioClipPtr& clip)
     const auto [entry, isNew] = chunks.try_emplace(clip);
     if (isNew) {
         entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+        if (!entry->second)
+            engine::ReportFailure(fmt::format("damaged sound {}: {}", clip->Name(), Mix_GetError()));
+    }
+    return entry->second;
+}
+
+Mix_Music* MixerSound::MusicOf(const engine::AudioClipPtr& clip)
+{
+    const auto [entry, isNew] = musics.try_emplace(clip->File());
+    if (isNew) {
+        entry->second = Mix_LoadMUS(clip->File().c_str());
         if (!entry->second)
             engine::ReportFailure(fmt::format("damaged sound {}: {}", clip->Name(), Mix_GetError()));
     }

@@ -5,6 +5,10 @@
 
 #include "support/EngineTest.h"
 
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ZOKA::Utility::SEPlayer;
@@ -12,8 +16,14 @@ using ZOKA::Utility::SEPlayer;
 namespace {
 
 struct Speaker : engine::SoundDevice {
-    void Play(int, const engine::AudioClipPtr& clip, float, bool) override { started.push_back(clip->Name()); }
+    void Play(int, const engine::AudioClipPtr& clip, float, bool) override
+    {
+        started.push_back(clip->Name());
+        if (clip->IsStreamed())
+            streamed.push_back(clip->Name());
+    }
     std::vector<std::string> started;
+    std::vector<std::string> streamed;
 };
 
 class Sound : public EngineTest {
@@ -44,6 +54,8 @@ TEST_F(Sound, EffectsAreSpacedUnlessForced)
     EXPECT_THAT(Heard(), ElementsAre("Jump", "BoxOpen"));
     PlaySound("Upgrade");
     EXPECT_THAT(Heard(), ElementsAre("Upgrade"));
+    // Only the music comes from disk as it plays.
+    EXPECT_THAT(speaker.streamed, IsEmpty());
 }
 
 TEST_F(Sound, ALoopAskedForWhileMutedStaysSilentUntilItIsStopped)
@@ -92,6 +104,8 @@ TEST_F(Sound, MusicFollowsTheCostumeAndTheSwitch)
     EXPECT_FALSE(music.MainBGMAudioSource().IsPlaying());
     SettingManager::SwitchMusic();
     EXPECT_EQ(Heard().back(), "Ambient1");
+    EXPECT_THAT(speaker.streamed,
+                AllOf(Contains("Ambient1"), Contains("CosplayAmbient"), Each(AnyOf("Ambient1", "CosplayAmbient"))));
 }
 
 } // namespace

@@ -64,4 +64,18 @@ TEST_F(AudioTest, OneShotsEndByThemselvesAndBadClipsAreRefused)
     EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("missing asset")));
 }
 
+TEST_F(AudioTest, StreamedMusicKnowsItsLengthWithoutItsSamples)
+{
+    const auto streamed = StreamAudioClip("Ambient1");
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_TRUE(streamed->IsStreamed());
+    EXPECT_TRUE(streamed->Wav().empty());
+    EXPECT_EQ(streamed->Length(), LoadAudioClip("Ambient1")->Length());
+    EXPECT_FALSE(LoadAudioClip("Ambient1")->IsStreamed());
+
+    EXPECT_EQ(StreamAudioClip("NoSuchMusic"), nullptr);
+    EXPECT_EQ(StreamAudioClip("Sound/../Ambient1"), nullptr);
+    EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("missing asset"), testing::HasSubstr("missing asset")));
+}
+
 } // namespace

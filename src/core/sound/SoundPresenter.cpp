@@ -12,8 +12,8 @@ void SoundPresenter::OnCreate()
 
 void SoundPresenter::OnStart()
 {
-    mainAmbientClip = engine::LoadAudioClip("Ambient1");
-    cosplayAmbientClip = engine::LoadAudioClip("CosplayAmbient");
+    mainAmbientClip = engine::StreamAudioClip("Ambient1");
+    cosplayAmbientClip = engine::StreamAudioClip("CosplayAmbient");
     ChangeToMainAmbient();
 }
 

@@ -5,7 +5,7 @@
 
 namespace KRGame {
 
-/// Plays the music: the park's own, or another while the avatar is in costume.
+/// Plays the music, streamed from disk: the park's own, or another while the avatar is in costume.
 class SoundPresenter : public ZOKA::Utility::SingletonMono<SoundPresenter> {
 public:
     /// From the beginning, if music is switched on.

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Empty for an address that would leave the asset folder: addresses also come out of saves.
+// Addresses also come out of saves, so one that would leave the asset folder finds nothing.
 std::filesystem::path PathOf(std::string_view address, std::string_view extension)
 {
     if (address.starts_with('/') || address.find("..") != std::string_view::npos)
@@ -15,6 +15,11 @@ std::filesystem::path PathOf(std::string_view address, std::string_view extensio
 }
 
 } // namespace
+
+std::filesystem::path AssetFilePath(std::string_view address, std::string_view extension)
+{
+    return PathOf(address, extension);
+}
 
 bool HasAssetFile(std::string_view address, std::string_view extension)
 {

@@ -4,6 +4,7 @@
 #include "engine/base/Single.h"
 #include "engine/data/Record.h"
 
+#include <filesystem>
 #include <unordered_map>
 
 // An asset's address is its path below the asset folder without the extension. An asset type has
@@ -13,6 +14,8 @@
 namespace engine {
 
 bool HasAssetFile(std::string_view address, std::string_view extension);
+/// Where the asset's file lies; empty for an address that would leave the asset folder.
+std::filesystem::path AssetFilePath(std::string_view address, std::string_view extension);
 std::optional<std::string> ReadAssetFile(std::string_view address, std::string_view extension);
 /// The addresses directly in `folder` that have the extension, sorted.
 std::vector<std::string> ListAssetFiles(std::string_view folder, std::string_view extension);

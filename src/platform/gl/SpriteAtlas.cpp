@@ -12,6 +12,13 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 constexpr int LARGEST_SHARED_CELL = PAGE_SIZE / 2;
 constexpr int LEVEL_COUNT = 3;
+/// A page is mostly dead when its living sprites cover less than one part in this many of what it has used. A full
+/// page of one sprite is then freed, and a shared page that is nearly full is emptied.
+constexpr int MOSTLY_DEAD_OWN = 4;
+constexpr int MOSTLY_DEAD_SHARED = 2;
+/// A shared page is nearly full when less than one part in this many of its height is left. That much takes any one
+/// frame's new sprites, so the page can still be emptied before another is needed.
+constexpr int NEARLY_FULL_ROOM = 4;
 /// One texel of the smallest level. Cells are aligned to it and have a border that wide, so neighbours never mix.
 constexpr int BORDER = 1 << (LEVEL_COUNT - 1);
 
@@ -105,11 +112,21 @@ void SpriteAtlas::Tidy()
     for (const auto& [sprite, entry] : entries)
         entry.page->livingArea += entry.area;
 
+    // Texts shown once would fill a shared page with the dead, and the next page would be added beside it. So a
+    // shared page is emptied before it is full, and takes new sprites in their place.
     const auto isWasted = [](const Page& page) {
-        return page.isFull && page.livingArea < page.size.x * page.usedHeight / 4;
+        const int usedArea = page.size.x * page.usedHeight;
+        if (!page.white)
+            return page.isFull && page.livingArea < usedArea / MOSTLY_DEAD_OWN;
+        const bool isNearlyFull = page.size.y - page.usedHeight < page.size.y / NEARLY_FULL_ROOM;
+        return isNearlyFull && page.livingArea < usedArea / MOSTLY_DEAD_SHARED;
     };
     std::erase_if(entries, [&](const auto& each) { return isWasted(*each.second.page); });
-    pages.remove_if(isWasted);
+    pages.remove_if([&](const Page& page) { return !page.white && isWasted(page); });
+    for (Page& page : pages) {
+        if (isWasted(page))
+            Empty(page);
+    }
 }
 
 SpriteAtlas::Entry SpriteAtlas::Add(const SpritePtr& sprite)
@@ -143,10 +160,23 @@ SpriteAtlas::Place SpriteAtlas::White(GLuint preferredTexture)
 
 SpriteAtlas::Page& SpriteAtlas::AddSharedPage()
 {
-    const Sprite white(1, 1, {255, 255, 255, 255});
     Page& page = pages.emplace_back(glm::ivec2(PAGE_SIZE));
-    page.white = Upload(white, page, *page.Allot(CellOf(white)));
+    PutWhite(page);
     return page;
+}
+
+void SpriteAtlas::Empty(Page& page)
+{
+    page.shelves.clear();
+    page.usedHeight = 0;
+    page.isFull = false;
+    PutWhite(page);
+}
+
+void SpriteAtlas::PutWhite(Page& page)
+{
+    const Sprite white(1, 1, {255, 255, 255, 255});
+    page.white = Upload(white, page, *page.Allot(CellOf(white)));
 }
 
 SpriteAtlas::Place SpriteAtlas::Upload(const Sprite& sprite, const Page& page, glm::ivec2 corner)

@@ -20,7 +20,7 @@ public:
 
     /// Good until the next `Tidy`. A null sprite is white, and is taken from `preferredTexture` if that has any.
     Place PlaceOf(const engine::SpritePtr& sprite, GLuint preferredTexture);
-    /// Frees the pages that hold mostly dead sprites. Their living ones move when next drawn.
+    /// Frees or empties the pages that hold mostly dead sprites. Their living ones move when next drawn.
     void Tidy();
 
 private:
@@ -53,6 +53,8 @@ private:
     Entry Add(const engine::SpritePtr& sprite);
     Place White(GLuint preferredTexture);
     Page& AddSharedPage();
+    void Empty(Page& page);
+    static void PutWhite(Page& page);
     static Place Upload(const engine::Sprite& sprite, const Page& page, glm::ivec2 corner);
 
     std::list<Page> pages;
