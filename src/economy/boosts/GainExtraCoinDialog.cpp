@@ -5,6 +5,7 @@
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/boosts/ExtraCoinOffer.h"
 #include "services/ads/ADHelper.h"
 
 using namespace KRGame;
@@ -15,9 +16,7 @@ void BuildGainExtraCoinDialog(engine::Object& root)
 {
     using namespace kit;
     auto& dialog = root.Add<GainExtraCoinDialog>();
-    auto& body = SheetFrame(root, Key("get_more"), 350).AttachTo(dialog);
-    Icon(body, "Picture", TopLeft(50, -12, 112, 112), "CoinPile3");
-    Label(body, "Text", Fill({180, 0, 20, 136}), Key("no_money_text"), HEADING.Sized(34).Left());
+    auto& body = ExtraCoinOffer::Build(root, dialog, Key("get_more"));
     dialog.button = Button(body, "GrantButton", Bottom(0, 0, 360, 116), Tone::Video, "", "Coin");
     dialog.coinCount = LabelOf(dialog.button);
     Icon(dialog.button, "Video", TopRight(-10, -18, 58, 58), "Icons/orangeAdIcon");
@@ -46,13 +45,6 @@ void GainExtraCoinDialog::WatchForCoins()
 {
     if (!isShowing)
         return;
-    // Only the first video that ends while the offer shows pays.
-    auto grant = engine::WhileAlive(*this, [this](bool rewarded) {
-        if (!rewarded || !isShowing)
-            return;
-        Hub().BuffManager().GainUpgradeExtraCoins();
-        Dismiss();
-    });
-    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, grant, GameHelper::PlayClickSoundAndVibration, {},
-                                 "get_more_money");
+    ZOKA::Ads::ADHelper::TryShow(ZOKA::Ads::ADPlacement::manual, ExtraCoinOffer::PayWhenWatched(*this),
+                                 GameHelper::PlayClickSoundAndVibration, {}, "get_more_money");
 }

@@ -7,6 +7,7 @@
 #include "core/sound/SEPlayer.h"
 #include "core/widgets/Pulse.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/boosts/ExtraCoinOffer.h"
 #include "economy/wallets/CoinManager.h"
 #include "services/ads/ADHelper.h"
 #include "services/analytics/Tracker.h"
@@ -30,9 +31,7 @@ void BuildHaveNoMoneyDialog(engine::Object& root)
 {
     using namespace kit;
     auto& dialog = root.Add<HaveNoMoneyDialog>();
-    auto& body = SheetFrame(root, Key("no_money_title"), 350).AttachTo(dialog);
-    Icon(body, "Picture", TopLeft(50, -12, 112, 112), "CoinPile3");
-    Label(body, "Text", Fill({180, 0, 20, 136}), Key("no_money_text"), HEADING.Sized(34).Left());
+    auto& body = ExtraCoinOffer::Build(root, dialog, Key("no_money_title"));
     auto& buttons = Row(body, "Buttons", BottomBand(0, 116));
     dialog.dailyButton = Button(buttons, "DailyButton", Sized(312, 116), Tone::Confirm, "", "Coin");
     AddCaption(*dialog.dailyButton, Key("daily_gift"));
@@ -92,12 +91,7 @@ void HaveNoMoneyDialog::TakeThreeMinutes()
     // A double tap on the free grant must not start a video.
     if (!isShowing)
         return;
-    auto grant = engine::WhileAlive(*this, [this](bool rewarded) {
-        if (!rewarded)
-            return;
-        Hub().BuffManager().GainUpgradeExtraCoins();
-        Dismiss();
-    });
+    auto grant = ExtraCoinOffer::PayWhenWatched(*this);
     if (IsFirstTime()) {
         engine::Prefs().SetInt(Keys::FIRST_TIME_RECEIVE_KEY, 0);
         grant(true);
