@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// Draws lit meshes. A large rigid part stays in a buffer of its own. Skinned and small ones are moved into the world
-/// here and drawn together, so that a crowd takes a few calls.
+/// Draws lit meshes. A large rigid part stays in a buffer of its own, and the engine lets go of its arrays. Skinned and
+/// small ones are moved into the world here and drawn together, so that a crowd takes a few calls.
 class MeshPainter {
 public:
     explicit MeshPainter(FrameStats& stats);
@@ -15,6 +15,8 @@ public:
     void DrawSolid(const engine::Pass& pass);
     void DrawTranslucent(const engine::Pass& pass);
     void ForgetDeadMeshes();
+    /// How much of the engine's arrays it let go of since the last call.
+    std::size_t TakeLetGoBytes() { return std::exchange(letGoBytes, 0); }
 
 private:
     struct Vertex {
@@ -28,9 +30,11 @@ private:
         engine::Vec2 glow{0};
     };
 
+    /// Laid out as the engine's vertices, with no glow of their own.
     struct StoredPart {
         std::weak_ptr<const engine::Mesh> mesh;
-        GlGeometry geometry{3, 3, 4, 2};
+        GlGeometry geometry{3, 3, 4};
+        std::size_t indexCount = 0;
     };
 
     static Finish FinishOf(const engine::Material& material, engine::Color tint);
@@ -49,6 +53,7 @@ private:
     GlGeometry batch{3, 3, 4, 2};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::size_t letGoBytes = 0;
 };
 
 } // namespace platform
