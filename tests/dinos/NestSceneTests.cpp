@@ -8,8 +8,10 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "economy/billboards/RevenueBillBord.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
@@ -112,6 +114,32 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
     }
 }
 
+TEST_F(NestSceneTest, NestMatesStandAndHeadApart)
+{
+    const auto flatDistance = [](Vec3 a, Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
+    float closest = 1000;
+    std::string where;
+    for (int i = 0; i < 120; ++i) {
+        play.Wait(0.25s);
+        for (const NestModel* nest : Nests().UnlockedNestModels()) {
+            const auto actors = ActorsOf(nest->nestID);
+            for (std::size_t a = 0; a < actors.size(); ++a) {
+                for (std::size_t b = a + 1; b < actors.size(); ++b) {
+                    const engine::NavAgent& one = *actors[a]->richAI;
+                    const engine::NavAgent& other = *actors[b]->richAI;
+                    if (!one.HasDestination() || !other.HasDestination())
+                        continue;
+                    if (const float apart = flatDistance(one.Destination(), other.Destination()); apart < closest) {
+                        closest = apart;
+                        where = nest->nestID;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(closest, 7.9f) << where;
+}
+
 TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
 {
     EmptyFirstNest();
@@ -192,6 +220,26 @@ TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays
             playtest::PutAvatar(zone.x, zone.z - 12);
         EXPECT_EQ(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }, 5s), stays);
     }
+}
+
+TEST_F(NestSceneTest, ACollectedBillboardGoesWhenDrainedAndComesBackWithTheNextPayment)
+{
+    const Vec3 zone = InnerZoneOf("nest_1");
+    NestPresenter& nest = PresenterOf("nest_1");
+    const auto& board = *nest.Self().GetInChildren<RevenueBillBord>(engine::Inactive::Include);
+    const auto seen = [&] { return board.IsShowing() && board.Self().IsActive(); };
+    playtest::PutAvatar(zone.x, zone.z - 12);
+    play.Wait(1s);
+    Nests().IncreaseGoodsForNestID("nest_1", 500, 0);
+    playtest::PutAvatar(zone.x, zone.z);
+    play.Wait(0.3s);
+    EXPECT_TRUE(seen());
+
+    play.Wait(1.5s);
+    EXPECT_FALSE(seen()) << "an emptied board showed 0";
+    Nests().IncreaseGoodsForNestID("nest_1", 300, 0);
+    nest.OnNpcPaid();
+    EXPECT_TRUE(seen());
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)
