@@ -18,6 +18,7 @@
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
+#include "visitors/dialogs/NewNPCDialog.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCSightseeingSpots.h"
 #include "visitors/lines/NPCTourManager.h"
@@ -156,6 +157,31 @@ TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
     EXPECT_FALSE(DronePresenter::IsSettling());
     EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
+using FirstNestTest = GameTest;
+
+TEST_F(FirstNestTest, TheVisitorThatADinosaurBringsIsAnnouncedOnceItsDeliveryHasBeenWatched)
+{
+    playtest::OpenPlots(play, {"Ground_1_0", "Ground_2_0", "Ground_2_1"}, true);
+    play.Wait(3s);
+    playtest::AddDino("dino_1");
+    const Vec3 zone = InnerZoneOf("nest_1");
+    playtest::PutAvatar(zone.x, zone.z - 12);
+    play.Wait(1s);
+    playtest::PutAvatar(zone.x, zone.z);
+    ASSERT_TRUE(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }));
+    hands.Tap("Row0/SettleButton");
+    const auto announced = [] { return Dialogs().NewNPCDialogLoaded() && Dialogs().GetNewNPCDialog().IsShowing(); };
+
+    play.Wait(1s);
+    EXPECT_TRUE(DronePresenter::IsSettling());
+    EXPECT_FALSE(announced()) << "it covered the drone";
+    play.Wait(5.5s);
+    EXPECT_FALSE(DronePresenter::IsSettling());
+    EXPECT_FALSE(announced()) << "it covered the dinosaur as it came out of its box";
+    EXPECT_TRUE(play.WaitUntil(announced, 2s));
+    EXPECT_THAT(NPCManager::Instance().UnlockEnableNpcMetaData(), testing::SizeIs(1));
 }
 
 TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
