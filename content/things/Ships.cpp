@@ -124,12 +124,22 @@ Mesh Buoy(Color color)
     return Lathe({{0.2f, -0.2f}, {0.24f, 0.12f}, {0, 0.5f}}, 4).Paint(color);
 }
 
+/// A floating pontoon at the bow, with a finger down each side that it shares with the berth beside it.
 Mesh Berth()
 {
-    // Seen only from above: a strip, not a box.
-    const Mesh ropes =
-        Patch({{-0.04f, -2}, {0.04f, -2}, {0.04f, 2}, {-0.04f, 2}}).At(1.075f, 0.18f, 0).Mirrored().Paint(WHITE);
-    return (ropes + Buoy(VIDEO).At(1.075f, 0, 0).Mirrored().Row(2, {0, 0, 4})).At(0, WATERLINE, 0);
+    constexpr float HALF_BERTH = 1.075f;
+    constexpr float FINGER = 0.14f;
+    constexpr float HEAD = 2.28f;
+    constexpr float FINGER_END = -0.8f;
+    constexpr float DECK = 0.16f;
+    const Mesh head = Block({2 * HALF_BERTH, DECK, 0.4f}).At(0, -0.03f, HEAD).Paint(PLANKS);
+    const Mesh finger = Block({FINGER, DECK, HEAD - FINGER_END})
+                            .At(HALF_BERTH - FINGER / 2, -0.03f, (HEAD + FINGER_END) / 2)
+                            .Paint(PLANKS);
+    const Mesh pile = Cylinder(0.1f, 0.66f, 6).At(0, -0.3f, 0).Paint(DARK_WOOD) +
+                      Cylinder(0.11f, 0.06f, 6).At(0, 0.36f, 0).Paint(WHITE);
+    return (head + (finger + pile.At(HALF_BERTH, 0, FINGER_END) + pile.At(HALF_BERTH, 0, HEAD + 0.1f)).Mirrored())
+        .At(0, WATERLINE, 0);
 }
 
 /// A builders' raft where a wharf is still to come.

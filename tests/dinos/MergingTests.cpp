@@ -7,6 +7,7 @@
 #include "dinos/merging/DinoMergePlatformPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "progression/tutorial/GuideManager.h"
@@ -84,17 +85,26 @@ protected:
         return dinos;
     }
 
-    /// The wander point of the pen that is farthest from every dinosaur.
+    /// The spot of the pen that is farthest from every dinosaur.
     static Vec3 FreeSpotInNest()
     {
-        const auto clearance = [](const engine::Object* point) {
+        // Clear of where each of them stands, and of where it is heading.
+        const auto clearance = [](Vec3 point) {
             float least = std::numeric_limits<float>::max();
-            for (const auto* actor : DinoPresenter::All())
-                least = std::min(
-                    least, glm::distance(PixelOf(actor->Self().Position()), PixelOf(point->Position() + CARRIED)));
+            for (const auto* actor : DinoPresenter::All()) {
+                for (const Vec3 spot : {actor->Self().Position(), actor->richAI->Destination()})
+                    least = std::min(least, glm::distance(PixelOf(spot), PixelOf(point + CARRIED)));
+            }
             return least;
         };
-        return std::ranges::max(engine::FindAllWithTag(NestManager::NestNavTag(NEST)), {}, clearance)->Position();
+        // The nest's own points, and the middles between them, which lie in the pen as well.
+        std::vector<Vec3> spots;
+        const auto points = engine::FindAllWithTag(NestManager::NestNavTag(NEST));
+        for (const auto* point : points) {
+            for (const auto* other : points)
+                spots.push_back((point->Position() + other->Position()) / 2.0f);
+        }
+        return std::ranges::max(spots, {}, clearance);
     }
 
     void Carry(const DinoPtr& dino, Vec3 to)

@@ -8,14 +8,17 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "economy/billboards/RevenueBillBord.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "support/GameTest.h"
+#include "visitors/dialogs/NewNPCDialog.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCSightseeingSpots.h"
 #include "visitors/lines/NPCTourManager.h"
@@ -112,6 +115,32 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
     }
 }
 
+TEST_F(NestSceneTest, NestMatesStandAndHeadApart)
+{
+    const auto flatDistance = [](Vec3 a, Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
+    float closest = 1000;
+    std::string where;
+    for (int i = 0; i < 120; ++i) {
+        play.Wait(0.25s);
+        for (const NestModel* nest : Nests().UnlockedNestModels()) {
+            const auto actors = ActorsOf(nest->nestID);
+            for (std::size_t a = 0; a < actors.size(); ++a) {
+                for (std::size_t b = a + 1; b < actors.size(); ++b) {
+                    const engine::NavAgent& one = *actors[a]->richAI;
+                    const engine::NavAgent& other = *actors[b]->richAI;
+                    if (!one.HasDestination() || !other.HasDestination())
+                        continue;
+                    if (const float apart = flatDistance(one.Destination(), other.Destination()); apart < closest) {
+                        closest = apart;
+                        where = nest->nestID;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(closest, 7.9f) << where;
+}
+
 TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
 {
     EmptyFirstNest();
@@ -128,6 +157,31 @@ TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
     EXPECT_FALSE(DronePresenter::IsSettling());
     EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
+using FirstNestTest = GameTest;
+
+TEST_F(FirstNestTest, TheVisitorThatADinosaurBringsIsAnnouncedOnceItsDeliveryHasBeenWatched)
+{
+    playtest::OpenPlots(play, {"Ground_1_0", "Ground_2_0", "Ground_2_1"}, true);
+    play.Wait(3s);
+    playtest::AddDino("dino_1");
+    const Vec3 zone = InnerZoneOf("nest_1");
+    playtest::PutAvatar(zone.x, zone.z - 12);
+    play.Wait(1s);
+    playtest::PutAvatar(zone.x, zone.z);
+    ASSERT_TRUE(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }));
+    hands.Tap("Row0/SettleButton");
+    const auto announced = [] { return Dialogs().NewNPCDialogLoaded() && Dialogs().GetNewNPCDialog().IsShowing(); };
+
+    play.Wait(1s);
+    EXPECT_TRUE(DronePresenter::IsSettling());
+    EXPECT_FALSE(announced()) << "it covered the drone";
+    play.Wait(5.5s);
+    EXPECT_FALSE(DronePresenter::IsSettling());
+    EXPECT_FALSE(announced()) << "it covered the dinosaur as it came out of its box";
+    EXPECT_TRUE(play.WaitUntil(announced, 2s));
+    EXPECT_THAT(NPCManager::Instance().UnlockEnableNpcMetaData(), testing::SizeIs(1));
 }
 
 TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
@@ -192,6 +246,26 @@ TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays
             playtest::PutAvatar(zone.x, zone.z - 12);
         EXPECT_EQ(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }, 5s), stays);
     }
+}
+
+TEST_F(NestSceneTest, ACollectedBillboardGoesWhenDrainedAndComesBackWithTheNextPayment)
+{
+    const Vec3 zone = InnerZoneOf("nest_1");
+    NestPresenter& nest = PresenterOf("nest_1");
+    const auto& board = *nest.Self().GetInChildren<RevenueBillBord>(engine::Inactive::Include);
+    const auto seen = [&] { return board.IsShowing() && board.Self().IsActive(); };
+    playtest::PutAvatar(zone.x, zone.z - 12);
+    play.Wait(1s);
+    Nests().IncreaseGoodsForNestID("nest_1", 500, 0);
+    playtest::PutAvatar(zone.x, zone.z);
+    play.Wait(0.3s);
+    EXPECT_TRUE(seen());
+
+    play.Wait(1.5s);
+    EXPECT_FALSE(seen()) << "an emptied board showed 0";
+    Nests().IncreaseGoodsForNestID("nest_1", 300, 0);
+    nest.OnNpcPaid();
+    EXPECT_TRUE(seen());
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)

@@ -1,7 +1,9 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/wallets/CoinManager.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/Renderer.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "services/cloud/ABManager.h"
@@ -97,6 +99,50 @@ TEST_F(VisitTest, TheLinerBringsFifteenAndLeaves)
     EXPECT_FALSE(liner);
     EXPECT_EQ(extras.size(), 15);
     EXPECT_TRUE(ownShips.empty());
+}
+
+TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
+{
+    OpenGate();
+    for (int i = 0; i < 2; ++i)
+        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    play.Wait(12s);
+    auto& harbour = Harbours().ParkingLots.at(Wharf::Wharf1);
+    ASSERT_EQ(harbour.ParkedSpace.size(), 2u);
+
+    Director().ManyTouristsNeedComing();
+    play.Wait(2.5s);
+    engine::Bounds hull;
+    for (const auto* part : engine::SceneTree().FindDescendant("Liner(Clone)")->GetAllInChildren<engine::Renderer>())
+        hull.Include(part->WorldBounds());
+    // Two moored ships are called home, and two more come in.
+    std::vector<std::string> moored;
+    for (const auto& [id, berth] : harbour.ParkedSpace)
+        moored.push_back(id);
+    for (const std::string& id : moored)
+        Harbours().SingleShipExit(id, {});
+    for (int i = 0; i < 2; ++i)
+        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    const auto shipsInTheHull = [&] {
+        int inside = 0;
+        for (const auto* ship : Harbours().Self().Children()) {
+            const Vec3 at = ship->Position();
+            inside += ship->IsActive() && ship->Name().find("hip") != std::string::npos && at.x > hull.min.x &&
+                      at.x < hull.max.x && at.z > hull.min.z && at.z < hull.max.z;
+        }
+        return inside;
+    };
+    int seen = 0;
+    while (Director().IsLinerVisiting() && seen == 0) {
+        play.Wait(0.1s);
+        seen += shipsInTheHull();
+    }
+    EXPECT_EQ(seen, 0) << "a ship sailed through the liner";
+
+    // Then the ships that waited go on, and land their visitors.
+    const auto notLanded = [] { return Director().TotalNPCCount() - std::ssize(Director().ActiveNPCPresenters); };
+    EXPECT_GE(notLanded(), 4);
+    EXPECT_TRUE(play.WaitUntil([&] { return notLanded() == 0; }, 30s));
 }
 
 TEST_F(VisitTest, AfterLongWalksTheLinerBringsAWave)

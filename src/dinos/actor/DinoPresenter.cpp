@@ -25,6 +25,8 @@ constexpr std::int64_t autoChangeStatusDurationForIdleInMS = 3000;
 constexpr std::int64_t autoChangeStatusDurationForNotMoveInMS = 800;
 constexpr float ARRIVAL_DISTANCE = 0.02f;
 constexpr float GROWL_VOLUME = 0.5f;
+/// Units between the spots of two nest mates, so that neither stands in the other.
+constexpr float MATES_APART = 8;
 
 int Draw(int count)
 {
@@ -48,6 +50,42 @@ std::vector<DinoPresenter*> DinoPresenter::All()
             actors.push_back(actor);
     }
     return actors;
+}
+
+std::vector<engine::Vec3> DinoPresenter::SpotsTakenIn(const std::string& nestID, const DinoPresenter* except)
+{
+    std::vector<engine::Vec3> taken;
+    if (nestID.empty())
+        return taken;
+    for (const DinoPresenter* mate : All()) {
+        if (mate == except || mate->model->nestedID != nestID)
+            continue;
+        taken.push_back(mate->Self().Position());
+        if (mate->richAI->HasDestination())
+            taken.push_back(mate->richAI->Destination());
+    }
+    return taken;
+}
+
+std::size_t DinoPresenter::PointApartFrom(const Points& points, const std::vector<engine::Vec3>& taken)
+{
+    const auto clearance = [&](std::size_t index) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const engine::Vec3 spot : taken) {
+            const engine::Vec3 gap = points[index]->Position() - spot;
+            nearest = std::min(nearest, glm::length(engine::Vec2(gap.x, gap.z)));
+        }
+        return nearest;
+    };
+    std::vector<std::size_t> clear;
+    std::size_t farthest = 0;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (clearance(index) >= MATES_APART)
+            clear.push_back(index);
+        if (clearance(index) > clearance(farthest))
+            farthest = index;
+    }
+    return clear.empty() ? farthest : clear[static_cast<std::size_t>(Draw(static_cast<int>(clear.size())))];
 }
 
 void DinoPresenter::InitializeWithModelAsync(KRGame::DinoPtr dino)
@@ -154,9 +192,11 @@ void DinoPresenter::DinoChangeStatus(DinoStatus next)
 
 engine::Vec3 DinoPresenter::RandomMovePosition() const
 {
-    const engine::Object* point =
-        movePositions.empty() ? nullptr : movePositions[Draw(static_cast<int>(movePositions.size()))].Get();
-    return (point ? *point : Self()).Position();
+    Points points = movePositions;
+    std::erase(points, nullptr);
+    if (points.empty())
+        return Self().Position();
+    return points[PointApartFrom(points, SpotsTakenIn(model->nestedID, this))]->Position();
 }
 
 void DinoPresenter::SetAgentDestination(engine::Vec3 point)

@@ -57,6 +57,10 @@ public:
     static DinoPresenter& Spawn(KRGame::DinoPtr dino, engine::Vec3 position, engine::Object* parent);
     /// Every active actor.
     static std::vector<DinoPresenter*> All();
+    /// Where the actors of that nest stand and are heading, but for `except`.
+    static std::vector<engine::Vec3> SpotsTakenIn(const std::string& nestID, const DinoPresenter* except = nullptr);
+    /// One of `points` chosen at random among those clear of every taken spot, or else the one farthest from them.
+    static std::size_t PointApartFrom(const Points& points, const std::vector<engine::Vec3>& taken);
     /// True while a stroke game runs anywhere.
     static bool& isStrokingDino();
 

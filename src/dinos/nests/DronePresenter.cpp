@@ -28,6 +28,7 @@ constexpr auto CAMERA_TIME = 0.5s;
 
 struct Deliveries {
     int instanceCount = 0;
+    int underWay = 0;
 };
 
 engine::Tween Glide(engine::Object& object, Axis axis, float to, engine::Seconds duration)
@@ -105,6 +106,11 @@ bool DronePresenter::IsSettling()
     return engine::Single<Deliveries>().instanceCount > 0;
 }
 
+bool DronePresenter::IsDelivering()
+{
+    return engine::Single<Deliveries>().underWay > 0;
+}
+
 void DronePresenter::Play(engine::Action onOpened, engine::Object& parent)
 {
     if (!engine::Camera::Main())
@@ -115,6 +121,8 @@ void DronePresenter::Play(engine::Action onOpened, engine::Object& parent)
     Self().SetParent(&parent, engine::Keep::LocalPose);
     Self().SetLocalPosition({FAR_OFF, CRUISING_HEIGHT, 0}).SetActive(true);
     ++engine::Single<Deliveries>().instanceCount;
+    ++engine::Single<Deliveries>().underWay;
+    delivering = true;
     StartRotor();
 
     auto& body = droneAnimator->Self();
@@ -134,7 +142,10 @@ void DronePresenter::Play(engine::Action onOpened, engine::Object& parent)
         .AppendInterval(1.05s)
         .AppendCallback([this, onOpened = std::move(onOpened)] { OpenBox(onOpened); })
         .Append(Glide(body, Axis::Y, CLIMB, 2s))
-        .AppendCallback(RestoreCamerasUnlessTaken)
+        .AppendCallback([this] {
+            RestoreCamerasUnlessTaken();
+            EndDelivery();
+        })
         .Append(Glide(body, Axis::X, FAR_OFF, 2s))
         .OnComplete([this] { engine::Destroy(&Self()); });
 }
@@ -163,4 +174,10 @@ void DronePresenter::OpenBox(const engine::Action& onOpened)
     PlaySound("BoxOpen");
     onOpened();
     --engine::Single<Deliveries>().instanceCount;
+}
+
+void DronePresenter::EndDelivery()
+{
+    if (std::exchange(delivering, false))
+        --engine::Single<Deliveries>().underWay;
 }

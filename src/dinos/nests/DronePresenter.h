@@ -20,13 +20,19 @@ public:
 
     /// Whether any drone has a box that is yet to open.
     static bool IsSettling();
+    /// Whether any drone holds the screen still: from its coming until it climbs away from the opened box.
+    static bool IsDelivering();
     /// Delivers to `parent`. `onOpened` runs when the box bursts.
     void Play(engine::Action onOpened, engine::Object& parent);
 
 private:
     void OnCreate() override { Self().SetActive(false); }
+    void OnDestroy() override { EndDelivery(); }
 
     void StartRotor();
     void HandBackControl();
     void OpenBox(const engine::Action& onOpened);
+    void EndDelivery();
+
+    bool delivering = false;
 };

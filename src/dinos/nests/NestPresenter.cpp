@@ -116,7 +116,7 @@ void NestPresenter::SpawnResidents()
 
 void NestPresenter::GenDinoObj(const DinoPtr& dino, bool isSettling)
 {
-    auto& point = *navPointObjs.at(GameHelper::random().Next(static_cast<int>(navPointObjs.size())));
+    auto& point = *navPointObjs.at(DinoPresenter::PointApartFrom(navPointObjs, DinoPresenter::SpotsTakenIn(nestID)));
     auto& actor = DinoPresenter::Spawn(dino, point.Position(), dinoParent);
     actor.RefreshMovePoints(navPointObjs);
     dinos.emplace_back(actor);

@@ -27,13 +27,14 @@ void BuildDinoMountDialog(engine::Object& root)
 {
     using namespace kit;
     auto& page = root.Add<DinoMountDialog>();
-    auto& stage = Panel(Put(root, Fill()), "Stage", At(0, 80, 702, 720), Surface::Green);
+    // As on the skin page: the stage takes the height that the window gives, the hint and the buttons keep to its foot.
+    auto& stage = Panel(Put(root, Fill()), "Stage", Fill({0, 48, 0, 208}), Surface::Green);
     LightBurst(stage, At(0, 10, 620, 620), engine::WHITE);
     page.galleryPresenter = Group(stage, "Gallery", Fill({6, 20})).Self().Add<DinoMountGalleryPresenter>();
     page.indexText = Badge(stage, "Index", Top(0, 22, 150, 48), "", Palette::SEA);
-    Label(root, "Hint", At(0, -310, 660, 44), Key("mount_hint"), NOTE);
+    Label(root, "Hint", Bottom(0, 156, 660, 44), Key("mount_hint"), NOTE);
 
-    const Place place = At(0, -402, 330, 116);
+    const Place place = Bottom(0, 28, 330, 116);
     page.useButton = Button(root, "RideMountButton", place, Tone::Confirm, Key("mount_ride"));
     page.diamondButton = Button(root, "BuyMountButton", place, Tone::Diamond, "", "Diamond");
     page.diamondButtonText = LabelOf(page.diamondButton);

@@ -87,6 +87,7 @@ RevenueBillBord& RevenueBillBord::SetCoinCapacity(double cur, double max)
     coinCount = cur;
     Fill(*coinCapacityText, *coinCapacitySlider, cur, max);
     Self().Parent()->SetActive(cur > 0.5);
+    Self().SetActive(true);
     return *this;
 }
 
@@ -122,6 +123,8 @@ void RevenueBillBord::PlayDealGoodsAnim(Action onSliderEmpty, Action onCollectio
             if (onSliderEmpty)
                 onSliderEmpty();
             coinCount = 0;
+            // Emptied, it goes as an empty store's board would; its parent stays, for the coins still in flight.
+            Self().SetActive(false);
         });
     }
     if (IsShown(diamondCapacity)) {

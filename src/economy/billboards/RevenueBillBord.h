@@ -22,7 +22,7 @@ public:
     /// For a template: the child "Canvas" of `holder`, with a title and, if asked for, both rows.
     static RevenueBillBord& Build(engine::Object& holder, bool withRows = true);
 
-    /// An empty store hides the board, by switching its parent off.
+    /// An empty store hides the board, by switching its parent off. A collection hides it once its coins are drained.
     RevenueBillBord& SetCoinCapacity(double cur, double max);
     RevenueBillBord& SetDiamondCapacity(double cur, double max);
     RevenueBillBord& SetCoinCapacityActive(bool active) { return SetRowActive(coinCapacity, active); }

@@ -31,13 +31,14 @@ void BuildSkinDialog(engine::Object& root)
 {
     using namespace kit;
     auto& page = root.Add<SkinDialog>();
-    auto& stage = Panel(Put(root, Fill()), "Stage", At(0, 80, 702, 720), Surface::Blue);
+    // The stage takes whatever height the window gives the page; the hint and the buttons keep to its foot.
+    auto& stage = Panel(Put(root, Fill()), "Stage", Fill({0, 48, 0, 208}), Surface::Blue);
     LightBurst(stage, At(0, 10, 620, 620), engine::WHITE);
     page.galleryPresenter = Group(stage, "Gallery", Fill({6, 40, 6, 0})).Self().Add<GalleryPresenter>();
     page.indexText = Badge(stage, "Index", Top(0, -24, 150, 48), "", Palette::SEA);
-    Label(root, "Hint", At(0, -310, 660, 44), Key("skin_swipe"), NOTE);
+    Label(root, "Hint", Bottom(0, 156, 660, 44), Key("skin_swipe"), NOTE);
 
-    auto& buttons = Row(root, "Buttons", At(0, -402, 690, 116));
+    auto& buttons = Row(root, "Buttons", Bottom(0, 28, 690, 116));
     const auto add = [&](const char* name, Tone tone, const Words& words, std::string_view icon) -> ui::Button& {
         auto& button = Button(buttons, name, Sized(330, 116), tone, words, icon);
         button.Self().SetActive(false);

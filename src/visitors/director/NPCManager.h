@@ -119,6 +119,8 @@ public:
     void ManyTouristsNeedComing();
     /// Takes the liner away at once.
     void ManyTouristsLeave();
+    /// From the liner's coming until it has sailed off. All that while it lies across the way in to wharf 1.
+    bool IsLinerVisiting() const { return static_cast<bool>(liner); }
     /// `call` runs when its ship lies at the wharf.
     static void NPCLeaveWithShip(const NPCModel& npc, engine::Action call);
     /// Takes a visitor out of the park, and its object, if given, into the pool.

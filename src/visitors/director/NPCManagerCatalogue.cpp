@@ -4,6 +4,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/storage/SavedState.h"
+#include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
@@ -230,7 +231,13 @@ void NPCManager::NestSettledDino(const std::string& nestID)
         return;
     unlockEnableNPCItemStrs.push_back(drawn->first);
     SaveUnlockEnableNPCItems(unlockEnableNPCItemStrs);
-    Dialogs().GetNewNPCDialog().SetInfo(drawn->second).Show();
+    auto& announcement = Dialogs().GetNewNPCDialog().SetInfo(drawn->second);
+    // The dinosaur that brings this visitor comes by drone: the news waits until its delivery has been watched.
+    if (DronePresenter::IsDelivering())
+        engine::When(
+            announcement, [] { return !DronePresenter::IsDelivering(); }, [&announcement] { announcement.Show(); });
+    else
+        announcement.Show();
     if (const auto onClue = std::exchange(OnNPCCluesShow, {}))
         onClue();
 }

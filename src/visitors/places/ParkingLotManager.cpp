@@ -5,6 +5,7 @@
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/camera/CameraManager.h"
 #include "visitors/actor/NPCModel.h"
+#include "visitors/director/NPCManager.h"
 
 using namespace engine;
 using KRGame::GameHelper;
@@ -72,6 +73,7 @@ public:
     Voyage& FromTheSea()
     {
         ship.SetPosition(SeaPoint(lot)).LookAt(lot.WharfPoint);
+        WaitForTheWayIn(Out::OfSight);
         moves.Append(MoveTo(ship, lot.WharfPoint, CROSSING_TIME));
         return *this;
     }
@@ -79,6 +81,7 @@ public:
     Voyage& FromItsBerth()
     {
         const Vec3 lane = LanePoint(ship.Position(), ship.Rotation());
+        WaitForTheWayIn(Out::InSight);
         moves.Append(MoveTo(ship, lane, MOORING_TIME));
         SailTo(Junction(lane), LANE_TIME);
         return SailTo(lot.WharfPoint, FairwayTime(lane));
@@ -103,6 +106,17 @@ public:
     const Tween& Moves() const { return moves; }
 
 private:
+    enum class Out { InSight, OfSight };
+
+    /// A ship waits at its berth, or unseen out at sea, so that waiting ships never pile up in view.
+    void WaitForTheWayIn(Out waiting)
+    {
+        if (lot.WharfTag == Tag::Wharf1)
+            moves.AppendCallback([held = moves, &ship = ship, waiting] {
+                ParkingLotManager::Instance().WaitForTheWayIn(ship, held, waiting == Out::InSight);
+            });
+    }
+
     Vec3 Junction(Vec3 lane) const { return {lot.WharfPoint.x, lot.WharfPoint.y, lane.z}; }
     Seconds FairwayTime(Vec3 lane) const { return std::abs(lot.WharfPoint.z - lane.z) * TIME_PER_UNIT; }
 
@@ -246,7 +260,8 @@ void ParkingLotManager::SingleShipExit(const std::string& npcID, Action onBoardi
     ParkingSpace& space = lot.ParkingSpaces.at(index);
     // A visitor who is turned away at the gates can be back before its ship has moored.
     space.Arrival.Complete();
-    Object& ship = *std::exchange(space.Ship, nullptr);
+    // Also one that was still waiting unseen for the liner to go.
+    Object& ship = std::exchange(space.Ship, nullptr)->SetActive(true);
     Voyage voyage(ship, lot);
     voyage.FromItsBerth().LieAlongside(EitherBroadside(), std::move(onBoarding)).ToTheSea([this, &ship] {
         PutShipBackToPool(ship);
@@ -275,6 +290,42 @@ void ParkingLotManager::CallAtWharf(Object& ship, const ParkingLot& parkingLot, 
     Voyage voyage(ship, parkingLot);
     voyage.FromTheSea().LieAlongside(EitherBroadside(), std::move(atWharf)).ToTheSea(std::move(atSea));
     Run(voyage.Moves());
+}
+
+void ParkingLotManager::WaitForTheWayIn(Object& ship, Tween moves, bool inSight)
+{
+    if (!NPCManager::Instance().IsLinerVisiting())
+        return;
+    moves.Pause();
+    ship.SetActive(inSight);
+    if (waitingForTheWayIn.empty())
+        WhenTheLinerHasGone();
+    waitingForTheWayIn.emplace_back(ship, std::move(moves));
+}
+
+void ParkingLotManager::WhenTheLinerHasGone()
+{
+    When(
+        *this, [] { return !NPCManager::Instance().IsLinerVisiting(); }, [this] { LetTheWaitingGoOn(); });
+}
+
+void ParkingLotManager::LetTheWaitingGoOn()
+{
+    // Apart, or they would all meet in the lane.
+    constexpr Seconds GAP = 0.8s;
+    Every(*this, 0s, GAP, [this](Tick& tick) {
+        if (waitingForTheWayIn.empty())
+            return tick.Stop();
+        if (NPCManager::Instance().IsLinerVisiting()) {
+            tick.Stop();
+            return WhenTheLinerHasGone();
+        }
+        auto [ship, moves] = std::move(waitingForTheWayIn.front());
+        waitingForTheWayIn.pop_front();
+        if (ship)
+            ship->SetActive(true);
+        moves.Play();
+    });
 }
 
 void ParkingLotManager::Run(const Tween& moves)

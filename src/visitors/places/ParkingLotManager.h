@@ -82,6 +82,10 @@ public:
     void PutShipBackToPool(engine::Object& ship);
     void PutTaxiShipBackToPool(engine::Object& ship);
 
+    /// The liner lies across the way in to wharf 1 while it visits. A ship bound there stops its `moves` and waits, in
+    /// sight or not; once the liner has gone, the ships that waited go on one after the other.
+    void WaitForTheWayIn(engine::Object& ship, engine::Tween moves, bool inSight);
+
 private:
     void OnDestroy() override;
     const Markers& MarkersOf(WharfTag wharfTag) const;
@@ -89,7 +93,12 @@ private:
     /// In from the sea, a stop at the wharf, and out again.
     void CallAtWharf(engine::Object& ship, const ParkingLot& parkingLot, engine::Action atWharf, engine::Action atSea);
 
+    void WhenTheLinerHasGone();
+    void LetTheWaitingGoOn();
+
     std::deque<engine::Ref<engine::Object>> ships;
     std::deque<engine::Ref<engine::Object>> taxiShips;
+    /// Ships and their moves, in the order they stopped for the liner.
+    std::deque<std::pair<engine::Ref<engine::Object>, engine::Tween>> waitingForTheWayIn;
     bool initialized = false;
 };
