@@ -2,10 +2,6 @@
 
 #include "engine/render/FrameComposer.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace engine;
 
 namespace platform {
@@ -13,8 +9,6 @@ namespace {
 
 /// Every OpenGL ES 3.0 driver has this many.
 constexpr int SAMPLE_COUNT = 4;
-/// Handing memory back takes a few milliseconds, so it waits until there is this much.
-constexpr std::size_t RETURNED_BYTES = 1 << 20;
 
 void SetSwitch(GLenum feature, bool on)
 {
@@ -37,14 +31,6 @@ void Clear(const Pass& pass)
         ClipTo(area);
         glClear(buffers);
     }
-}
-
-/// The heap keeps freed memory that lies among blocks still in use, until it is asked to give it back.
-void ReturnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 } // namespace
@@ -71,13 +57,6 @@ FrameStats GlRenderer::Draw(glm::ivec2 size)
     glDisable(GL_SCISSOR_TEST);
     // Samples can only be merged into a picture of the same format, which a window need not have.
     multisampled->CopyTo(picture->Framebuffer());
-
-    // The arrays of a mesh's first drawing are let go of once they are in their buffers.
-    unreturnedBytes += meshes.TakeLetGoBytes();
-    if (unreturnedBytes >= RETURNED_BYTES) {
-        ReturnFreedMemory();
-        unreturnedBytes = 0;
-    }
     return stats;
 }
 

@@ -23,8 +23,6 @@ private:
     FlatPainter flats{stats};
     std::optional<RenderTarget> multisampled;
     std::optional<RenderTarget> picture;
-    /// Freed by the engine, and still kept by the heap.
-    std::size_t unreturnedBytes = 0;
 };
 
 } // namespace platform

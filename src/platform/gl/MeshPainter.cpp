@@ -173,8 +173,6 @@ void MeshPainter::DrawStored(const MeshDraw& draw, const MeshPart& part, const F
         copy.indexCount = indices.size();
         copy.geometry.Upload(std::as_bytes(vertices), indices, GL_STATIC_DRAW);
         part.LetGo();
-        if (!part.IsHeld())
-            letGoBytes += vertices.size_bytes() + indices.size_bytes();
     }
     copy.geometry.Bind();
     // Its vertices have no glow, which leaves that attribute to its constant value.

@@ -15,8 +15,6 @@ public:
     void DrawSolid(const engine::Pass& pass);
     void DrawTranslucent(const engine::Pass& pass);
     void ForgetDeadMeshes();
-    /// How much of the engine's arrays it let go of since the last call.
-    std::size_t TakeLetGoBytes() { return std::exchange(letGoBytes, 0); }
 
 private:
     struct Vertex {
@@ -53,7 +51,6 @@ private:
     GlGeometry batch{3, 3, 4, 2};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::size_t letGoBytes = 0;
 };
 
 } // namespace platform
