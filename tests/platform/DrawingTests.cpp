@@ -183,6 +183,12 @@ TEST_F(DrawingTest, ALargePartIsKeptByTheDisplayAloneAndComesBackWhereverItIsNee
     renderer.SetAlpha(1);
     EXPECT_EQ(display.Capture(), picture);
 
+    // A new instance of the model shares the display's copy.
+    DestroyImmediate(pedestal);
+    pedestal = &AddModel(NewObject("Again"), "Models/Things/Pedestal").Self();
+    EXPECT_EQ(display.Capture(), picture);
+    EXPECT_FALSE(partOf(*pedestal).IsHeld());
+
     // Another display has no copy, so the part is read again for it.
     platform::OffscreenDisplay other{SIDE, SIDE};
     EXPECT_EQ(other.Capture(), picture);
