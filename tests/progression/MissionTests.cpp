@@ -375,6 +375,13 @@ TEST_F(DailyTasks, ADamagedSetIsMadeAnew)
 
 using Signposts = MoneyTest;
 
+/// Shows it by itself, with nothing to keep clear of.
+bool ShowAlone(Signpost& signpost)
+{
+    std::vector<engine::ui::Box> taken;
+    return signpost.Show(taken);
+}
+
 TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
 {
     engine::Object& layer = *engine::ui::FindOnScreen("MainUICanvas").front();
@@ -382,7 +389,7 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     const engine::Object& probe = layer.At("Probe");
     for (const engine::Vec2 way : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         signpost.Position = hands.AvatarPosition() + engine::Vec3(way.x, 0, way.y) * 150.0f;
-        signpost.Show();
+        ShowAlone(signpost);
         const engine::Vec2 fromMiddle = *engine::ui::ScreenPositionOf(probe) / engine::ScreenSize() - 0.5f;
         // The pin's tip hangs down from its root, so the root's turn says where it points.
         const float turn = glm::radians(probe.LocalEulerAngles().z);
@@ -396,7 +403,7 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     // One in view stands upright just above its target.
     const engine::Vec3 near = hands.AvatarPosition() + engine::Vec3(3, 0, 3);
     signpost.Position = near;
-    signpost.Show();
+    ShowAlone(signpost);
     const engine::Vec2 below =
         engine::Vec2(Hub().CameraManager().MainCamera().WorldToViewport(near)) * engine::ScreenSize();
     const engine::Vec2 at = *engine::ui::ScreenPositionOf(probe);
@@ -411,8 +418,10 @@ TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
     Signpost signpost(layer, "Probe", 0);
     const auto& pin = layer.At("Probe").Child(0).Require<engine::ui::Image>();
     const auto showFor = [&](engine::Seconds time) {
-        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30))
-            signpost.ShowWhileOutOfScreen();
+        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30)) {
+            std::vector<engine::ui::Box> taken;
+            signpost.ShowWhileOutOfScreen(taken);
+        }
     };
     signpost.Position = hands.AvatarPosition() + engine::Vec3(150, 0, 0);
     // A frame late, as the fade is worked out before the pin is placed.
