@@ -4,6 +4,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/revenue/ConsFunctionManager.h"
@@ -19,6 +20,7 @@
 #include "progression/tutorial/GuideManager.h"
 
 #include "support/MoneyTest.h"
+#include "support/Seen.h"
 
 namespace {
 
@@ -510,6 +512,43 @@ TEST_F(Signposts, TheFixedOnesThatShowLeaveTheRestOfFourToTheBuildings)
     AddDino("dino_1");
     play.Wait(0.1s);
     EXPECT_EQ(pinsAfterComingBack(), 2);
+}
+
+TEST_F(Signposts, ThoseThatPointTheSameWaySitApartAndClearOfTheButtons)
+{
+    using engine::ui::Overlap;
+    FullPark(play);
+    AddFossils(1);
+    AddDino("dino_1");
+    const engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    const auto expectClear = [&] {
+        std::vector<engine::ui::Box> pins;
+        for (const engine::Object* pin : layer.Children()) {
+            if (pin->IsActiveSelf() && pin->Child(0).Require<engine::ui::Image>().Alpha() > 0)
+                pins.push_back(SeenBox(pin->Child(0)));
+        }
+        for (std::size_t i = 0; i < pins.size(); ++i) {
+            for (const engine::ui::Box& button : HudButtons())
+                EXPECT_FALSE(Overlap(pins[i], button)) << Describe(pins[i]) << " is under " << Describe(button);
+            for (std::size_t j = i + 1; j < pins.size(); ++j)
+                EXPECT_FALSE(Overlap(pins[i], pins[j])) << Describe(pins[i]) << " and " << Describe(pins[j]);
+        }
+        return pins.size();
+    };
+
+    // Far east of the research centre and of the pen for the new dinosaur, which both lie to the left.
+    PutAvatar(71.12f, 53.34f);
+    play.Wait(2s);
+    const float left = engine::ScreenSize().x * 0.2f;
+    EXPECT_LT(SeenBox(layer.At("Research").Child(0)).max.x, left);
+    EXPECT_LT(SeenBox(layer.At("Nest").Child(0)).max.x, left);
+    EXPECT_EQ(expectClear(), 2);
+
+    // Before the first pen, with buildings worth a visit beyond the right edge.
+    const engine::Vec3 pen = engine::FindAllWithTag(NestManager::NestNavTag("nest_1")).front()->Position();
+    PutAvatar(pen.x, pen.z - 12);
+    play.Wait(1s);
+    EXPECT_GE(expectClear(), 3);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ constexpr float REACH = 2.5f;
 constexpr float DOWNWARD_COST = 2;
 /// Seconds in which a sign goes most of the way to a new place.
 constexpr float GLIDE_TIME = 0.12f;
+/// Pixels from its place at which a gliding sign is there.
+constexpr float ARRIVED = 0.5f;
 /// Shares of the screen beyond its edges: a sign standing farther out cannot reach into view.
 constexpr float NEARLY_IN_VIEW = 0.5f;
 /// World units in front of the camera: anything nearer is not seen.
@@ -119,6 +121,8 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
 {
     const bool wasPlaced = placedFrame == FrameCount() - 1;
     shown = wasPlaced ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
+    if (glm::distance(shown, pixels) < ARRIVED)
+        shown = pixels;
     placedFrame = FrameCount();
     placed = box;
 

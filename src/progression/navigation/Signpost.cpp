@@ -18,6 +18,8 @@ constexpr float LEAST_DEPTH = 30;
 // Shares of the screen's height.
 constexpr float LIFT = 0.02f;
 constexpr float BOB = 0.01f;
+/// Canvas units between two pins.
+constexpr float GAP = 8;
 
 float TurnToward(Vec2 point, Vec2 place)
 {
@@ -97,19 +99,26 @@ void Signpost::Place(std::vector<ui::Box>& taken)
     if (!inView)
         LastTimeOutOfScreen = GameTime();
     Vec2 place = clamped + Vec2(0, inView ? LIFT * size.y : 0);
+    const auto turnAt = [&](Vec2 spot) { return inView ? 0 : TurnToward(size / 2.0f, spot); };
     if (SignpostIcon->Alpha() > 0) {
         // One at the edge slides along it, so that it still points the same way.
         const bool atSide = target.x != clamped.x;
         const bool atEnd = target.y != clamped.y;
         const ui::Leeway leeway{.sideways = inView || !atSide || atEnd, .upAndDown = inView || !atEnd || atSide};
-        ui::Box wanted = PinBox(place, inView ? 0 : TurnToward(size / 2.0f, place));
-        wanted.max.y += inView ? BOB * size.y : 0;
-        const ui::Box room = ui::FindRoom(wanted, taken, {{}, size}, leeway);
-        place += room.min - wanted.min;
-        taken.push_back(room);
+        const auto pinAt = [&](Vec2 spot) {
+            ui::Box box = PinBox(spot, turnAt(spot)).Grown(Vec2(GAP / 2));
+            box.max.y += inView ? BOB * size.y : 0;
+            return box;
+        };
+        // Sliding turns it a little, so the second look sees it as it will stand.
+        for (int look = 0; look < 2; ++look) {
+            const ui::Box wanted = pinAt(place);
+            place += ui::FindRoom(wanted, taken, {{}, size}, leeway).min - wanted.min;
+        }
+        taken.push_back(pinAt(place));
     }
 
-    const float turn = inView ? 0 : TurnToward(size / 2.0f, place);
+    const float turn = turnAt(place);
     SignpostRect->SetAnchoredPosition(place).Self().SetLocalEulerAngles({0, 0, turn});
     SignpostIcon->Self().SetLocalEulerAngles({0, 0, -turn});
     SetBobbing(inView, BOB * size.y);
