@@ -20,23 +20,47 @@ constexpr float DOWNWARD_COST = 2;
 constexpr float GLIDE_TIME = 0.12f;
 /// Pixels from its place at which a gliding sign is there.
 constexpr float ARRIVED = 0.5f;
-/// Shares of the screen beyond its edges: a sign standing farther out cannot reach into view.
-constexpr float NEARLY_IN_VIEW = 0.5f;
 /// World units in front of the camera: anything nearer is not seen.
 constexpr float NEAREST_SEEN = 0.1f;
 
-/// The screen box around points of the world, as the camera sees them; none when one is behind it.
-std::optional<Box> Projected(std::span<const Vec3> points, const Camera& camera)
-{
-    Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3 point : points) {
-        const Vec3 seen = camera.WorldToScreen(point);
-        if (seen.z < NEAREST_SEEN)
+/// What a camera sees, worked out once for many points.
+class View {
+public:
+    explicit View(const Camera& camera) : toClip(camera.WorldToClip()), screen(ScreenSize()) {}
+
+    /// Pixels from the bottom left; none for a point that is not in front of the camera.
+    std::optional<Vec2> Pixel(Vec3 point) const
+    {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w < NEAREST_SEEN)
             return std::nullopt;
-        box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
+        return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
     }
-    return box;
-}
+
+    /// The screen box around the points; none when one is not in front of the camera.
+    std::optional<Box> Around(std::span<const Vec3> points) const
+    {
+        Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3 point : points) {
+            const auto pixel = Pixel(point);
+            if (!pixel)
+                return std::nullopt;
+            box = {glm::min(box.min, *pixel), glm::max(box.max, *pixel)};
+        }
+        return box;
+    }
+
+    /// Whether a box of the world could reach into sight when grown by half on each side.
+    bool CouldSee(std::span<const Vec3> corners) const
+    {
+        const auto box = Around(corners);
+        return box && Overlap(box->Grown(box->Size() / 2.0f), {{}, screen});
+    }
+
+private:
+    Mat4 toClip;
+    Vec2 screen;
+};
 
 std::array<Vec3, 4> Corners(const Object& object, const Box& box)
 {
@@ -58,7 +82,7 @@ bool HasArea(const std::optional<Box>& box)
 
 /// The screen box of all that is painted on and below the object, moved back by `offset` in the world. A sign below
 /// makes room for itself, so it is left out.
-std::optional<Box> PaintedBox(const Object& object, const Camera& camera, Vec3 offset, float opacity = 1)
+std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offset, float opacity = 1)
 {
     if (!object.IsActiveSelf())
         return std::nullopt;
@@ -68,17 +92,15 @@ std::optional<Box> PaintedBox(const Object& object, const Camera& camera, Vec3 o
         return std::nullopt;
 
     std::optional<Box> box;
-    for (const Graphic* graphic : object.GetAll<Graphic>()) {
-        if (!graphic->IsEnabled() || graphic->Alpha() <= 0)
-            continue;
+    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
         auto corners = Corners(object, graphic->GetRect().LocalBox());
         for (Vec3& corner : corners)
             corner -= offset;
-        box = Union(box, Projected(corners, camera));
+        box = view.Around(corners);
     }
     for (const Object* child : object.Children()) {
         if (!child->Get<FloatingSign>())
-            box = Union(box, PaintedBox(*child, camera, offset, opacity));
+            box = Union(box, PaintedBox(*child, view, offset, opacity));
     }
     return box;
 }
@@ -103,18 +125,6 @@ Vec3 FloatingSign::Anchor() const
 {
     const Object* parent = Self().Parent();
     return parent ? parent->TransformPoint(rest) : rest;
-}
-
-std::optional<Box> FloatingSign::WantedBox(const Camera& camera) const
-{
-    const Vec3 viewport = camera.WorldToViewport(Anchor());
-    const bool isNearlyInView = viewport.z >= NEAREST_SEEN &&
-                                glm::all(glm::greaterThan(Vec2(viewport), Vec2(-NEARLY_IN_VIEW))) &&
-                                glm::all(glm::lessThan(Vec2(viewport), Vec2(1 + NEARLY_IN_VIEW)));
-    if (!isNearlyInView)
-        return std::nullopt;
-    auto box = PaintedBox(Self(), camera, Self().Position() - Anchor());
-    return HasArea(box) ? box : std::nullopt;
 }
 
 void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
@@ -158,7 +168,7 @@ std::optional<Box> KeepOut::ScreenBox() const
     const bool canSee = main && main->IsActiveAndEnabled();
     if (box) {
         const auto corners = box->Transformed(Self().LocalToWorld()).Corners();
-        return canSee ? Projected(corners, *main) : std::nullopt;
+        return canSee ? View(*main).Around(corners) : std::nullopt;
     }
 
     const auto* rect = Self().Get<Rect>();
@@ -169,7 +179,7 @@ std::optional<Box> KeepOut::ScreenBox() const
     const auto corners = Corners(Self(), rect->LocalBox());
     std::optional<Box> seen;
     if (canvas->DrawSpace() == CanvasMode::World) {
-        seen = canSee ? Projected(corners, *main) : std::nullopt;
+        seen = canSee ? View(*main).Around(corners) : std::nullopt;
     } else {
         for (const Vec3 corner : corners)
             seen = Union(seen, Box{canvas->ToScreen(corner), canvas->ToScreen(corner)});
@@ -202,15 +212,21 @@ void PlaceSigns()
         Box box;
         float distance;
     };
+    const View view(*camera);
     std::vector<Wanted> wanted;
     for (FloatingSign* sign : Roster<FloatingSign>::Members()) {
-        const auto box = sign->IsActiveAndEnabled() ? sign->WantedBox(*camera) : std::nullopt;
-        if (!box || !Overlap(*box, screen)) {
+        const Object& object = sign->Self();
+        const Rect* rect = object.Get<Rect>();
+        // The painting may stick out of the canvas a little, but not far.
+        const bool isNear = sign->IsActiveAndEnabled() && (!rect || view.CouldSee(Corners(object, rect->LocalBox())));
+        const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
+        const auto box = isNear ? PaintedBox(object, view, object.Position() - anchor) : std::nullopt;
+        if (!HasArea(box) || !Overlap(*box, screen)) {
             sign->StandStill();
             continue;
         }
-        const Vec2 anchor(camera->WorldToScreen(sign->Anchor()));
-        wanted.push_back({sign, box->Grown(padding), glm::distance(anchor, screen.Center())});
+        wanted.push_back(
+            {sign, box->Grown(padding), glm::distance(view.Pixel(anchor).value_or(box->Center()), screen.Center())});
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);

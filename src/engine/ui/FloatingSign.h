@@ -24,8 +24,6 @@ private:
     friend void PlaceSigns();
 
     void OnCreate() override;
-    /// What it shows, as the camera would see it where it stands.
-    std::optional<Box> WantedBox(const Camera& camera) const;
     /// Where it stands, in the world.
     Vec3 Anchor() const;
     void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
