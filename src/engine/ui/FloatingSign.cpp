@@ -105,6 +105,11 @@ std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offse
     return box;
 }
 
+/// The signs that are active and enabled, and perhaps some that have stopped being so since the last placement.
+struct ShownSigns {
+    std::vector<Ref<FloatingSign>> signs;
+};
+
 bool IsShown(const Canvas& canvas)
 {
     if (!canvas.IsActiveAndEnabled())
@@ -117,8 +122,18 @@ bool IsShown(const Canvas& canvas)
 
 void FloatingSign::OnCreate()
 {
-    Roster<FloatingSign>::Join(*this);
     rest = Self().LocalPosition();
+}
+
+void FloatingSign::OnEnable()
+{
+    if (!std::exchange(isListed, true))
+        Single<ShownSigns>().signs.emplace_back(*this);
+}
+
+void FloatingSign::OnDisable()
+{
+    StandStill();
 }
 
 Vec3 FloatingSign::Anchor() const
@@ -214,11 +229,20 @@ void PlaceSigns()
     };
     const View view(*camera);
     std::vector<Wanted> wanted;
-    for (FloatingSign* sign : Roster<FloatingSign>::Members()) {
+    auto& shown = Single<ShownSigns>().signs;
+    std::erase_if(shown, [](const Ref<FloatingSign>& each) {
+        FloatingSign* sign = each.Get();
+        if (sign && sign->IsActiveAndEnabled())
+            return false;
+        if (sign)
+            sign->isListed = false;
+        return true;
+    });
+    for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
         const Object& object = sign->Self();
         const Rect* rect = object.Get<Rect>();
         // The painting may stick out of the canvas a little, but not far.
-        const bool isNear = sign->IsActiveAndEnabled() && (!rect || view.CouldSee(Corners(object, rect->LocalBox())));
+        const bool isNear = !rect || view.CouldSee(Corners(object, rect->LocalBox()));
         const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
         const auto box = isNear ? PaintedBox(object, view, object.Position() - anchor) : std::nullopt;
         if (!HasArea(box) || !Overlap(*box, screen)) {

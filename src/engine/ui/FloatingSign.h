@@ -24,6 +24,8 @@ private:
     friend void PlaceSigns();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     /// Where it stands, in the world.
     Vec3 Anchor() const;
     void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
@@ -34,6 +36,7 @@ private:
     Vec2 shown{};
     std::optional<Box> placed;
     std::int64_t placedFrame = -2;
+    bool isListed = false;
 };
 
 /// What floating signs leave uncovered: a box in its object's space, or else the object's rectangle on any canvas.
