@@ -18,6 +18,7 @@
 #include "engine/time/TaskScheduler.h"
 #include "engine/time/TimerScheduler.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/FloatingSign.h"
 #include "engine/ui/Touching.h"
 
 namespace engine {
@@ -107,6 +108,7 @@ void Engine::Frame(Seconds elapsed)
 
     world.FinishDestruction();
     ui::UpdateCanvases();
+    ui::PlaceSigns();
 
     Single<AudioSystem>().Mix();
     Guarded([&] { setup.devices.display->Draw(); });

@@ -88,6 +88,20 @@ TEST_F(RidingTest, AMountIsBoughtForItsExactPriceAndRemembered)
     EXPECT_FALSE(Rider().IsRiding());
 }
 
+TEST_F(RidingTest, TheHintToHatchMoreSpeciesGoesOnceEveryMountIsListed)
+{
+    OpenMountPage();
+    EXPECT_TRUE(Shows("DinoMountDialog/Hint"));
+    hands.Tap("IAPDialog(Clone)/Canvas/Panel/CloseControls/CloseButton");
+    play.Wait(1s);
+
+    for (const auto& [key, mount] : Mounts())
+        Own(mount.DinoID);
+    OpenMountPage();
+    EXPECT_EQ(hands.Read("DinoMountDialog/Index"), fmt::format("1/{}", Mounts().size()));
+    EXPECT_FALSE(Shows("DinoMountDialog/Hint"));
+}
+
 TEST_F(RidingTest, ARememberedMountThatNoLongerExistsGivesTheFirst)
 {
     DinoMountPresenter::SetLatestDinoMountId("Unicorn");

@@ -4,6 +4,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/revenue/ConsFunctionManager.h"
@@ -19,6 +20,7 @@
 #include "progression/tutorial/GuideManager.h"
 
 #include "support/MoneyTest.h"
+#include "support/Seen.h"
 
 namespace {
 
@@ -375,6 +377,13 @@ TEST_F(DailyTasks, ADamagedSetIsMadeAnew)
 
 using Signposts = MoneyTest;
 
+/// Shows it by itself, with nothing to keep clear of.
+bool ShowAlone(Signpost& signpost)
+{
+    std::vector<engine::ui::Box> taken;
+    return signpost.Show(taken);
+}
+
 TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
 {
     engine::Object& layer = *engine::ui::FindOnScreen("MainUICanvas").front();
@@ -382,7 +391,7 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     const engine::Object& probe = layer.At("Probe");
     for (const engine::Vec2 way : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         signpost.Position = hands.AvatarPosition() + engine::Vec3(way.x, 0, way.y) * 150.0f;
-        signpost.Show();
+        ShowAlone(signpost);
         const engine::Vec2 fromMiddle = *engine::ui::ScreenPositionOf(probe) / engine::ScreenSize() - 0.5f;
         // The pin's tip hangs down from its root, so the root's turn says where it points.
         const float turn = glm::radians(probe.LocalEulerAngles().z);
@@ -396,7 +405,7 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     // One in view stands upright just above its target.
     const engine::Vec3 near = hands.AvatarPosition() + engine::Vec3(3, 0, 3);
     signpost.Position = near;
-    signpost.Show();
+    ShowAlone(signpost);
     const engine::Vec2 below =
         engine::Vec2(Hub().CameraManager().MainCamera().WorldToViewport(near)) * engine::ScreenSize();
     const engine::Vec2 at = *engine::ui::ScreenPositionOf(probe);
@@ -411,8 +420,10 @@ TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
     Signpost signpost(layer, "Probe", 0);
     const auto& pin = layer.At("Probe").Child(0).Require<engine::ui::Image>();
     const auto showFor = [&](engine::Seconds time) {
-        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30))
-            signpost.ShowWhileOutOfScreen();
+        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30)) {
+            std::vector<engine::ui::Box> taken;
+            signpost.ShowWhileOutOfScreen(taken);
+        }
     };
     signpost.Position = hands.AvatarPosition() + engine::Vec3(150, 0, 0);
     // A frame late, as the fade is worked out before the pin is placed.
@@ -501,6 +512,43 @@ TEST_F(Signposts, TheFixedOnesThatShowLeaveTheRestOfFourToTheBuildings)
     AddDino("dino_1");
     play.Wait(0.1s);
     EXPECT_EQ(pinsAfterComingBack(), 2);
+}
+
+TEST_F(Signposts, ThoseThatPointTheSameWaySitApartAndClearOfTheButtons)
+{
+    using engine::ui::Overlap;
+    FullPark(play);
+    AddFossils(1);
+    AddDino("dino_1");
+    const engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    const auto expectClear = [&] {
+        std::vector<engine::ui::Box> pins;
+        for (const engine::Object* pin : layer.Children()) {
+            if (pin->IsActiveSelf() && pin->Child(0).Require<engine::ui::Image>().Alpha() > 0)
+                pins.push_back(SeenBox(pin->Child(0)));
+        }
+        for (std::size_t i = 0; i < pins.size(); ++i) {
+            for (const engine::ui::Box& button : HudButtons())
+                EXPECT_FALSE(Overlap(pins[i], button)) << Describe(pins[i]) << " is under " << Describe(button);
+            for (std::size_t j = i + 1; j < pins.size(); ++j)
+                EXPECT_FALSE(Overlap(pins[i], pins[j])) << Describe(pins[i]) << " and " << Describe(pins[j]);
+        }
+        return pins.size();
+    };
+
+    // Far east of the research centre and of the pen for the new dinosaur, which both lie to the left.
+    PutAvatar(71.12f, 53.34f);
+    play.Wait(2s);
+    const float left = engine::ScreenSize().x * 0.2f;
+    EXPECT_LT(SeenBox(layer.At("Research").Child(0)).max.x, left);
+    EXPECT_LT(SeenBox(layer.At("Nest").Child(0)).max.x, left);
+    EXPECT_EQ(expectClear(), 2);
+
+    // Before the first pen, with buildings worth a visit beyond the right edge.
+    const engine::Vec3 pen = engine::FindAllWithTag(NestManager::NestNavTag("nest_1")).front()->Position();
+    PutAvatar(pen.x, pen.z - 12);
+    play.Wait(1s);
+    EXPECT_GE(expectClear(), 3);
 }
 
 } // namespace

@@ -79,6 +79,19 @@ TEST_F(CatalogueTest, TheListSellsKindsWithoutRepeatingRows)
     EXPECT_FALSE(Dialogs().NPCDialogLoaded());
 }
 
+TEST_F(CatalogueTest, TheCountOnTheButtonIsFullOnceEveryListedKindIsBought)
+{
+    playtest::FullPark(play);
+    EXPECT_EQ(hands.Read("NpcButton"), fmt::format("{}/27", Director().UnlockedNPCMetaData().size()));
+    ASSERT_FALSE(Director().UnlockEnableNpcMetaData().empty());
+    for (const NPCMetaData* kind : Director().UnlockEnableNpcMetaData()) {
+        playtest::SetCoins(kind->UnlockPrice);
+        EXPECT_TRUE(Director().TryUnlockedNPC(kind->ID)) << kind->ID;
+    }
+    play.Wait(1s);
+    EXPECT_EQ(hands.Read("NpcButton"), "27/27");
+}
+
 TEST_F(CatalogueTest, ABiggerParkDrawsMoreVisitors)
 {
     const int atFirst = Director().GenNPCCountPerMin();

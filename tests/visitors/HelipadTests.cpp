@@ -61,4 +61,26 @@ TEST_F(HelipadTest, ATouristMissedBeforeTheFirstLookIsReplaced)
     EXPECT_GT(Pending()->ExpectedArrivalTs, engine::UnixMs());
 }
 
+TEST_F(HelipadTest, TheHelicopterLiftsOffSlowlyAndGathersSpeed)
+{
+    const engine::Vec3 zone =
+        Constructions().InteractionTriggerForItemModel(Construction(LandingFieldManager::LANDING_OBJ_ID))->Position();
+    playtest::PutAvatar(zone.x, zone.z);
+    hands.Tap("ApronDialog/InviteButton");
+    ASSERT_TRUE(play.WaitUntil([] { return Seniors() == 1; }, 15s));
+    const engine::Object& helicopter =
+        *engine::FindComponent<ZOKA::Game::PlayRoom::LandingFieldPresenter>()->helicopter;
+    const engine::Vec3 pad = helicopter.Position();
+    ASSERT_TRUE(play.WaitUntil([&] { return glm::distance(helicopter.Position(), pad) > 0.01f; }, 6s));
+
+    // Half a second into its climb it is still over the pad; over the last half second it flies fastest.
+    play.Wait(0.5s);
+    const float early = glm::distance(helicopter.Position(), pad);
+    EXPECT_LT(early, 3);
+    play.Wait(3s);
+    const engine::Vec3 late = helicopter.Position();
+    play.Wait(0.4s);
+    EXPECT_GT(glm::distance(helicopter.Position(), late), 2 * early);
+}
+
 } // namespace

@@ -15,10 +15,16 @@ ui::Rect& WorldCanvas(Parent parent, std::string_view name, engine::Vec3 localPo
     auto& canvas = holder.AddChild("Canvas").SetLocalScale(WORLD_SCALE);
     ui::RectOf(canvas).SetPivot(ui::Align::BOTTOM).SetSize(size);
     canvas.Add<ui::Canvas>(ui::CanvasMode::World);
+    canvas.Add<ui::FloatingSign>();
 
     auto& face = Group(canvas, "Face").SetPivot(ui::Align::BOTTOM);
     face.Self().Add<ui::CanvasGroup>();
     return face;
+}
+
+void Pin(const ui::Rect& face)
+{
+    face.Self().GetInParent<ui::FloatingSign>()->SetEnabled(false);
 }
 
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size, int layer)

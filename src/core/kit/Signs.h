@@ -3,17 +3,20 @@
 #include "core/Layers.h"
 #include "core/kit/Style.h"
 
-// The interface that stands in the world. It leans back to face the park's camera, and takes no touches.
+// The interface that stands in the world. It leans back to face the park's camera, takes no touches, and makes room on
+// the screen for the avatar, the HUD's buttons and other signs.
 namespace kit {
 
 /// World units to a canvas unit. Near the avatar, a piece then looks as large as it would on the screen.
 inline constexpr float WORLD_SCALE = 0.04f;
 
 /// An empty world canvas of `size` canvas units, standing on `localPosition` with the middle of its lower edge. It
-/// gives
-/// "<name>/Canvas/Face", which has a `CanvasGroup`. That and "<name>" have a scale of 1, so either can be popped.
+/// gives "<name>/Canvas/Face", which has a `CanvasGroup`. That and "<name>" have a scale of 1, so either can be popped.
+/// "<name>/Canvas" is a `FloatingSign`.
 ui::Rect& WorldCanvas(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                       int layer = Layers::Billboard);
+/// Keeps the world canvas of `face` where it stands, for what belongs exactly there and is seen only for a moment.
+void Pin(const ui::Rect& face);
 /// A world canvas with a cream card.
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                     int layer = Layers::Billboard);

@@ -32,7 +32,8 @@ void BuildDinoMountDialog(engine::Object& root)
     LightBurst(stage, At(0, 10, 620, 620), engine::WHITE);
     page.galleryPresenter = Group(stage, "Gallery", Fill({6, 20})).Self().Add<DinoMountGalleryPresenter>();
     page.indexText = Badge(stage, "Index", Top(0, 22, 150, 48), "", Palette::SEA);
-    Label(root, "Hint", Bottom(0, 156, 660, 44), Key("mount_hint"), NOTE);
+    page.hintText = Label(root, "Hint", Bottom(0, 156, 660, 44), Key("mount_hint"), NOTE);
+    page.hintText->Self().SetActive(false);
 
     const Place place = Bottom(0, 28, 330, 116);
     page.useButton = Button(root, "RideMountButton", place, Tone::Confirm, Key("mount_ride"));
@@ -49,6 +50,7 @@ const engine::Template DINO_MOUNT_DIALOG("DinoMountDialog", BuildDinoMountDialog
 void DinoMountDialog::OnCreate()
 {
     galleryPresenter->OnCellsLoaded.Add(*this, [this] {
+        hintText->Self().SetActive(galleryPresenter->ListedCount() < static_cast<int>(Mounts().size()));
         ScrollToCell(centred);
         galleryPresenter->RefreshScale();
     });

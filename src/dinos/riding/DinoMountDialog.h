@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::ui::Button> useButton;
     engine::Ref<engine::ui::Button> diamondButton;
     engine::Ref<engine::ui::Text> diamondButtonText;
+    /// Says that hatching more species lists more mounts; it goes once every mount is listed.
+    engine::Ref<engine::ui::Text> hintText;
 
     /// Now, or as soon as the cells are there.
     void ScrollToCell(const std::string& key);

@@ -28,8 +28,10 @@
 #include "progression/missions/MainTaskDialog.h"
 #include "progression/tutorial/GuideManager.h"
 #include "services/device/VibrateHelper.h"
+
 #include "visitors/dialogs/NPCDialog.h"
 #include "visitors/director/NPCManager.h"
+#include <set>
 
 using namespace KRGame;
 using engine::ScaleTo;
@@ -243,8 +245,16 @@ void UIPanelPresenter::TouristPanelShiny()
 void UIPanelPresenter::RefreshNpcLabel()
 {
     auto& visitors = NPCManager::Instance();
-    npcButtonLable->SetText(
-        fmt::format("{}/{}", visitors.UnlockedNPCMetaData().size(), visitors.BaseNpcDataDict().size()));
+    // Out of the kinds that the visitor list shows: the senior tourists, who only come by helicopter, are never
+    // unlocked, and counting them would leave a finished park short of kinds that nothing offers.
+    // A kind just bought may still be on offer too while its announcement goes round.
+    std::set<std::string_view> listed;
+    for (const auto& kinds :
+         {visitors.UnlockedNPCMetaData(), visitors.UnlockEnableNpcMetaData(), visitors.UnlockUnableNPCMetaData()}) {
+        for (const NPCMetaData* kind : kinds)
+            listed.insert(kind->ID);
+    }
+    npcButtonLable->SetText(fmt::format("{}/{}", visitors.UnlockedNPCMetaData().size(), listed.size()));
 }
 
 void UIPanelPresenter::RefreshShopDot()

@@ -17,6 +17,12 @@ constexpr float BUTTONS_TOP = 250;
 /// The size that a flying coin has when it gets to its counter.
 constexpr float TARGET_SCALE = 40;
 
+/// Signs in the park slide aside rather than hide what the player reads and taps here.
+void KeepSignsAway(engine::Object& widget)
+{
+    widget.Add<ui::KeepOut>();
+}
+
 /// Covers the counter, and is an object of its own: the balance shows long before the shop opens.
 ui::Button& AddShopButton(Parent counter)
 {
@@ -46,6 +52,10 @@ void BuildCounters(UIPanelPresenter& hud, Parent canvas)
     hud.touristUIShiny = tourists.icon;
     hud.touristIncremental =
         Label(canvas, "TouristIncremental", TopLeft(160, 108, 70, 46), "", OUTLINED.Colored(Palette::CONFIRM));
+
+    for (engine::Object* widget : {&hud.expSlider->Self(), hud.lvIcon.Get(), &coins.rect.Self(), &diamonds.rect.Self(),
+                                   &hud.settingButton->Self(), &tourists.rect.Self()})
+        KeepSignsAway(*widget);
 }
 
 void BuildTargets(Parent canvas)
@@ -79,6 +89,9 @@ void BuildLeftButtons(UIPanelPresenter& hud, Parent canvas)
     hud.dailyTaskTick = CornerMark(hud.dailyTaskButton, "Tick");
     hud.exclamationPoint = CornerMark(hud.dailyTaskButton, "Exclamation");
     hud.overviewButton = TileButton(column, "OverviewButton", Tall(TILE), "Overview");
+    for (const ui::Button* button : {hud.mainTaskButton.Get(), hud.dailyTaskButton.Get(), hud.overviewButton.Get()})
+        KeepSignsAway(button->Self());
+    KeepSignsAway(*hud.mainTaskBubble);
 }
 
 void BuildRightButtons(UIPanelPresenter& hud, Parent canvas)
@@ -96,6 +109,9 @@ void BuildRightButtons(UIPanelPresenter& hud, Parent canvas)
     hud.rideButton = TileButton(canvas, "RideButton", BottomRight(MARGIN, 40, 108, 108), "Ride");
     hud.ridePicture = IconOf(hud.rideButton).Self();
     hud.walkPicture = Icon(hud.rideButton, "WalkIcon", Fill({12, 8, 12, 16}), "Walk").Self();
+    for (const ui::Button* button :
+         {hud.mapButton.Get(), hud.iAPButton.Get(), hud.dinoMapButton.Get(), hud.npcButton.Get(), hud.rideButton.Get()})
+        KeepSignsAway(button->Self());
 }
 
 HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float bottom, std::string_view icon,
@@ -104,6 +120,7 @@ HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float b
     constexpr float SIZE = 116;
     auto& button = TileButton(canvas, name, BottomLeft(-2 * SIZE, bottom, SIZE, SIZE), icon, words);
     Icon(button, "Video", TopRight(-14, -14, 52, 52), "Icons/orangeAdIcon");
+    KeepSignsAway(button.Self());
     auto& slider = button.Self().Add<HidableButtonPresenter>();
     slider.hidedX = button.GetRect().AnchoredPosition().x;
     slider.showX = slider.shakeStartX = MARGIN + SIZE / 2;

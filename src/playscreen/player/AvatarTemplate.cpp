@@ -137,7 +137,10 @@ NormalCharacterController& AddWalkingBody(Object& root)
 void AddProgressBar(PlayerPresenter& presenter)
 {
     using namespace kit;
+    // It rides on the avatar's head, so signs keep clear of it as they do of the avatar.
     auto& face = WorldCanvas(presenter, "ProgressBar", UP * (HEIGHT + 1), {60, 60});
+    Pin(face);
+    face.Self().Add<engine::ui::KeepOut>();
     Capsule(face, "Disc", Fill(), Palette::CARD);
     presenter.progressBar = Ring(face, "Fill", Fill(3), Palette::CONFIRM);
     presenter.progressBarIcon = Icon(face, "Icon", Fill(14), "Ticket");
@@ -148,6 +151,11 @@ void BuildAvatar(Object& root)
 {
     root.SetTag(Tags::Player).SetLayer(Layers::Player);
     root.Add<engine::CapsuleCollider>(RADIUS, HEIGHT, UP * (FEET_HEIGHT + HEIGHT / 2));
+    // Hat and shoulders included: signs over the park must not hide the keeper.
+    constexpr float HALF_WIDTH = 0.7f;
+    constexpr float HAT = 0.3f;
+    root.Add<engine::ui::KeepOut>(
+        engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH}, {HALF_WIDTH, FEET_HEIGHT + HEIGHT + HAT, HALF_WIDTH}});
     root.Add<engine::RigidBody>();
 
     auto& presenter = root.Add<PlayerPresenter>();

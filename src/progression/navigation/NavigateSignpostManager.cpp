@@ -10,6 +10,7 @@
 #include "dinos/research/BackpackManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelManager.h"
+#include "engine/devices/Display.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/player/CharacterManager.h"
@@ -103,11 +104,22 @@ void NavigateSignpostManager::OnLateUpdate()
         return;
     researchCenterSignpostInfo.Position =
         isResearchCenterUnlocked && needNavigateToResearchCenter ? std::optional(RESEARCH_CENTER_DOOR) : std::nullopt;
-    signpostCount = cheapestTriggerSignpostInfo.ShowWhileOutOfScreen();
+    std::vector<engine::ui::Box> taken = HudButtons();
+    signpostCount = cheapestTriggerSignpostInfo.ShowWhileOutOfScreen(taken);
     for (Signpost* signpost : {&researchCenterSignpostInfo, &nestSignpostInfo, &taskDestinationSignpostInfo})
-        signpostCount += signpost->Show();
+        signpostCount += signpost->Show(taken);
     for (Signpost& signpost : fConstructionSignposts)
-        signpost.ShowWhileOutOfScreen();
+        signpost.ShowWhileOutOfScreen(taken);
+}
+
+std::vector<engine::ui::Box> NavigateSignpostManager::HudButtons() const
+{
+    // The layer covers the screen.
+    const engine::Vec2 units = engine::ui::RectOf(Self()).Size() / engine::ScreenSize();
+    auto boxes = engine::ui::KeptOut(&Self());
+    for (engine::ui::Box& box : boxes)
+        box = {box.min * units, box.max * units};
+    return boxes;
 }
 
 void NavigateSignpostManager::RestartCheapest()

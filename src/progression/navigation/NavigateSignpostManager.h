@@ -30,6 +30,8 @@ private:
     void SetTaskDestination(const KRGame::TaskModel& task);
     void RefreshPlotKey();
     void RebuildConstructionSignposts();
+    /// What the signposts keep clear of, in the layer's units: the HUD's buttons, and what else signs leave uncovered.
+    std::vector<engine::ui::Box> HudButtons() const;
 
     static constexpr int maxSignpostCount = 4;
 

@@ -18,12 +18,31 @@ constexpr float LEAST_DEPTH = 30;
 // Shares of the screen's height.
 constexpr float LIFT = 0.02f;
 constexpr float BOB = 0.01f;
+/// Canvas units between two pins.
+constexpr float GAP = 8;
+
+float TurnToward(Vec2 point, Vec2 place)
+{
+    const Vec2 toward = point - place;
+    return glm::degrees(std::atan2(-toward.x, toward.y));
+}
+
+/// Where the pin's background lies, with its tip at `place` and turned by `turn` degrees.
+ui::Box PinBox(Vec2 place, float turn)
+{
+    const float radians = glm::radians(turn);
+    const Vec2 middle = place + Vec2(-std::sin(radians), std::cos(radians)) * (SIZE / 2);
+    const float reach = SIZE / 2 * (std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
+    return {middle - reach, middle + reach};
+}
 
 /// The pin's tip is the root's origin.
 void BuildSignpost(Object& root)
 {
     kit::Put(root, kit::BottomLeft(0, 0, 0, 0));
     auto& background = kit::Icon(root, "Background", kit::At(0, SIZE / 2, SIZE, SIZE), "Signpost");
+    // Bubbles in the park make room for a signpost, since it points to somewhere worth going.
+    background.Self().Add<ui::KeepOut>();
     kit::Icon(background, "Icon", kit::At(0, SIZE * 0.05f, SIZE * 0.56f, SIZE * 0.56f));
 }
 
@@ -52,21 +71,21 @@ void Signpost::Clear()
     SignpostRect->Self().SetActive(false);
 }
 
-bool Signpost::Show()
+bool Signpost::Show(std::vector<ui::Box>& taken)
 {
     SignpostRect->Self().SetActive(Position.has_value());
     if (Position)
-        Place();
+        Place(taken);
     return Position.has_value();
 }
 
-bool Signpost::ShowWhileOutOfScreen()
+bool Signpost::ShowWhileOutOfScreen(std::vector<ui::Box>& taken)
 {
     Alpha(1 - (GameTime() - LastTimeOutOfScreen) / durationOfInsideScreen);
-    return Show();
+    return Show(taken);
 }
 
-void Signpost::Place()
+void Signpost::Place(std::vector<ui::Box>& taken)
 {
     const Camera& camera = KRGame::Hub().CameraManager().MainCamera();
     Vec3 seen = camera.WorldToCamera(*Position);
@@ -74,16 +93,33 @@ void Signpost::Place()
     const Vec2 size = ui::RectOf(*SignpostRect->Self().Parent()).Size();
     const Vec2 target =
         Vec2(camera.WorldToViewport(camera.Self().Position() + camera.Self().TransformDirection(seen))) * size;
-    const Vec2 place = glm::clamp(target, Vec2(boundaryWidth), size - boundaryWidth);
+    const Vec2 clamped = glm::clamp(target, Vec2(boundaryWidth), size - boundaryWidth);
 
-    const bool inView = place == target;
+    const bool inView = clamped == target;
     if (!inView)
         LastTimeOutOfScreen = GameTime();
-    const Vec2 inward = size / 2.0f - place;
-    const float turn = inView ? 0 : glm::degrees(std::atan2(-inward.x, inward.y));
-    SignpostRect->SetAnchoredPosition(place + Vec2(0, inView ? LIFT * size.y : 0))
-        .Self()
-        .SetLocalEulerAngles({0, 0, turn});
+    Vec2 place = clamped + Vec2(0, inView ? LIFT * size.y : 0);
+    const auto turnAt = [&](Vec2 spot) { return inView ? 0 : TurnToward(size / 2.0f, spot); };
+    if (SignpostIcon->Alpha() > 0) {
+        // One at the edge slides along it, so that it still points the same way.
+        const bool atSide = target.x != clamped.x;
+        const bool atEnd = target.y != clamped.y;
+        const ui::Leeway leeway{.sideways = inView || !atSide || atEnd, .upAndDown = inView || !atEnd || atSide};
+        const auto pinAt = [&](Vec2 spot) {
+            ui::Box box = PinBox(spot, turnAt(spot)).Grown(Vec2(GAP / 2));
+            box.max.y += inView ? BOB * size.y : 0;
+            return box;
+        };
+        // Sliding turns it a little, so the second look sees it as it will stand.
+        for (int look = 0; look < 2; ++look) {
+            const ui::Box wanted = pinAt(place);
+            place += ui::FindRoom(wanted, taken, {{}, size}, leeway).min - wanted.min;
+        }
+        taken.push_back(pinAt(place));
+    }
+
+    const float turn = turnAt(place);
+    SignpostRect->SetAnchoredPosition(place).Self().SetLocalEulerAngles({0, 0, turn});
     SignpostIcon->Self().SetLocalEulerAngles({0, 0, -turn});
     SetBobbing(inView, BOB * size.y);
 }

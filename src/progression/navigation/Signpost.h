@@ -14,15 +14,16 @@ public:
     /// Forgets the target and vanishes.
     void Clear();
 
-    // One of these every frame. They give false without a target.
-    bool Show();
+    // One of these every frame. They give false without a target. A signpost that can be seen keeps clear of the
+    // boxes in `taken`, in its layer's units, and adds its own.
+    bool Show(std::vector<engine::ui::Box>& taken);
     /// Fades out once the target is in view.
-    bool ShowWhileOutOfScreen();
+    bool ShowWhileOutOfScreen(std::vector<engine::ui::Box>& taken);
 
     std::optional<engine::Vec3> Position;
 
 private:
-    void Place();
+    void Place(std::vector<engine::ui::Box>& taken);
     void SetBobbing(bool bobbing, float distance = 0);
 
     engine::Ref<engine::ui::Rect> SignpostRect;

@@ -33,6 +33,8 @@ const char* PictureOf(NPCPresenter::AnimationState expression)
 void NPCUIPresenter::BuildProgressBar()
 {
     auto& face = kit::WorldCanvas(Self(), "Progress", ZERO, {36, 36}, Layers::RevenueBillboard);
+    // It times what this visitor is doing, so it stays over the visitor's head.
+    kit::Pin(face);
     kit::Capsule(face, "Disc", kit::Fill(), kit::Palette::CARD);
     progressBar = kit::Ring(face, "Fill", kit::Fill(3), kit::Palette::CONFIRM);
     progressBarGO = Self().At("Progress").Add<Unturning>().Self();

@@ -142,7 +142,8 @@ void LandingFieldPresenter::TakeOff()
 {
     BeginFlight(takeOff, ON_THE_PAD, "TakeOff")
         .AppendInterval(4s)
-        .Append(LocalMoveTo(*helicopter, {FAR_AWAY, helicopter->LocalPosition().z}, 4s))
+        // It lifts off slowly and gathers speed; the default easing would shoot it off the pad at full speed.
+        .Append(LocalMoveTo(*helicopter, {FAR_AWAY, helicopter->LocalPosition().z}, 4s).SetEase(engine::Ease::InQuad))
         .OnComplete([this] {
             helicopterAnimator->SetTrigger("Stop");
             helicopterAudioSource->Stop();

@@ -1,0 +1,267 @@
+#include "engine/ui/FloatingSign.h"
+
+#include "engine/base/Roster.h"
+#include "engine/devices/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Room.h"
+
+namespace engine::ui {
+namespace {
+
+/// Canvas units kept free around each sign.
+constexpr float PADDING = 4;
+/// How far a sign may go to make room, in lengths of its longer side.
+constexpr float REACH = 2.5f;
+/// A sign that went down would cover what it stands for, so it rather goes up or aside.
+constexpr float DOWNWARD_COST = 2;
+/// Seconds in which a sign goes most of the way to a new place.
+constexpr float GLIDE_TIME = 0.12f;
+/// Pixels from its place at which a gliding sign is there.
+constexpr float ARRIVED = 0.5f;
+/// World units in front of the camera: anything nearer is not seen.
+constexpr float NEAREST_SEEN = 0.1f;
+
+/// What a camera sees, worked out once for many points.
+class View {
+public:
+    explicit View(const Camera& camera) : toClip(camera.WorldToClip()), screen(ScreenSize()) {}
+
+    /// Pixels from the bottom left; none for a point that is not in front of the camera.
+    std::optional<Vec2> Pixel(Vec3 point) const
+    {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w < NEAREST_SEEN)
+            return std::nullopt;
+        return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+    }
+
+    /// The screen box around the points; none when one is not in front of the camera.
+    std::optional<Box> Around(std::span<const Vec3> points) const
+    {
+        Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3 point : points) {
+            const auto pixel = Pixel(point);
+            if (!pixel)
+                return std::nullopt;
+            box = {glm::min(box.min, *pixel), glm::max(box.max, *pixel)};
+        }
+        return box;
+    }
+
+    /// Whether a box of the world could reach into sight when grown by half on each side.
+    bool CouldSee(std::span<const Vec3> corners) const
+    {
+        const auto box = Around(corners);
+        return box && Overlap(box->Grown(box->Size() / 2.0f), {{}, screen});
+    }
+
+private:
+    Mat4 toClip;
+    Vec2 screen;
+};
+
+std::array<Vec3, 4> Corners(const Object& object, const Box& box)
+{
+    return {object.TransformPoint({box.min, 0}), object.TransformPoint({box.max.x, box.min.y, 0}),
+            object.TransformPoint({box.max, 0}), object.TransformPoint({box.min.x, box.max.y, 0})};
+}
+
+std::optional<Box> Union(const std::optional<Box>& a, const std::optional<Box>& b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return Box{glm::min(a->min, b->min), glm::max(a->max, b->max)};
+}
+
+bool HasArea(const std::optional<Box>& box)
+{
+    return box && box->Size().x >= 1 && box->Size().y >= 1;
+}
+
+/// The screen box of all that is painted on and below the object, moved back by `offset` in the world. A sign below
+/// makes room for itself, so it is left out.
+std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offset, float opacity = 1)
+{
+    if (!object.IsActiveSelf())
+        return std::nullopt;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled())
+        opacity *= group->Alpha();
+    if (opacity <= 0)
+        return std::nullopt;
+
+    std::optional<Box> box;
+    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+        auto corners = Corners(object, graphic->GetRect().LocalBox());
+        for (Vec3& corner : corners)
+            corner -= offset;
+        box = view.Around(corners);
+    }
+    for (const Object* child : object.Children()) {
+        if (!child->Get<FloatingSign>())
+            box = Union(box, PaintedBox(*child, view, offset, opacity));
+    }
+    return box;
+}
+
+/// The signs that are active and enabled, and perhaps some that have stopped being so since the last placement.
+struct ShownSigns {
+    std::vector<Ref<FloatingSign>> signs;
+};
+
+bool IsShown(const Canvas& canvas)
+{
+    if (!canvas.IsActiveAndEnabled())
+        return false;
+    const Camera* camera = canvas.DrawCamera();
+    return canvas.DrawSpace() != CanvasMode::Camera || (camera && camera->IsActiveAndEnabled());
+}
+
+} // namespace
+
+void FloatingSign::OnCreate()
+{
+    rest = Self().LocalPosition();
+}
+
+void FloatingSign::OnEnable()
+{
+    if (!std::exchange(isListed, true))
+        Single<ShownSigns>().signs.emplace_back(*this);
+}
+
+void FloatingSign::OnDisable()
+{
+    StandStill();
+}
+
+Vec3 FloatingSign::Anchor() const
+{
+    const Object* parent = Self().Parent();
+    return parent ? parent->TransformPoint(rest) : rest;
+}
+
+void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
+{
+    const bool wasPlaced = placedFrame == FrameCount() - 1;
+    shown = wasPlaced ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
+    if (glm::distance(shown, pixels) < ARRIVED)
+        shown = pixels;
+    placedFrame = FrameCount();
+    placed = box;
+
+    const Vec3 anchor = camera.WorldToScreen(Anchor());
+    const Vec3 worldShift =
+        camera.ScreenToWorld(Vec2(anchor) + shown, anchor.z) - camera.ScreenToWorld(Vec2(anchor), anchor.z);
+    const Object* parent = Self().Parent();
+    const Vec3 position =
+        rest + (parent ? parent->InverseTransformDirection(worldShift) / parent->WorldScale() : worldShift);
+    if (Self().LocalPosition() != position)
+        Self().SetLocalPosition(position);
+}
+
+void FloatingSign::StandStill()
+{
+    placed.reset();
+    placedFrame = -2;
+    shown = Vec2(0);
+    if (Self().LocalPosition() != rest)
+        Self().SetLocalPosition(rest);
+}
+
+void KeepOut::OnCreate()
+{
+    Roster<KeepOut>::Join(*this);
+}
+
+std::optional<Box> KeepOut::ScreenBox() const
+{
+    if (!IsActiveAndEnabled())
+        return std::nullopt;
+    const Camera* main = Camera::Main();
+    const bool canSee = main && main->IsActiveAndEnabled();
+    if (box) {
+        const auto corners = box->Transformed(Self().LocalToWorld()).Corners();
+        return canSee ? View(*main).Around(corners) : std::nullopt;
+    }
+
+    const auto* rect = Self().Get<Rect>();
+    const auto* graphic = Self().Get<Graphic>();
+    const Canvas* canvas = Self().GetInParent<Canvas>();
+    if (!rect || (graphic && graphic->Alpha() <= 0) || !canvas || !IsShown(*canvas))
+        return std::nullopt;
+    const auto corners = Corners(Self(), rect->LocalBox());
+    std::optional<Box> seen;
+    if (canvas->DrawSpace() == CanvasMode::World) {
+        seen = canSee ? View(*main).Around(corners) : std::nullopt;
+    } else {
+        for (const Vec3 corner : corners)
+            seen = Union(seen, Box{canvas->ToScreen(corner), canvas->ToScreen(corner)});
+    }
+    return HasArea(seen) ? seen : std::nullopt;
+}
+
+std::vector<Box> KeptOut(const Object* except)
+{
+    std::vector<Box> boxes;
+    for (const KeepOut* keepOut : Roster<KeepOut>::Members()) {
+        if (except && keepOut->Self().IsChildOf(*except))
+            continue;
+        if (const auto box = keepOut->ScreenBox())
+            boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+void PlaceSigns()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->IsActiveAndEnabled())
+        return;
+    const Box screen{{}, ScreenSize()};
+    const Vec2 padding(PADDING * CanvasScale());
+
+    struct Wanted {
+        FloatingSign* sign;
+        Box box;
+        float distance;
+    };
+    const View view(*camera);
+    std::vector<Wanted> wanted;
+    auto& shown = Single<ShownSigns>().signs;
+    std::erase_if(shown, [](const Ref<FloatingSign>& each) {
+        FloatingSign* sign = each.Get();
+        if (sign && sign->IsActiveAndEnabled())
+            return false;
+        if (sign)
+            sign->isListed = false;
+        return true;
+    });
+    for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
+        const Object& object = sign->Self();
+        const Rect* rect = object.Get<Rect>();
+        // The painting may stick out of the canvas a little, but not far.
+        const bool isNear = !rect || view.CouldSee(Corners(object, rect->LocalBox()));
+        const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
+        const auto box = isNear ? PaintedBox(object, view, object.Position() - anchor) : std::nullopt;
+        if (!HasArea(box) || !Overlap(*box, screen)) {
+            sign->StandStill();
+            continue;
+        }
+        wanted.push_back(
+            {sign, box->Grown(padding), glm::distance(view.Pixel(anchor).value_or(box->Center()), screen.Center())});
+    }
+    // What lies in the middle of the view is what the player looks at, so it keeps its place.
+    std::ranges::stable_sort(wanted, {}, &Wanted::distance);
+
+    std::vector<Box> taken = KeptOut();
+    for (const auto& [sign, box, distance] : wanted) {
+        const Leeway leeway{.downwardCost = DOWNWARD_COST, .reach = REACH * std::max(box.Size().x, box.Size().y)};
+        const Box room = FindRoom(box, taken, screen, leeway);
+        taken.push_back(room);
+        sign->MoveBy(room.min - box.min, room.Grown(-padding), *camera);
+    }
+}
+
+} // namespace engine::ui

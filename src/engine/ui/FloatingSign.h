@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/ui/Rect.h"
+
+#include <optional>
+
+namespace engine {
+class Camera;
+}
+
+// Signs in the world that make room for each other on the screen.
+namespace engine::ui {
+
+/// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
+/// no `KeepOut` and no sign nearer the middle of the view. It goes as short a way as it can, and where no room lies
+/// within reach it stays. It glides from place to place, and shows up where it belongs.
+class FloatingSign : public EngineComponent {
+public:
+    /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part.
+    const std::optional<Box>& ScreenBox() const { return placed; }
+
+private:
+    friend void PlaceSigns();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Where it stands, in the world.
+    Vec3 Anchor() const;
+    void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
+    void StandStill();
+
+    Vec3 rest{};
+    /// Pixels, on the way to the placement.
+    Vec2 shown{};
+    std::optional<Box> placed;
+    std::int64_t placedFrame = -2;
+    bool isListed = false;
+};
+
+/// What floating signs leave uncovered: a box in its object's space, or else the object's rectangle on any canvas.
+class KeepOut : public EngineComponent {
+public:
+    KeepOut() = default;
+    explicit KeepOut(const Bounds& box) : box(box) {}
+
+    /// Pixels from the bottom left. None while it is inactive, transparent or flat, or out of the cameras' sight.
+    std::optional<Box> ScreenBox() const;
+
+private:
+    void OnCreate() override;
+
+    std::optional<Bounds> box;
+};
+
+/// The screen boxes of the keep-outs, except those below `except`.
+std::vector<Box> KeptOut(const Object* except = nullptr);
+
+/// Makes room on the screen for every floating sign, for the main camera's view. A step of the engine's frame.
+void PlaceSigns();
+
+} // namespace engine::ui

@@ -1,0 +1,116 @@
+#include "engine/devices/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+TEST(FindRoom, MovesABoxTheShortestWayThatIsFreeAndAllowed)
+{
+    const Box wanted{{0, 0}, {10, 10}};
+    const Box everywhere{{-100, -100}, {100, 100}};
+    struct Case {
+        const char* what;
+        std::vector<Box> taken;
+        Box within;
+        Leeway leeway;
+        Box expected;
+    };
+    const std::vector<Case> cases{
+        {"free", {{{20, 0}, {30, 10}}}, everywhere, {}, wanted},
+        {"touching is free", {{{10, 0}, {20, 10}}}, everywhere, {}, wanted},
+        {"a little to the left", {{{8, -5}, {30, 15}}}, everywhere, {}, {{-2, 0}, {8, 10}}},
+        {"up rather than down", {{{-5, -20}, {15, 5}}, {{-5, 5.5f}, {15, 6}}}, everywhere, {}, {{0, 6}, {10, 16}}},
+        {"down when up is far", {{{-50, 3}, {50, 30}}}, everywhere, {}, {{0, -7}, {10, 3}}},
+        {"up when down costs more", {{{-50, 3}, {50, 30}}}, everywhere, {.downwardCost = 5}, {{0, 30}, {10, 40}}},
+        {"around a second box", {{{5, 0}, {30, 10}}, {{-20, 0}, {-4, 10}}}, everywhere, {}, {{0, 10}, {10, 20}}},
+        {"only up and down", {{{8, -5}, {30, 3}}}, everywhere, {.sideways = false}, {{0, 3}, {10, 13}}},
+        {"only sideways", {{{-5, 8}, {3, 30}}}, everywhere, {.upAndDown = false}, {{3, 0}, {13, 10}}},
+        {"kept within", {{{-5, 0}, {5, 10}}}, {{-100, 0}, {100, 10}}, {}, {{5, 0}, {15, 10}}},
+        {"no room in reach", {{{-50, -50}, {50, 50}}}, everywhere, {.reach = 30}, wanted},
+        {"not pulled in", {}, {{5, 5}, {100, 100}}, {}, wanted},
+    };
+    for (const Case& each : cases) {
+        const Box room = FindRoom(wanted, each.taken, each.within, each.leeway);
+        EXPECT_EQ(room, each.expected) << each.what << ": " << room.min.x << ", " << room.min.y;
+    }
+}
+
+struct FixedDisplay : Display {
+    Vec2 Size() const override { return REFERENCE_SIZE; }
+};
+
+class FloatingSignTest : public EngineTest {
+protected:
+    FloatingSignTest()
+    {
+        devices.display = &display;
+        StartEngine();
+        NewObject("Eye").SetTag(MAIN_CAMERA_TAG).Add<Camera>();
+    }
+
+    /// A world canvas of 200 x 100 units, 20 ahead of the camera, with a picture that fills it.
+    FloatingSign& AddSign(std::string_view name, Vec3 position)
+    {
+        Object& canvas = NewObject(name).SetPosition(position).SetLocalScale(0.02f);
+        RectOf(canvas).SetSize({200, 100});
+        canvas.Add<Canvas>(CanvasMode::World);
+        AddRect(canvas, "Picture").Stretch().Self().Add<Image>();
+        return canvas.Add<FloatingSign>();
+    }
+
+    FixedDisplay display;
+};
+
+TEST_F(FloatingSignTest, SignsMakeRoomForOneAnotherAndForKeepOutsAndComeBackWhenTheyGo)
+{
+    const FloatingSign& middle = AddSign("Middle", {0, 0, 20});
+    const FloatingSign& aside = AddSign("Aside", {0.5f, 0, 20});
+    const FloatingSign& away = AddSign("Away", {100, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(middle.ScreenBox() && aside.ScreenBox());
+    EXPECT_FALSE(away.ScreenBox());
+    EXPECT_FALSE(Overlap(*middle.ScreenBox(), *aside.ScreenBox()));
+    // The one in the middle of the view keeps its place.
+    EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    Object& button = AddRect(screen, "Button").SetSize({400, 400}).Self();
+    button.Add<KeepOut>();
+    RunFor(1s);
+    const Box kept = *button.Require<KeepOut>().ScreenBox();
+    for (const FloatingSign* sign : {&middle, &aside}) {
+        EXPECT_FALSE(Overlap(*sign->ScreenBox(), kept)) << sign->Self().Name();
+        EXPECT_GT(glm::distance(sign->Self().Position(), Vec3(0, 0, 20)), 1) << sign->Self().Name();
+    }
+
+    button.SetActive(false);
+    RunFor(1s);
+    EXPECT_THAT(middle.Self().Position(), IsNear(Vec3(0, 0, 20)));
+}
+
+TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
+{
+    const FloatingSign& middle = AddSign("Middle", {0, 0, 20});
+    FloatingSign& faded = AddSign("Faded", {0, 0, 20});
+    faded.Self().Child(0).Require<Image>().SetAlpha(0);
+    const FloatingSign& flat = AddSign("Flat", {0, 0, 20});
+    flat.Self().Child(0).SetLocalScale(0);
+    RunFrames();
+    EXPECT_FALSE(faded.ScreenBox());
+    EXPECT_FALSE(flat.ScreenBox());
+    EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+
+    // A pinned one stays where it is, and others are not moved for it.
+    faded.Self().Child(0).Require<Image>().SetAlpha(1);
+    faded.SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(faded.ScreenBox());
+    EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "core/hub/GameCenter.h"
+#include "park/constructions/ConstructionManager.h"
+#include "park/constructions/ConstructionObjManager.h"
+#include "park/ground/GroundItemPresenter.h"
+#include "park/ground/GroundObjManager.h"
+#include "park/ground/PriceBoardPresenter.h"
+#include "park/revenue/ConsFunctionManager.h"
+#include "playtest/Shortcuts.h"
+#include "support/GameTest.h"
+#include "support/Seen.h"
+
+namespace {
+
+using namespace playtest;
+using engine::ui::Box;
+using engine::ui::Overlap;
+
+/// The keeper, hat included, a little slimmer than the room that signs leave it.
+Box Avatar()
+{
+    const engine::Vec3 feet = Hands::AvatarPosition();
+    return SeenBox(engine::Bounds{feet + engine::Vec3(-0.45f, 0.3f, -0.45f), feet + engine::Vec3(0.45f, 3.2f, 0.45f)});
+}
+
+/// The bubbles of the price boards that are shown on the screen.
+std::vector<Box> PriceBubbles()
+{
+    const Box screen{{}, engine::ScreenSize()};
+    std::vector<Box> boxes;
+    for (const auto* board : engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip)) {
+        const Box bubble = SeenBox(board->Self().At("Sign/Canvas/Face/Bubble"));
+        if (Overlap(bubble, screen))
+            boxes.push_back(bubble);
+    }
+    return boxes;
+}
+
+/// Fails for every sign that covers another, the keeper or a button.
+void ExpectClear(const std::vector<Box>& signs)
+{
+    const std::vector<Box> buttons = HudButtons();
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        EXPECT_FALSE(Overlap(signs[i], Avatar())) << Describe(signs[i]) << " covers the keeper";
+        for (const Box& button : buttons)
+            EXPECT_FALSE(Overlap(signs[i], button)) << Describe(signs[i]) << " is under " << Describe(button);
+        for (std::size_t j = i + 1; j < signs.size(); ++j)
+            EXPECT_FALSE(Overlap(signs[i], signs[j])) << Describe(signs[i]) << " and " << Describe(signs[j]);
+    }
+}
+
+using SignRoom = GameTest;
+
+TEST_F(SignRoom, PriceBubblesCoverNeitherEachOtherNorTheKeeperNorTheButtons)
+{
+    struct Spot {
+        const char* what;
+        int level;
+        std::vector<std::string> plots;
+        engine::Vec2 avatar;
+        std::size_t bubbles;
+    };
+    // Where several zones meet at the start, and with zones under the buttons.
+    for (const Spot& spot :
+         {Spot{"start", 5, {"Ground_2_0"}, {4, 35.5f}, 4}, Spot{"north", 7, {"Ground_2_0"}, {0, 42}, 5},
+          Spot{"right edge", 5, {"Ground_2_0"}, {-4, 29.5f}, 4}}) {
+        SCOPED_TRACE(spot.what);
+        SetLevel(play, spot.level);
+        OpenPlots(play, spot.plots);
+        SetCoins(0);
+        PutAvatar(spot.avatar.x, spot.avatar.y);
+        play.Wait(1s);
+        const auto bubbles = PriceBubbles();
+        EXPECT_GE(bubbles.size(), spot.bubbles);
+        ExpectClear(bubbles);
+    }
+
+    // Past the middle of the pen's upgrade zone, walking north: its bubble would stand over the keeper's head.
+    const engine::Vec3 zone = engine::Ref(KRGame::Hub().groundObjManage().GroundItemPresenterForGID("Ground_2_0"))
+                                  ->Self()
+                                  .At("Surface/Level1/UnlockToLv2")
+                                  .Position();
+    PutAvatar(zone.x, zone.z - 2);
+    hands.WalkTo(zone + engine::Vec3(0, 0, 1), 0.3f);
+    play.Wait(0.5s);
+    ExpectClear(PriceBubbles());
+}
+
+TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
+{
+    constexpr auto SHOP = "Constructions_3_dian1";
+    FullPark(play);
+    ConsFunctions().IncreaseSingleGoods(*Constructions().ItemModel(SHOP), 12'345, 2);
+    engine::Object& shop = *Constructions().ObjManager().ConsTransformForConstructionID(SHOP);
+    const engine::Vec3 zone = shop.At("ConsFuncTriggerContainer/InteractionTrigger").Position();
+    PutAvatar(zone.x - 3, zone.z);
+    play.Wait(1s);
+
+    const auto panels = shop.GetAllInChildren<engine::ui::Canvas>(engine::Inactive::Skip);
+    const auto board =
+        std::ranges::find_if(panels, [](const auto* canvas) { return canvas->Self().Find("Face/Panel"); });
+    ASSERT_NE(board, panels.end());
+    const Box panel = SeenBox((*board)->Self().At("Face/Panel"));
+    EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.7f) << "the board should stand at the right edge";
+    ExpectClear({panel});
+}
+
+} // namespace
