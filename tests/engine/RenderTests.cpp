@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawShift.h"
 #include "engine/render/FrameComposer.h"
@@ -13,6 +14,8 @@ using namespace testing;
 namespace {
 
 constexpr auto DINOSAUR = "Models/Dinos/dino_1";
+/// One large rigid part.
+constexpr auto PEDESTAL = "Models/Things/Pedestal";
 
 class RenderTest : public EngineTest {
 protected:
@@ -158,6 +161,56 @@ TEST_F(RenderTest, ATrailIsLeftAlongTheWay)
     feet.SetLocalPosition({3, 0, 0});
     EXPECT_EQ(ParticleCount(), 6);
     EXPECT_LT(WorldPass().flats.vertices.back().position.x, 1);
+}
+
+/// A part's arrays byte for byte.
+std::string BytesOf(const MeshPart& part)
+{
+    const auto vertices = std::as_bytes(part.Vertices());
+    const auto indices = std::as_bytes(part.Indices());
+    std::string bytes(reinterpret_cast<const char*>(vertices.data()), vertices.size());
+    return bytes.append(reinterpret_cast<const char*>(indices.data()), indices.size());
+}
+
+TEST_F(RenderTest, APartThatIsLetGoIsReadAgainFromItsFile)
+{
+    const ModelPtr model = LoadAsset<Model>(PEDESTAL);
+    ASSERT_TRUE(model);
+    const MeshPart& part = model->nodes.at(0).mesh->parts.at(0);
+    const std::string before = BytesOf(part);
+    ASSERT_FALSE(before.empty());
+
+    part.LetGo();
+    EXPECT_FALSE(part.IsHeld());
+    EXPECT_EQ(part.VertexCount() * sizeof(MeshVertex) + part.IndexCount() * sizeof(std::uint32_t), before.size());
+    EXPECT_EQ(BytesOf(part), before);
+    EXPECT_TRUE(part.IsHeld());
+
+    // So is a copy, as a swapped mesh is.
+    const Mesh copy = *model->nodes.at(0).mesh;
+    copy.parts.at(0).LetGo();
+    EXPECT_EQ(BytesOf(copy.parts.at(0)), before);
+
+    // What did not come from a file is kept.
+    const MeshPtr box = MakeBoxMesh(ONE);
+    box->parts.at(0).LetGo();
+    EXPECT_TRUE(box->parts.at(0).IsHeld());
+    EXPECT_EQ(box->parts.at(0).Vertices().size(), 24);
+}
+
+TEST_F(RenderTest, APartWhoseFileChangedComesBackEmptyAndIsReported)
+{
+    // Read from the bytes of another model than the one its address names.
+    const Model model(PEDESTAL, *ReadAssetFile(DINOSAUR, Model::EXTENSION));
+    const auto node = std::ranges::find_if(model.nodes, [](const ModelNode& each) { return each.mesh != nullptr; });
+    ASSERT_NE(node, model.nodes.end());
+    const MeshPart& part = node->mesh->parts.at(0);
+    part.LetGo();
+    EXPECT_TRUE(part.Vertices().empty());
+    EXPECT_TRUE(part.Indices().empty());
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("cannot read a mesh part again")));
+    // Once.
+    EXPECT_TRUE(part.Vertices().empty());
 }
 
 } // namespace

@@ -118,4 +118,87 @@ TEST_F(DrawingTest, ACrowdIsDrawnInFewCalls)
     EXPECT_LT(stats.drawCalls, CROWD / 3);
 }
 
+/// A square of many vertices facing the camera, large enough to be drawn from a buffer of its own.
+MeshPtr MakeLargeSquare(float side)
+{
+    constexpr int CELLS = 30;
+    MeshPart::Arrays arrays;
+    for (int row = 0; row <= CELLS; ++row) {
+        for (int column = 0; column <= CELLS; ++column)
+            arrays.vertices.push_back({Vec3(Vec2(column, row) / float(CELLS) - 0.5f, 0) * side, -FORWARD});
+    }
+    for (std::uint32_t row = 0; row < CELLS; ++row) {
+        for (std::uint32_t column = 0; column < CELLS; ++column) {
+            const std::uint32_t corner = row * (CELLS + 1) + column;
+            const std::uint32_t above = corner + CELLS + 1;
+            arrays.indices.insert(arrays.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+        }
+    }
+    auto material = std::make_shared<Material>(Color::Hex(RED));
+    material->unlit = true;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->parts.emplace_back(std::move(arrays), std::move(material));
+    mesh->bounds = {Vec3(-side / 2, -side / 2, 0), Vec3(side / 2, side / 2, 0)};
+    return mesh;
+}
+
+TEST_F(DrawingTest, ALargePartShowsItsFrontWhenMirroredAndBlendsWhenFaded)
+{
+    AddCamera();
+    auto& square = NewObject("Square").Add<MeshRenderer>(MakeLargeSquare(4));
+    ASSERT_GE(square.GetMesh()->parts.at(0).VertexCount(), 600);
+    EXPECT_EQ(ColorAt(50, 50), RED);
+
+    square.Self().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(ColorAt(50, 50), RED);
+
+    square.SetAlpha(0.5f);
+    const std::uint32_t faded = ColorAt(50, 50);
+    EXPECT_NEAR(faded >> 16, 128, 2);
+    EXPECT_EQ(faded & 0xFFFF, 0);
+}
+
+TEST_F(DrawingTest, ALargePartIsKeptByTheDisplayAloneAndComesBackWhereverItIsNeeded)
+{
+    const auto addPedestal = []() -> Object& {
+        AddCamera().Self().SetLocalPosition({0, 1, -12});
+        return AddModel(NewObject("Pedestal"), "Models/Things/Pedestal").Self();
+    };
+    const auto partOf = [](const Object& model) -> const MeshPart& {
+        return model.Require<ModelInstance>().GetModel().nodes.at(0).mesh->parts.at(0);
+    };
+    Object* pedestal = &addPedestal();
+    ASSERT_GE(partOf(*pedestal).VertexCount(), 600);
+    const auto picture = display.Capture();
+    EXPECT_GT(std::ranges::count_if(picture, [](glm::u8vec3 pixel) { return pixel != glm::u8vec3(0); }), 500);
+    EXPECT_FALSE(partOf(*pedestal).IsHeld());
+
+    // Mirrored and faded, it is still drawn from the display's copy.
+    auto& renderer = *pedestal->GetInChildren<MeshRenderer>();
+    pedestal->SetLocalScale({-1, 1, 1});
+    renderer.SetAlpha(0.5f);
+    EXPECT_NE(display.Capture(), picture);
+    EXPECT_FALSE(partOf(*pedestal).IsHeld());
+    pedestal->SetLocalScale(ONE);
+    renderer.SetAlpha(1);
+    EXPECT_EQ(display.Capture(), picture);
+
+    // A new instance of the model shares the display's copy.
+    DestroyImmediate(pedestal);
+    pedestal = &AddModel(NewObject("Again"), "Models/Things/Pedestal").Self();
+    EXPECT_EQ(display.Capture(), picture);
+    EXPECT_FALSE(partOf(*pedestal).IsHeld());
+
+    // Another display has no copy, so the part is read again for it.
+    platform::OffscreenDisplay other{SIDE, SIDE};
+    EXPECT_EQ(other.Capture(), picture);
+
+    // After a restart the model is loaded anew.
+    RestartEngine();
+    pedestal = &addPedestal();
+    EXPECT_TRUE(partOf(*pedestal).IsHeld());
+    EXPECT_EQ(display.Capture(), picture);
+    EXPECT_FALSE(partOf(*pedestal).IsHeld());
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
+#include <functional>
 #include <glm/gtc/type_precision.hpp>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,13 +24,45 @@ struct VertexBones {
 };
 
 /// The triangles of one material slot, clockwise from the front.
-struct MeshPart {
-    std::vector<MeshVertex> vertices;
-    /// One for each vertex, or empty when the mesh is rigid.
-    std::vector<VertexBones> skin;
-    std::vector<std::uint32_t> indices;
+class MeshPart {
+public:
+    struct Arrays {
+        std::vector<MeshVertex> vertices;
+        /// One for each vertex, or empty when the mesh is rigid.
+        std::vector<VertexBones> skin;
+        std::vector<std::uint32_t> indices;
+    };
+    /// Reads the same arrays again. Throws when it cannot.
+    using Source = std::function<Arrays()>;
+
+    /// Without a source, the arrays are held for as long as the part lives.
+    MeshPart(Arrays arrays, MaterialPtr material, Source source = {});
+
+    // These read the arrays again if they were let go.
+    std::span<const MeshVertex> Vertices() const { return Held().vertices; }
+    std::span<const VertexBones> Skin() const { return Held().skin; }
+    std::span<const std::uint32_t> Indices() const { return Held().indices; }
+
+    std::size_t VertexCount() const { return vertexCount; }
+    std::size_t IndexCount() const { return indexCount; }
+
+    /// For a display that keeps a copy of its own: frees the arrays if they can be read again.
+    void LetGo() const;
+    /// Whether the arrays are in memory.
+    bool IsHeld() const { return held; }
+
     /// What the file gives the slot.
     MaterialPtr material;
+
+private:
+    const Arrays& Held() const;
+
+    mutable Arrays arrays;
+    mutable bool held = true;
+    Source source;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    bool skinned = false;
 };
 
 struct MeshBone {

@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Failure.h"
 #include "engine/render/Gamma.h"
 #include "engine/render/GlbFile.h"
@@ -71,9 +72,72 @@ VertexBones SortedBones(Vec4 joints, Vec4 weights, std::size_t boneCount)
     return result;
 }
 
+std::vector<std::uint32_t> ReadIndices(const GlbFile& file, const tinygltf::Primitive& primitive,
+                                       std::size_t vertexCount)
+{
+    std::vector<std::uint32_t> indices;
+    if (primitive.indices < 0) {
+        indices.resize(vertexCount);
+        std::iota(indices.begin(), indices.end(), 0);
+    } else {
+        const auto numbers = file.Numbers(primitive.indices, 1);
+        indices.reserve(numbers.size());
+        for (const float index : numbers) {
+            if (!(index >= 0 && index < static_cast<float>(vertexCount)))
+                throw Failure("a triangle uses an unknown vertex");
+            indices.push_back(static_cast<std::uint32_t>(index));
+        }
+    }
+    // Mirroring turned every triangle inside out.
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        std::swap(indices.at(i + 1), indices.at(i + 2));
+    return indices;
+}
+
+MeshPart::Arrays ReadArrays(const GlbFile& file, const tinygltf::Primitive& primitive, std::size_t boneCount)
+{
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+        throw Failure("a mesh is not made of triangles");
+    const auto positions = file.Vectors(primitive.attributes.at("POSITION"));
+    const auto attribute = [&](const std::string& name, Vec4 usual) {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? std::vector(positions.size(), usual)
+                                                   : file.Vectors(found->second, usual.w);
+    };
+    const auto normals = attribute("NORMAL", Vec4(UP, 0));
+    const auto colors = attribute("COLOR_0", Vec4(1));
+    const auto joints = attribute("JOINTS_0", Vec4(0));
+    const auto weights = attribute("WEIGHTS_0", Vec4(0));
+
+    // Sized exactly: the park holds a great many of these.
+    MeshPart::Arrays arrays;
+    arrays.vertices.reserve(positions.size());
+    if (boneCount > 0)
+        arrays.skin.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        arrays.vertices.push_back({positions[i] * MIRROR_POINT, normals.at(i) * MIRROR_POINT, colors.at(i)});
+        if (boneCount > 0)
+            arrays.skin.push_back(SortedBones(joints.at(i), weights.at(i), boneCount));
+    }
+    arrays.indices = ReadIndices(file, primitive, positions.size());
+    return arrays;
+}
+
+/// The arrays of one primitive, read from the model's file once more.
+MeshPart::Arrays RereadArrays(const std::string& address, int mesh, int primitive, std::size_t boneCount)
+{
+    const auto bytes = ReadAssetFile(address, Model::EXTENSION);
+    if (!bytes)
+        throw Failure(address + " is gone");
+    const GlbFile file(*bytes);
+    return ReadArrays(file, file.gltf.meshes.at(mesh).primitives.at(primitive), boneCount);
+}
+
 class ModelReader {
 public:
-    ModelReader(const std::string& glb, Model& model) : file(glb), model(model) {}
+    ModelReader(std::string_view address, const std::string& glb, Model& model)
+        : file(glb), model(model), address(address.empty() ? nullptr : std::make_shared<const std::string>(address))
+    {}
 
     void Read()
     {
@@ -116,8 +180,19 @@ private:
         mesh->name = source.name;
         if (node.skin >= 0)
             mesh->bones = ReadBones(file.gltf.skins.at(node.skin));
-        for (const auto& primitive : source.primitives) {
-            for (const MeshVertex& vertex : mesh->parts.emplace_back(ReadPart(primitive, mesh->bones.size())).vertices)
+        const std::size_t boneCount = mesh->bones.size();
+        for (int index = 0; index < std::ssize(source.primitives); ++index) {
+            const auto& primitive = source.primitives[index];
+            MeshPart::Source reread;
+            if (address) {
+                reread = [address = address, mesh = node.mesh, index, boneCount] {
+                    return RereadArrays(*address, mesh, index, boneCount);
+                };
+            }
+            const MeshPart& part = mesh->parts.emplace_back(
+                ReadArrays(file, primitive, boneCount),
+                primitive.material < 0 ? MakeMaterial(WHITE) : materials.at(primitive.material), std::move(reread));
+            for (const MeshVertex& vertex : part.Vertices())
                 mesh->bounds.Include(vertex.position);
         }
         return mesh;
@@ -134,51 +209,6 @@ private:
         for (std::size_t i = 0; i < bones.size(); ++i)
             bones[i].meshToBone = Mirrored(glm::make_mat4(&numbers.at(16 * i)));
         return bones;
-    }
-
-    MeshPart ReadPart(const tinygltf::Primitive& primitive, std::size_t boneCount) const
-    {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
-            throw Failure("a mesh is not made of triangles");
-        const auto positions = file.Vectors(primitive.attributes.at("POSITION"));
-        const auto attribute = [&](const std::string& name, Vec4 usual) {
-            const auto found = primitive.attributes.find(name);
-            return found == primitive.attributes.end() ? std::vector(positions.size(), usual)
-                                                       : file.Vectors(found->second, usual.w);
-        };
-        const auto normals = attribute("NORMAL", Vec4(UP, 0));
-        const auto colors = attribute("COLOR_0", Vec4(1));
-        const auto joints = attribute("JOINTS_0", Vec4(0));
-        const auto weights = attribute("WEIGHTS_0", Vec4(0));
-
-        MeshPart part;
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            part.vertices.push_back({positions[i] * MIRROR_POINT, normals.at(i) * MIRROR_POINT, colors.at(i)});
-            if (boneCount > 0)
-                part.skin.push_back(SortedBones(joints.at(i), weights.at(i), boneCount));
-        }
-        part.indices = ReadIndices(primitive, positions.size());
-        part.material = primitive.material < 0 ? MakeMaterial(WHITE) : materials.at(primitive.material);
-        return part;
-    }
-
-    std::vector<std::uint32_t> ReadIndices(const tinygltf::Primitive& primitive, std::size_t vertexCount) const
-    {
-        std::vector<std::uint32_t> indices;
-        if (primitive.indices < 0) {
-            indices.resize(vertexCount);
-            std::iota(indices.begin(), indices.end(), 0);
-        } else {
-            for (const float index : file.Numbers(primitive.indices, 1)) {
-                if (!(index >= 0 && index < static_cast<float>(vertexCount)))
-                    throw Failure("a triangle uses an unknown vertex");
-                indices.push_back(static_cast<std::uint32_t>(index));
-            }
-        }
-        // Mirroring turned every triangle inside out.
-        for (std::size_t i = 0; i < indices.size(); i += 3)
-            std::swap(indices.at(i + 1), indices.at(i + 2));
-        return indices;
     }
 
     ModelClip ReadClip(const tinygltf::Animation& animation) const
@@ -218,6 +248,8 @@ private:
 
     GlbFile file;
     Model& model;
+    /// Where the file can be read again; null when it came from elsewhere.
+    std::shared_ptr<const std::string> address;
     std::vector<MaterialPtr> materials;
     /// By the file's mesh and skin.
     std::map<std::pair<int, int>, MeshPtr> meshes;
@@ -226,9 +258,9 @@ private:
 
 } // namespace
 
-Model::Model(std::string_view /*address*/, const std::string& glb)
+Model::Model(std::string_view address, const std::string& glb)
 {
-    ModelReader(glb, *this).Read();
+    ModelReader(address, glb, *this).Read();
 }
 
 const ModelClip* Model::FindClip(std::string_view name) const

@@ -47,6 +47,14 @@ constexpr std::size_t STORED_VERTEX_COUNT = 600;
 /// Keeps a batch within the processor's cache.
 constexpr std::size_t BATCH_VERTEX_COUNT = 8000;
 constexpr float OUTLINE_SCREEN_HEIGHT = 960;
+constexpr GLuint GLOW_LOCATION = 3;
+static_assert(sizeof(MeshVertex) == 10 * sizeof(float), "a stored part is uploaded as it is");
+
+/// Whether the part is drawn from a buffer of its own, which holds it in the place of the engine's arrays.
+bool IsStored(const MeshDraw& draw, const MeshPart& part)
+{
+    return draw.bones.empty() && part.VertexCount() >= STORED_VERTEX_COUNT;
+}
 
 bool IsTranslucent(const MeshDraw& draw, std::size_t part)
 {
@@ -111,8 +119,12 @@ void MeshPainter::DrawTranslucent(const Pass& pass)
     Begin(pass.view);
     for (const MeshDraw& draw : pass.meshes) {
         for (std::size_t part = 0; part < draw.mesh->parts.size(); ++part) {
-            if (IsTranslucent(draw, part))
-                Gather(draw, draw.mesh->parts[part], FinishOf(draw.MaterialOf(part), draw.tint), IsMirrored(draw));
+            if (!IsTranslucent(draw, part))
+                continue;
+            // Blending needs the order kept, so what was gathered before a stored part is drawn first.
+            if (IsStored(draw, draw.mesh->parts[part]))
+                Flush();
+            DrawPart(draw, part);
         }
     }
     Flush();
@@ -144,25 +156,33 @@ void MeshPainter::DrawPart(const MeshDraw& draw, std::size_t index)
 {
     const MeshPart& part = draw.mesh->parts[index];
     const Finish finish = FinishOf(draw.MaterialOf(index), draw.tint);
-    const bool mirrored = IsMirrored(draw);
-    if (draw.bones.empty() && part.vertices.size() >= STORED_VERTEX_COUNT && !mirrored)
+    if (IsStored(draw, part))
         DrawStored(draw, part, finish);
     else
-        Gather(draw, part, finish, mirrored);
+        Gather(draw, part, finish, IsMirrored(draw));
 }
 
 void MeshPainter::DrawStored(const MeshDraw& draw, const MeshPart& part, const Finish& finish)
 {
     const auto [entry, isNew] = stored.try_emplace(&part);
+    StoredPart& copy = entry->second;
     if (isNew) {
-        std::vector<Vertex> plain;
-        for (const MeshVertex& vertex : part.vertices)
-            plain.push_back({vertex});
-        entry->second.mesh = draw.mesh;
-        entry->second.geometry.Upload(std::as_bytes(std::span(plain)), part.indices, GL_STATIC_DRAW);
+        const auto vertices = part.Vertices();
+        const auto indices = part.Indices();
+        copy.mesh = draw.mesh;
+        copy.indexCount = indices.size();
+        copy.geometry.Upload(std::as_bytes(vertices), indices, GL_STATIC_DRAW);
+        part.LetGo();
     }
-    entry->second.geometry.Bind();
-    Submit(draw.toWorld, finish, part.indices.size());
+    copy.geometry.Bind();
+    // Its vertices have no glow, which leaves that attribute to its constant value.
+    glVertexAttrib2f(GLOW_LOCATION, 0, 0);
+    const bool mirrored = IsMirrored(draw);
+    if (mirrored)
+        glFrontFace(GL_CCW);
+    Submit(draw.toWorld, finish, copy.indexCount);
+    if (mirrored)
+        glFrontFace(GL_CW);
 }
 
 std::span<MeshPainter::Vertex> MeshPainter::Gather(const MeshDraw& draw, const MeshPart& part, const Finish& finish,
@@ -171,18 +191,21 @@ std::span<MeshPainter::Vertex> MeshPainter::Gather(const MeshDraw& draw, const M
     if (vertices.size() >= BATCH_VERTEX_COUNT)
         Flush();
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const auto added = indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+    const auto partIndices = part.Indices();
+    const auto added = indices.insert(indices.end(), partIndices.begin(), partIndices.end());
     std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
     if (insideOut)
         std::reverse(added, indices.end());
 
     const Mat4 normalToWorld = NormalTransform(draw.toWorld);
-    for (std::size_t i = 0; i < part.vertices.size(); ++i) {
-        MeshVertex vertex = part.vertices[i];
+    const auto partVertices = part.Vertices();
+    const auto skins = draw.bones.empty() ? std::span<const VertexBones>() : part.Skin();
+    for (std::size_t i = 0; i < partVertices.size(); ++i) {
+        MeshVertex vertex = partVertices[i];
         vertex.color *= finish.color;
         if (draw.bones.empty()) {
             Place(vertex, draw.toWorld, normalToWorld);
-        } else if (const VertexBones& skin = part.skin[i]; skin.weights[1] == 0) {
+        } else if (const VertexBones& skin = skins[i]; skin.weights[1] == 0) {
             Place(vertex, draw.bones[skin.bones[0]], draw.bones[skin.bones[0]]);
         } else {
             const Mat4 blended = Blend(skin, draw.bones);

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// Draws lit meshes. A large rigid part stays in a buffer of its own. Skinned and small ones are moved into the world
-/// here and drawn together, so that a crowd takes a few calls.
+/// Draws lit meshes. A large rigid part stays in a buffer of its own, and the engine lets go of its arrays. Skinned and
+/// small ones are moved into the world here and drawn together, so that a crowd takes a few calls.
 class MeshPainter {
 public:
     explicit MeshPainter(FrameStats& stats);
@@ -28,9 +28,11 @@ private:
         engine::Vec2 glow{0};
     };
 
+    /// Laid out as the engine's vertices, with no glow of their own.
     struct StoredPart {
         std::weak_ptr<const engine::Mesh> mesh;
-        GlGeometry geometry{3, 3, 4, 2};
+        GlGeometry geometry{3, 3, 4};
+        std::size_t indexCount = 0;
     };
 
     static Finish FinishOf(const engine::Material& material, engine::Color tint);
