@@ -92,8 +92,10 @@ std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offse
         return std::nullopt;
 
     std::optional<Box> box;
-    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
-        auto corners = Corners(object, graphic->GetRect().LocalBox());
+    const auto* graphic = object.Get<Graphic>();
+    if (const auto painted =
+            graphic && graphic->IsEnabled() && graphic->Alpha() > 0 ? graphic->PaintedBox() : std::nullopt) {
+        auto corners = Corners(object, *painted);
         for (Vec3& corner : corners)
             corner -= offset;
         box = view.Around(corners);
@@ -191,7 +193,10 @@ std::optional<Box> KeepOut::ScreenBox() const
     const Canvas* canvas = Self().GetInParent<Canvas>();
     if (!rect || (graphic && graphic->Alpha() <= 0) || !canvas || !IsShown(*canvas))
         return std::nullopt;
-    const auto corners = Corners(Self(), rect->LocalBox());
+    const auto painted = graphic ? graphic->PaintedBox() : rect->LocalBox();
+    if (!painted)
+        return std::nullopt;
+    const auto corners = Corners(Self(), *painted);
     std::optional<Box> seen;
     if (canvas->DrawSpace() == CanvasMode::World) {
         seen = canSee ? View(*main).Around(corners) : std::nullopt;

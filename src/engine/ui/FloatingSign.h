@@ -39,7 +39,8 @@ private:
     bool isListed = false;
 };
 
-/// What floating signs leave uncovered: a box in its object's space, or else the object's rectangle on any canvas.
+/// What floating signs leave uncovered: a box in its object's space, or else, on any canvas, what the object paints
+/// (its rectangle when it paints nothing of its own; nothing for an empty text).
 class KeepOut : public EngineComponent {
 public:
     KeepOut() = default;
