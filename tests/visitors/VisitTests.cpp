@@ -145,6 +145,42 @@ TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
     EXPECT_TRUE(play.WaitUntil([&] { return notLanded() == 0; }, 30s));
 }
 
+TEST_F(VisitTest, AShipAlreadyOnItsWayInWhenTheLinerComesStopsShortOfIt)
+{
+    OpenGate();
+    /// Ship centres inside the liner's hull as it is now.
+    const auto shipsInTheHull = [] {
+        auto* liner = engine::SceneTree().FindDescendant("Liner(Clone)");
+        if (!liner)
+            return 0;
+        engine::Bounds hull;
+        for (const auto* part : liner->GetAllInChildren<engine::Renderer>())
+            hull.Include(part->WorldBounds());
+        int inside = 0;
+        for (const auto* ship : Harbours().Self().Children()) {
+            const Vec3 at = ship->Position();
+            inside += ship->IsActive() && ship->Name().find("hip") != std::string::npos && at.x > hull.min.x &&
+                      at.x < hull.max.x && at.z > hull.min.z && at.z < hull.max.z;
+        }
+        return inside;
+    };
+    // From far out at sea to the last stretch, and lying at the wharf.
+    for (const auto underWay : {1.0s, 2.0s, 2.6s, 3.2s, 3.7s, 4.5s}) {
+        SCOPED_TRACE(underWay.count());
+        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+        play.Wait(underWay);
+        Director().ManyTouristsNeedComing();
+        int seen = 0;
+        for (int sample = 0; sample < 100; ++sample) {
+            play.Wait(0.05s);
+            seen += shipsInTheHull();
+        }
+        EXPECT_EQ(seen, 0) << "a ship sailed through the liner";
+        Director().ManyTouristsLeave();
+        play.Wait(15s);
+    }
+}
+
 TEST_F(VisitTest, AfterLongWalksTheLinerBringsAWave)
 {
     OpenGate();
