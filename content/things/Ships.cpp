@@ -116,7 +116,9 @@ Mesh Liner()
     ship += Hull({0.9f, 0.6f, 2.2f}, VIDEO, VIDEO, WHITE).Row(4, {0, 0, 2.8f}).At(2.75f, 5, -1.6f).Mirrored();
     ship += Rod({-3.42f, 2.2f, -3}, {3.42f, 2.2f, -3}, 0.3f).Row(7, {0, 0, 1.6f}).Paint(WINDOW);
     ship += Pennant(2, COIN).Scale(1.6f).TurnY(90).Row(2, {0, 0, 22.6f}).At(0, 3.1f, -0.2f);
-    return ship.TurnY(90);
+    // Slim enough to lie between the first row of berths and a ship at the main wharf.
+    constexpr float BEAM = 6.0f / 7.0f;
+    return ship.TurnY(90).Scale({1, 1, BEAM});
 }
 
 Mesh Buoy(Color color)

@@ -113,4 +113,26 @@ TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
     EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
 }
 
+TEST_F(FloatingSignTest, AMovedSignsTailSlidesAlongItsEdgeToPointWhereItStands)
+{
+    const FloatingSign& middle = AddSign("Middle", {0, 0, 20});
+    // A little over the other: it moves a little to the right.
+    FloatingSign& aside = AddSign("Aside", {3, 0, 20});
+    Object& picture = aside.Self().Child(0);
+    Rect& tail = AddRect(picture, "Tail").SetAnchors(Align::BOTTOM, Align::BOTTOM).SetSize({40, 20});
+    aside.AddTail(tail);
+    RunFor(1s);
+    ASSERT_TRUE(middle.ScreenBox() && aside.ScreenBox());
+    const Camera& eye = *Camera::Main();
+    const float anchor = eye.WorldToScreen({3, 0, 20}).x;
+    const float centre = aside.ScreenBox()->Center().x;
+    const float tip = eye.WorldToScreen(tail.Self().Position()).x;
+    ASSERT_GT(std::abs(centre - anchor), 10) << "the sign should have moved aside";
+    EXPECT_NEAR(tip, anchor, 1);
+
+    middle.Self().SetActive(false);
+    RunFor(1s);
+    EXPECT_NEAR(tail.AnchoredPosition().x, 0, 0.1f);
+}
+
 } // namespace

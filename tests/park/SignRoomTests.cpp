@@ -1,4 +1,5 @@
 #include "core/hub/GameCenter.h"
+#include "engine/ui/Text.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/ground/GroundItemPresenter.h"
@@ -6,6 +7,7 @@
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playtest/Shortcuts.h"
+#include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
 #include "support/Seen.h"
 
@@ -45,6 +47,33 @@ void ExpectClear(const std::vector<Box>& signs)
             EXPECT_FALSE(Overlap(signs[i], button)) << Describe(signs[i]) << " is under " << Describe(button);
         for (std::size_t j = i + 1; j < signs.size(); ++j)
             EXPECT_FALSE(Overlap(signs[i], signs[j])) << Describe(signs[i]) << " and " << Describe(signs[j]);
+    }
+}
+
+/// Where a label's lines are drawn on the screen.
+Box SeenLines(const engine::Object& label)
+{
+    const Box lines = *label.Require<engine::ui::Text>().PaintedBox();
+    const auto& canvas = *label.GetInParent<engine::ui::Canvas>();
+    return {canvas.ToScreen(label.TransformPoint({lines.min, 0})),
+            canvas.ToScreen(label.TransformPoint({lines.max, 0}))};
+}
+
+/// Fails for every price bubble under the swiping hand, as it sweeps, or under the guide line.
+void ExpectHintsUncovered(playtest::Playthrough& play)
+{
+    const auto hands = engine::ui::FindOnScreen("GuideHand/Hand");
+    ASSERT_EQ(hands.size(), 1u) << "the hand shows until the keeper first moves";
+    const auto lines = engine::ui::FindOnScreen("GuiderText");
+    for (int sample = 0; sample < 8; ++sample) {
+        play.Wait(0.15s);
+        std::vector<Box> hints{SeenBox(*hands.front())};
+        if (!lines.empty() && lines.front()->Require<engine::ui::Text>().PaintedBox())
+            hints.push_back(SeenLines(*lines.front()));
+        for (const Box& bubble : PriceBubbles()) {
+            for (const Box& hint : hints)
+                EXPECT_FALSE(Overlap(bubble, hint)) << Describe(bubble) << " covers the hint " << Describe(hint);
+        }
     }
 }
 
@@ -102,6 +131,29 @@ TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
     const Box panel = SeenBox((*board)->Self().At("Face/Panel"));
     EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.7f) << "the board should stand at the right edge";
     ExpectClear({panel});
+}
+
+TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
+{
+    // Out on the pier the first plot's bubble rises to the guide line.
+    play.Wait(2s);
+    ASSERT_FALSE(engine::ui::FindOnScreen("GuiderText").empty());
+    for (const float z : {-11.0f, -12.0f, -13.0f, -15.0f}) {
+        SCOPED_TRACE(z);
+        PutAvatar(0, z);
+        play.Wait(1s);
+        ASSERT_EQ(PriceBubbles().size(), 1u);
+        ExpectHintsUncovered(play);
+    }
+
+    // Past the guide, where the hand sweeps across the cheapest plot's zone.
+    SetLevel(play, KRGame::GuideManager::beginnerLevel);
+    OpenPlots(play, {"Ground_2_0"});
+    play.Wait(22s);
+    PutAvatar(0, 42);
+    play.Wait(2s);
+    EXPECT_GE(PriceBubbles().size(), 5u);
+    ExpectHintsUncovered(play);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/storage/SavedState.h"
 #include "economy/wallets/CoinManager.h"
+#include "engine/ui/Canvas.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/dialogs/NPCDialog.h"
@@ -50,6 +51,13 @@ TEST_F(CatalogueTest, AKindIsAnnouncedOnceAndBoughtAtItsPrice)
     Director().NestSettledDino("nest_1");
     EXPECT_EQ(clues, 1);
     EXPECT_THAT(SentEvents(), Contains("new_npc_dialog_single_npc/show").Times(1));
+    // The figure looks out of the dialog all the while.
+    const engine::Object& figure = *engine::SceneTree().FindDescendant(RABBIT);
+    const auto& canvas = figure.GetInParent<engine::ui::Canvas>()->Self();
+    for (int sample = 0; sample < 8; ++sample) {
+        EXPECT_LT(canvas.InverseTransformDirection(figure.TransformDirection(engine::FORWARD)).z, -0.5f);
+        play.Wait(1s);
+    }
 
     const double price = Director().BaseNpcDataDict().at(RABBIT).UnlockPrice;
     playtest::SetCoins(price - 1);

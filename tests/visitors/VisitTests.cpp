@@ -101,6 +101,24 @@ TEST_F(VisitTest, TheLinerBringsFifteenAndLeaves)
     EXPECT_TRUE(ownShips.empty());
 }
 
+/// Ships whose middle is inside the liner's hull as it lies now.
+int ShipsInTheLiner()
+{
+    auto* liner = engine::SceneTree().FindDescendant("Liner(Clone)");
+    if (!liner)
+        return 0;
+    engine::Bounds hull;
+    for (const auto* part : liner->GetAllInChildren<engine::Renderer>())
+        hull.Include(part->WorldBounds());
+    int inside = 0;
+    for (const auto* ship : ParkingLotManager::Instance().Self().Children()) {
+        const Vec3 at = ship->Position();
+        inside += ship->IsActive() && ship->Name().find("hip") != std::string::npos && at.x > hull.min.x &&
+                  at.x < hull.max.x && at.z > hull.min.z && at.z < hull.max.z;
+    }
+    return inside;
+}
+
 TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
 {
     OpenGate();
@@ -112,9 +130,6 @@ TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
 
     Director().ManyTouristsNeedComing();
     play.Wait(2.5s);
-    engine::Bounds hull;
-    for (const auto* part : engine::SceneTree().FindDescendant("Liner(Clone)")->GetAllInChildren<engine::Renderer>())
-        hull.Include(part->WorldBounds());
     // Two moored ships are called home, and two more come in.
     std::vector<std::string> moored;
     for (const auto& [id, berth] : harbour.ParkedSpace)
@@ -123,19 +138,10 @@ TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
         Harbours().SingleShipExit(id, {});
     for (int i = 0; i < 2; ++i)
         Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
-    const auto shipsInTheHull = [&] {
-        int inside = 0;
-        for (const auto* ship : Harbours().Self().Children()) {
-            const Vec3 at = ship->Position();
-            inside += ship->IsActive() && ship->Name().find("hip") != std::string::npos && at.x > hull.min.x &&
-                      at.x < hull.max.x && at.z > hull.min.z && at.z < hull.max.z;
-        }
-        return inside;
-    };
     int seen = 0;
     while (Director().IsLinerVisiting() && seen == 0) {
         play.Wait(0.1s);
-        seen += shipsInTheHull();
+        seen += ShipsInTheLiner();
     }
     EXPECT_EQ(seen, 0) << "a ship sailed through the liner";
 
@@ -143,6 +149,26 @@ TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
     const auto notLanded = [] { return Director().TotalNPCCount() - std::ssize(Director().ActiveNPCPresenters); };
     EXPECT_GE(notLanded(), 4);
     EXPECT_TRUE(play.WaitUntil([&] { return notLanded() == 0; }, 30s));
+}
+
+TEST_F(VisitTest, AShipAlreadyOnItsWayInWhenTheLinerComesStopsShortOfIt)
+{
+    OpenGate();
+    // From far out at sea to the last stretch, and lying at the wharf.
+    for (const auto underWay : {1.0s, 2.0s, 2.6s, 3.2s, 3.7s, 4.5s}) {
+        SCOPED_TRACE(underWay.count());
+        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+        play.Wait(underWay);
+        Director().ManyTouristsNeedComing();
+        int seen = 0;
+        for (int sample = 0; sample < 100; ++sample) {
+            play.Wait(0.05s);
+            seen += ShipsInTheLiner();
+        }
+        EXPECT_EQ(seen, 0) << "a ship sailed through the liner";
+        Director().ManyTouristsLeave();
+        play.Wait(15s);
+    }
 }
 
 TEST_F(VisitTest, AfterLongWalksTheLinerBringsAWave)

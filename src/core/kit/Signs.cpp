@@ -37,7 +37,9 @@ ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosi
 ui::Image& Bubble(Parent parent, std::string_view name, const Place& place)
 {
     auto& bubble = detail::AddSliced(Group(parent, name, place), engine::LoadSprite("UI/Kit/Bubble"), 32);
-    Icon(bubble, "Tail", Bottom(0, -18, 40, 24), "UI/Kit/BubbleTail").GetRect().SetIgnoresLayout(true);
+    auto& tail = Icon(bubble, "Tail", Bottom(0, -18, 40, 24), "UI/Kit/BubbleTail").GetRect().SetIgnoresLayout(true);
+    if (auto* sign = bubble.Self().GetInParent<ui::FloatingSign>())
+        sign->AddTail(tail);
     return bubble;
 }
 

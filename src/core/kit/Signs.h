@@ -20,7 +20,8 @@ void Pin(const ui::Rect& face);
 /// A world canvas with a cream card.
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                     int layer = Layers::Billboard);
-/// A white speech bubble on any canvas, whose tail hangs 18 below its place.
+/// A white speech bubble on any canvas, whose tail hangs 18 below its place. On a world canvas the tail slides along
+/// the lower edge to point at where the canvas stands while it makes room for others.
 ui::Image& Bubble(Parent parent, std::string_view name, const Place& place);
 /// An outlined text by itself, `height` world units high, readable from its object's -z. It does not lean.
 ui::Text& WorldLabel(Parent parent, std::string_view name, engine::Vec3 localPosition, float height,

@@ -40,7 +40,8 @@ FossilDialog& AddFossilDialog(Object& parent)
 void BuildResearchCenterDialog(Object& root)
 {
     auto& dialog = root.Add<ResearchCenterDialog>();
-    auto& body = SheetFrame(root, Key("research_title"), 650).AttachTo(dialog);
+    // Titled with the building's own name.
+    auto& body = SheetFrame(root, Key("cons_ResearchCentre"), 650).AttachTo(dialog);
     auto& benches = Row(body, "Benches", TopBand(0, BENCH_HEIGHT));
     for (std::size_t index = 1; index <= KRGame::ResearchCreatureManager::BENCH_COUNT; ++index)
         dialog.workBenches.emplace_back(AddBench(benches, fmt::format("Bench{}", index)));

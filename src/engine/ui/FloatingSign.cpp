@@ -13,7 +13,7 @@ namespace {
 /// Canvas units kept free around each sign.
 constexpr float PADDING = 4;
 /// How far a sign may go to make room, in lengths of its longer side.
-constexpr float REACH = 2.5f;
+constexpr float REACH = 1.5f;
 /// A sign that went down would cover what it stands for, so it rather goes up or aside.
 constexpr float DOWNWARD_COST = 2;
 /// Seconds in which a sign goes most of the way to a new place.
@@ -92,8 +92,10 @@ std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offse
         return std::nullopt;
 
     std::optional<Box> box;
-    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
-        auto corners = Corners(object, graphic->GetRect().LocalBox());
+    const auto* graphic = object.Get<Graphic>();
+    if (const auto painted =
+            graphic && graphic->IsEnabled() && graphic->Alpha() > 0 ? graphic->PaintedBox() : std::nullopt) {
+        auto corners = Corners(object, *painted);
         for (Vec3& corner : corners)
             corner -= offset;
         box = view.Around(corners);
@@ -159,6 +161,28 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
         rest + (parent ? parent->InverseTransformDirection(worldShift) / parent->WorldScale() : worldShift);
     if (Self().LocalPosition() != position)
         Self().SetLocalPosition(position);
+    PointTails(position - rest);
+}
+
+void FloatingSign::AddTail(Rect& tail)
+{
+    tails.emplace_back(tail, tail.AnchoredPosition().x);
+}
+
+void FloatingSign::PointTails(Vec3 moved)
+{
+    // Canvas units kept between a tail and the ends of its edge, where the corners round off.
+    constexpr float CORNER = 20;
+    const float across = moved.x / Self().LocalScale().x;
+    for (const auto& [tail, restX] : tails) {
+        const Rect* edge = tail ? tail->Self().Parent()->Get<Rect>() : nullptr;
+        if (!edge)
+            continue;
+        const float room = std::max(0.0f, (edge->Size().x - tail->Size().x) / 2 - CORNER);
+        const float x = std::clamp(restX - across, -room, room);
+        if (tail->AnchoredPosition().x != x)
+            tail->SetAnchoredX(x);
+    }
 }
 
 void FloatingSign::StandStill()
@@ -168,6 +192,7 @@ void FloatingSign::StandStill()
     shown = Vec2(0);
     if (Self().LocalPosition() != rest)
         Self().SetLocalPosition(rest);
+    PointTails(Vec3(0));
 }
 
 void KeepOut::OnCreate()
@@ -191,7 +216,10 @@ std::optional<Box> KeepOut::ScreenBox() const
     const Canvas* canvas = Self().GetInParent<Canvas>();
     if (!rect || (graphic && graphic->Alpha() <= 0) || !canvas || !IsShown(*canvas))
         return std::nullopt;
-    const auto corners = Corners(Self(), rect->LocalBox());
+    const auto painted = graphic ? graphic->PaintedBox() : rect->LocalBox();
+    if (!painted)
+        return std::nullopt;
+    const auto corners = Corners(Self(), *painted);
     std::optional<Box> seen;
     if (canvas->DrawSpace() == CanvasMode::World) {
         seen = canSee ? View(*main).Around(corners) : std::nullopt;

@@ -19,6 +19,9 @@ class FloatingSign : public EngineComponent {
 public:
     /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part.
     const std::optional<Box>& ScreenBox() const { return placed; }
+    /// Slides `tail`, at the middle of its parent's lower edge, along that edge so that it points to where the sign
+    /// stands, as far as the edge reaches.
+    void AddTail(Rect& tail);
 
 private:
     friend void PlaceSigns();
@@ -30,6 +33,8 @@ private:
     Vec3 Anchor() const;
     void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
     void StandStill();
+    /// `moved`: in its parent's space, from where it stands.
+    void PointTails(Vec3 moved);
 
     Vec3 rest{};
     /// Pixels, on the way to the placement.
@@ -37,9 +42,12 @@ private:
     std::optional<Box> placed;
     std::int64_t placedFrame = -2;
     bool isListed = false;
+    /// And the place of each on its edge while the sign stands where it belongs.
+    std::vector<std::pair<Ref<Rect>, float>> tails;
 };
 
-/// What floating signs leave uncovered: a box in its object's space, or else the object's rectangle on any canvas.
+/// What floating signs leave uncovered: a box in its object's space, or else, on any canvas, what the object paints
+/// (its rectangle when it paints nothing of its own; nothing for an empty text).
 class KeepOut : public EngineComponent {
 public:
     KeepOut() = default;

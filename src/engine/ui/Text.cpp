@@ -156,6 +156,15 @@ const Text::Setting& Text::Fitted() const
     return *setting;
 }
 
+std::optional<Box> Text::PaintedBox() const
+{
+    if (text.empty())
+        return std::nullopt;
+    const Vec2 size = Fitted().metrics.size;
+    const Vec2 topLeft = GetRect().LocalBox().At(alignment) + size * (Align::TOP_LEFT - alignment);
+    return Box{topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
+}
+
 void Text::Paint(Painter& painter)
 {
     if (text.empty() || Alpha() <= 0)
@@ -175,8 +184,8 @@ void Text::Paint(Painter& painter)
         return;
 
     const float margin = static_cast<float>(picture->margin) / scale;
-    const Vec2 textCorner = GetRect().LocalBox().At(alignment) + size * (Align::TOP_LEFT - alignment);
-    const Vec2 corner = painter.SnappedToPixel(textCorner + Vec2(-margin, margin));
+    const Box box = *PaintedBox();
+    const Vec2 corner = painter.SnappedToPixel(Vec2(box.min.x - margin, box.max.y + margin));
     const Vec2 extent = Vec2(picture->sprite->Width(), picture->sprite->Height()) / scale;
     painter.Quad(picture->sprite, {corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)}, {{0, 0}, {1, 1}},
                  WHITE.WithAlpha(Alpha()));

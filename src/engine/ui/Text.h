@@ -54,6 +54,8 @@ public:
     /// Whether it sticks out of its rectangle even after wrapping and shrinking. One of size zero is only a place.
     bool Overflows() const;
     bool HasMissingGlyphs() const { return Fitted().metrics.hasMissingGlyphs; }
+    /// The box of the lines as they are set, which may be smaller than the rectangle or stick out of it.
+    std::optional<Box> PaintedBox() const override;
 
 private:
     friend class WorldText;

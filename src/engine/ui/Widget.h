@@ -38,6 +38,8 @@ public:
     void SetTint(Color value) { tint = value; }
     float Alpha() const { return tint.a; }
     void SetAlpha(float value) { tint.a = value; }
+    /// Where it paints, in its object's space, opacity aside: its rectangle, unless it paints less. None for nothing.
+    virtual std::optional<Box> PaintedBox() const { return GetRect().LocalBox(); }
 
 private:
     Color tint;

@@ -175,12 +175,15 @@ void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
 {
     hud.guiderText = Label(canvas, "GuiderText", Top(0, 158, 640, 84), "", OUTLINED.Sized(34));
+    KeepSignsAway(hud.guiderText->Self());
     hud.manyTouristComingTip =
         Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
 
     constexpr float SWIPE = 110;
     hud.guideHand = Capsule(canvas, "GuideHand", Bottom(0, 250, 2 * SWIPE + 50, 50), engine::WHITE.WithAlpha(0.55f));
     auto& hand = Icon(hud.guideHand, "Hand", At(-SWIPE, -52, 120, 120), "Hand");
+    // All the way that the hand sweeps, so that signs stay put while it moves.
+    KeepSignsAway(Group(hud.guideHand, "Sweep", At(0, -44, 2 * SWIPE + 120, 140)).Self());
     AnchoredMoveTo(hand.GetRect(), engine::Axis::X, SWIPE, 0.9s)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(engine::ENDLESS, engine::LoopType::Yoyo);

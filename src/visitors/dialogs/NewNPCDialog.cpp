@@ -20,7 +20,7 @@ void BuildNewNPCDialog(engine::Object& root)
     Label(body, "Announcement", TopBand(0, 76), Key("new_visitor"), BODY.Sized(30));
     auto& well = Panel(body, "Showcase", TopBand(84, 400), Surface::Blue);
     LightBurst(well, Sized(390, 390), engine::WHITE);
-    dialog.npcContainer = ModelStand(well, "Stand", Fill(30), 3.1f, 8s);
+    dialog.npcContainer = ModelStand(well, "Stand", Fill(30), 3.1f);
     dialog.bonusText = Label(body, "Bonus", TopBand(496, 70), "", HEADING.Colored(Palette::GAIN));
     dialog.unlockButton = Button(body, "UnlockButton", Bottom(0, 0, 400, 110), Tone::Confirm, "", "Coin");
 }

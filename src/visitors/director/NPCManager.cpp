@@ -236,6 +236,7 @@ void NPCManager::ManyTouristsComing()
     if (auto* hud = UIPanelPresenter::Find())
         hud->ShowManyTouristComingTip();
     liner->SetPosition({-95.8f, 0, -23}).SetRotation(engine::UNROTATED);
+    ParkingLotManager::Instance().HurryAcross();
     engine::Sequence(*liner)
         .Append(engine::MoveTo(*liner, engine::Axis::X, 0.9f, 2s))
         .AppendCallback([this] { extraGenerateNormalNpcModel = MakeLinerPeriod(); })

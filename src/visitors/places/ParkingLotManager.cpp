@@ -17,6 +17,8 @@ using ParkingLot = ParkingLotManager::ParkingLot;
 using ParkingSpace = ParkingLotManager::ParkingSpace;
 
 constexpr float SEA_DISTANCE = 40;
+/// From the wharf: where ships bound in hold while the liner lies before it, clear of its hull.
+constexpr float HOLDING_DISTANCE = 10.5f;
 constexpr float LANE_OFFSET = 5;
 constexpr Seconds CROSSING_TIME = 4s;
 constexpr Seconds TURN_TIME = 0.5s;
@@ -40,6 +42,16 @@ Vec3 SeaPoint(const ParkingLot& lot)
 {
     return lot.WharfPoint - FORWARD * SEA_DISTANCE;
 }
+
+Vec3 HoldingPoint(const ParkingLot& lot)
+{
+    return lot.WharfPoint - FORWARD * HOLDING_DISTANCE;
+}
+
+/// A crossing runs steadily to the holding point, and then slows down to the wharf, at one speed where the two meet.
+constexpr Seconds OPEN_SEA_TIME =
+    CROSSING_TIME * ((SEA_DISTANCE - HOLDING_DISTANCE) / (SEA_DISTANCE + HOLDING_DISTANCE));
+constexpr Seconds APPROACH_TIME = CROSSING_TIME - OPEN_SEA_TIME;
 
 /// Where the lane passes a berth: behind the ship's stern.
 Vec3 LanePoint(Vec3 berth, Quat heading)
@@ -74,7 +86,9 @@ public:
     {
         ship.SetPosition(SeaPoint(lot)).LookAt(lot.WharfPoint);
         WaitForTheWayIn(Out::OfSight);
-        moves.Append(MoveTo(ship, lot.WharfPoint, CROSSING_TIME));
+        moves.Append(MoveTo(ship, HoldingPoint(lot), OPEN_SEA_TIME).SetEase(Ease::Linear));
+        // The liner may have come meanwhile.
+        CrossTheLinersPlace([&] { moves.Append(MoveTo(ship, lot.WharfPoint, APPROACH_TIME)); });
         return *this;
     }
 
@@ -84,7 +98,8 @@ public:
         WaitForTheWayIn(Out::InSight);
         moves.Append(MoveTo(ship, lane, MOORING_TIME));
         SailTo(Junction(lane), LANE_TIME);
-        return SailTo(lot.WharfPoint, FairwayTime(lane));
+        CrossTheLinersPlace([&] { SailTo(lot.WharfPoint, FairwayTime(lane)); });
+        return *this;
     }
 
     Voyage& LieAlongside(float yaw, Action atWharf)
@@ -98,23 +113,41 @@ public:
     void ToBerth(const ParkingSpace& space)
     {
         const Vec3 lane = LanePoint(space.Position, space.Rotation);
-        SailTo(Junction(lane), FairwayTime(lane)).SailTo(lane, LANE_TIME).SailTo(space.Position, MOORING_TIME);
+        CrossTheLinersPlace([&] { SailTo(Junction(lane), FairwayTime(lane)); });
+        SailTo(lane, LANE_TIME).SailTo(space.Position, MOORING_TIME);
     }
 
-    void ToTheSea(Action atSea) { SailTo(SeaPoint(lot), CROSSING_TIME).moves.OnComplete(std::move(atSea)); }
+    void ToTheSea(Action atSea)
+    {
+        CrossTheLinersPlace([&] { SailTo(SeaPoint(lot), CROSSING_TIME); });
+        moves.OnComplete(std::move(atSea));
+    }
 
     const Tween& Moves() const { return moves; }
 
 private:
     enum class Out { InSight, OfSight };
 
-    /// A ship waits at its berth, or unseen out at sea, so that waiting ships never pile up in view.
+    /// Before each crossing of the liner's place. A ship waits at the wharf, at its berth, short of the liner or unseen
+    /// out at sea, so that waiting ships never pile up in view.
     void WaitForTheWayIn(Out waiting)
     {
         if (lot.WharfTag == Tag::Wharf1)
             moves.AppendCallback([held = moves, &ship = ship, waiting] {
                 ParkingLotManager::Instance().WaitForTheWayIn(ship, held, waiting == Out::InSight);
             });
+    }
+
+    /// Waits where the ship is, in sight, and then makes the `legs` that pass the liner's place, in a hurry should the
+    /// liner come meanwhile.
+    void CrossTheLinersPlace(const std::function<void()>& legs)
+    {
+        if (lot.WharfTag != Tag::Wharf1)
+            return legs();
+        WaitForTheWayIn(Out::InSight);
+        moves.AppendCallback([held = moves, &ship = ship] { ParkingLotManager::Instance().StartCrossing(ship, held); });
+        legs();
+        moves.AppendCallback([&ship = ship] { ParkingLotManager::Instance().EndCrossing(ship); });
     }
 
     Vec3 Junction(Vec3 lane) const { return {lot.WharfPoint.x, lot.WharfPoint.y, lane.z}; }
@@ -303,6 +336,30 @@ void ParkingLotManager::WaitForTheWayIn(Object& ship, Tween moves, bool inSight)
     waitingForTheWayIn.emplace_back(ship, std::move(moves));
 }
 
+void ParkingLotManager::StartCrossing(Object& ship, const Tween& moves)
+{
+    EndCrossing(ship);
+    crossing.emplace_back(ship, moves);
+}
+
+void ParkingLotManager::EndCrossing(const Object& ship)
+{
+    std::erase_if(crossing, [&](auto& each) {
+        const bool isOver = each.first.Get() == &ship || !each.second.IsActive();
+        if (isOver)
+            each.second.SetTimeScale(1);
+        return isOver;
+    });
+}
+
+void ParkingLotManager::HurryAcross()
+{
+    // Three times as fast, so that a ship on its way across is past before the liner is there.
+    constexpr float HURRY = 3;
+    for (auto& [ship, moves] : crossing)
+        moves.SetTimeScale(HURRY);
+}
+
 void ParkingLotManager::WhenTheLinerHasGone()
 {
     When(
@@ -322,6 +379,9 @@ void ParkingLotManager::LetTheWaitingGoOn()
         }
         auto [ship, moves] = std::move(waitingForTheWayIn.front());
         waitingForTheWayIn.pop_front();
+        // Moves that were completed while they waited are over, and their ship may be back in the pool.
+        if (!moves.IsActive())
+            return;
         if (ship)
             ship->SetActive(true);
         moves.Play();

@@ -85,6 +85,11 @@ public:
     /// The liner lies across the way in to wharf 1 while it visits. A ship bound there stops its `moves` and waits, in
     /// sight or not; once the liner has gone, the ships that waited go on one after the other.
     void WaitForTheWayIn(engine::Object& ship, engine::Tween moves, bool inSight);
+    /// Ships between their last stop and the far side of the liner's place.
+    void StartCrossing(engine::Object& ship, const engine::Tween& moves);
+    void EndCrossing(const engine::Object& ship);
+    /// The liner is coming: the ships that are crossing its place speed up.
+    void HurryAcross();
 
 private:
     void OnDestroy() override;
@@ -100,5 +105,6 @@ private:
     std::deque<engine::Ref<engine::Object>> taxiShips;
     /// Ships and their moves, in the order they stopped for the liner.
     std::deque<std::pair<engine::Ref<engine::Object>, engine::Tween>> waitingForTheWayIn;
+    std::vector<std::pair<engine::Ref<engine::Object>, engine::Tween>> crossing;
     bool initialized = false;
 };
