@@ -40,9 +40,10 @@ struct Try {
     }
 };
 
-/// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`.
+/// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
+/// that costs `most` or more.
 std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> taken, const Box& bounds,
-                           const Leeway& leeway)
+                           const Leeway& leeway, float most = std::numeric_limits<float>::infinity())
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     std::vector<Vec2> seen;
@@ -56,7 +57,7 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> t
     };
 
     consider(start);
-    for (int tries = 0; tries < MOST_TRIES && !open.empty(); ++tries) {
+    for (int tries = 0; tries < MOST_TRIES && !open.empty() && open.top().cost < most; ++tries) {
         const Vec2 shift = open.top().shift;
         open.pop();
         const Box box = Moved(wanted, shift);
@@ -99,13 +100,17 @@ bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box
 Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
 {
     const Box bounds = Union(within, wanted);
-    auto shift = Search(wanted, Vec2(0), taken, bounds, leeway);
-    // Going back and forth between two places that are nearly as good would be worse than either.
+    // Going back and forth between two places that are nearly as good would be worse than either, so the best place
+    // counts only when it is much cheaper than the nearest to where it was held.
+    std::optional<Vec2> kept;
+    float enough = std::numeric_limits<float>::infinity();
     if (leeway.held && *leeway.held != Vec2(0)) {
-        const auto kept = Search(wanted, *leeway.held, taken, bounds, leeway);
-        if (kept && (!shift || leeway.Cost(*kept) <= leeway.Cost(*shift) * HELD_WORTH + leeway.slack))
-            shift = kept;
+        kept = Search(wanted, *leeway.held, taken, bounds, leeway);
+        if (kept)
+            enough = (leeway.Cost(*kept) - leeway.slack) / HELD_WORTH;
     }
+    const auto best = Search(wanted, Vec2(0), taken, bounds, leeway, enough);
+    const auto shift = best ? best : kept;
     return shift ? Moved(wanted, *shift) : wanted;
 }
 
