@@ -32,6 +32,13 @@ TEST(FindRoom, MovesABoxTheShortestWayThatIsFreeAndAllowed)
         {"kept within", {{{-5, 0}, {5, 10}}}, {{-100, 0}, {100, 10}}, {}, {{5, 0}, {15, 10}}},
         {"no room in reach", {{{-50, -50}, {50, 50}}}, everywhere, {.reach = 30}, wanted},
         {"not pulled in", {}, {{5, 5}, {100, 100}}, {}, wanted},
+        // Where it was moved to before: kept while nearly as good, and left for the way home when that is free.
+        {"held on a side as good", {{{4, -50}, {6, 50}}}, everywhere, {.held = Vec2(6, 0)}, {{6, 0}, {16, 10}}},
+        {"held, on from there", {{{3, -50}, {5, 50}}}, everywhere, {.held = Vec2(-6, 0)}, {{-7, 0}, {3, 10}}},
+        {"held, far worse", {{{1, -50}, {3, 50}}}, everywhere, {.held = Vec2(-2, 0)}, {{3, 0}, {13, 10}}},
+        {"held, home is free", {}, everywhere, {.held = Vec2(5, 0)}, wanted},
+        {"held, within the slack", {}, everywhere, {.held = Vec2(5, 0), .slack = 6}, {{5, 0}, {15, 10}}},
+        {"held out of reach", {{{4, -50}, {6, 50}}}, everywhere, {.reach = 6, .held = Vec2(8, 0)}, {{-6, 0}, {4, 10}}},
     };
     for (const Case& each : cases) {
         const Box room = FindRoom(wanted, each.taken, each.within, each.leeway);
@@ -60,6 +67,33 @@ protected:
         canvas.Add<Canvas>(CanvasMode::World);
         AddRect(canvas, "Picture").Stretch().Self().Add<Image>();
         return canvas.Add<FloatingSign>();
+    }
+
+    /// Pans the camera slowly along x, swaying to and fro as one that follows a walker does, and counts the frames in
+    /// which a sign's place jumps by more than a third of its width. Fails when a sign's place is not free.
+    int JumpsWhilePanning(const std::vector<const FloatingSign*>& signs, float from, float to, Seconds pan)
+    {
+        Object& eye = Camera::Main()->Self();
+        std::vector<std::optional<Vec2>> last(signs.size());
+        int jumps = 0;
+        for (Seconds time{}; time < pan; time += FRAME) {
+            const float sway = 0.3f * static_cast<float>(std::sin(10 * time.count()));
+            eye.SetPosition({from + (to - from) * static_cast<float>(time / pan) + sway, 0, 0});
+            RunFrames();
+            std::vector<Box> taken = KeptOut();
+            for (std::size_t i = 0; i < signs.size(); ++i) {
+                const auto& box = signs[i]->ScreenBox();
+                if (box && std::ranges::any_of(taken, [&](const Box& other) { return Overlap(*box, other); }))
+                    ADD_FAILURE() << signs[i]->Self().Name() << " is covered at " << time.count() << " s";
+                if (box)
+                    taken.push_back(*box);
+                const std::optional<Vec2> moved = box ? std::optional(signs[i]->Offset()) : std::nullopt;
+                if (moved && last[i] && glm::distance(*moved, *last[i]) > box->Size().x / 3)
+                    ++jumps;
+                last[i] = moved;
+            }
+        }
+        return jumps;
     }
 
     FixedDisplay display;
@@ -91,6 +125,35 @@ TEST_F(FloatingSignTest, SignsMakeRoomForOneAnotherAndForKeepOutsAndComeBackWhen
     button.SetActive(false);
     RunFor(1s);
     EXPECT_THAT(middle.Self().Position(), IsNear(Vec3(0, 0, 20)));
+}
+
+TEST_F(FloatingSignTest, AMovedSignKeepsToItsPlaceWhileTheCameraSways)
+{
+    // Past a pillar on the screen: the sign goes aside one way, and then, once, the other.
+    FloatingSign& sign = AddSign("Sign", {0, 0, 20});
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    AddRect(screen, "Pillar").SetSize({120, 4000}).Self().Add<KeepOut>();
+    RunFrames();
+    const float pushed = sign.Offset().x;
+    EXPECT_GT(std::abs(pushed), 100) << "the pillar should push the sign aside";
+    EXPECT_LE(JumpsWhilePanning({&sign}, -5, 5, 8s), 1);
+    EXPECT_EQ(sign.Offset(), Vec2(0)) << "past the pillar";
+
+    // Two signs over each other, of which now one and now the other is nearer the middle of the view: the one that made
+    // room keeps it.
+    screen.SetActive(false);
+    sign.Self().SetActive(false);
+    const FloatingSign& left = AddSign("Left", {0, 0, 20});
+    const FloatingSign& right = AddSign("Right", {1.5f, 0, 20});
+    Camera::Main()->Self().SetPosition({-1, 0, 0});
+    RunFrames();
+    ASSERT_TRUE(left.ScreenBox() && right.ScreenBox());
+    EXPECT_EQ(left.Offset(), Vec2(0));
+    EXPECT_NE(right.Offset(), Vec2(0));
+    EXPECT_EQ(JumpsWhilePanning({&left, &right}, -1, 2.5f, 4s), 0);
+    EXPECT_EQ(left.Offset(), Vec2(0));
+    EXPECT_FALSE(Overlap(*left.ScreenBox(), *right.ScreenBox()));
 }
 
 TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)

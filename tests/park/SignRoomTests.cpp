@@ -1,4 +1,5 @@
 #include "core/hub/GameCenter.h"
+#include "engine/ui/FloatingSign.h"
 #include "engine/ui/Text.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
@@ -10,6 +11,8 @@
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
 #include "support/Seen.h"
+
+#include <map>
 
 namespace {
 
@@ -154,6 +157,41 @@ TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
     play.Wait(2s);
     EXPECT_GE(PriceBubbles().size(), 5u);
     ExpectHintsUncovered(play);
+}
+
+TEST_F(SignRoom, BubblesKeepToTheirPlacesWhileTheCameraFollowsTheKeeper)
+{
+    SetLevel(play, 8);
+    OpenPlots(play, {"Ground_2_0"});
+    SetCoins(0);
+    PutAvatar(4, 36);
+    play.Wait(1s);
+
+    // A jump is a place that changes by more than a third of the sign's width from one frame to the next.
+    std::map<const engine::ui::FloatingSign*, engine::Vec2> last;
+    std::map<std::string, int> jumps;
+    play.onFrame.Add(scope, [&] {
+        std::map<const engine::ui::FloatingSign*, engine::Vec2> now;
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            const auto& box = sign->ScreenBox();
+            if (!box)
+                continue;
+            now[sign] = sign->Offset();
+            if (const auto was = last.find(sign);
+                was != last.end() && glm::distance(was->second, sign->Offset()) > box->Size().x / 3)
+                ++jumps[sign->Self().Path()];
+        }
+        last = std::move(now);
+    });
+    for (const engine::Vec2 goal :
+         {engine::Vec2(0, 42), engine::Vec2(4, 36), engine::Vec2(-4, 29.5f), engine::Vec2(0, 42)}) {
+        jumps.clear();
+        hands.WalkTo({goal.x, 0, goal.y});
+        play.Wait(1s);
+        for (const auto& [sign, count] : jumps)
+            EXPECT_LE(count, 1) << sign << " on the way to " << goal.x << ", " << goal.y;
+    }
 }
 
 } // namespace

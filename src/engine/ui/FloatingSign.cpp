@@ -20,6 +20,8 @@ constexpr float DOWNWARD_COST = 2;
 constexpr float GLIDE_TIME = 0.12f;
 /// Pixels from its place at which a gliding sign is there.
 constexpr float ARRIVED = 0.5f;
+/// Canvas units that a sign may go out of its way to stay where it was moved to.
+constexpr float HELD_SLACK = 8;
 /// World units in front of the camera: anything nearer is not seen.
 constexpr float NEAREST_SEEN = 0.1f;
 
@@ -144,12 +146,17 @@ Vec3 FloatingSign::Anchor() const
     return parent ? parent->TransformPoint(rest) : rest;
 }
 
+std::optional<Vec2> FloatingSign::Held() const
+{
+    return placedFrame == FrameCount() - 1 ? std::optional(target) : std::nullopt;
+}
+
 void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
 {
-    const bool wasPlaced = placedFrame == FrameCount() - 1;
-    shown = wasPlaced ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
+    shown = Held() ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
     if (glm::distance(shown, pixels) < ARRIVED)
         shown = pixels;
+    target = pixels;
     placedFrame = FrameCount();
     placed = box;
 
@@ -189,7 +196,7 @@ void FloatingSign::StandStill()
 {
     placed.reset();
     placedFrame = -2;
-    shown = Vec2(0);
+    shown = target = Vec2(0);
     if (Self().LocalPosition() != rest)
         Self().SetLocalPosition(rest);
     PointTails(Vec3(0));
@@ -253,6 +260,7 @@ void PlaceSigns()
     struct Wanted {
         FloatingSign* sign;
         Box box;
+        std::optional<Vec2> held;
         float distance;
     };
     const View view(*camera);
@@ -277,18 +285,47 @@ void PlaceSigns()
             sign->StandStill();
             continue;
         }
-        wanted.push_back(
-            {sign, box->Grown(padding), glm::distance(view.Pixel(anchor).value_or(box->Center()), screen.Center())});
+        wanted.push_back({sign, box->Grown(padding), sign->Held(),
+                          glm::distance(view.Pixel(anchor).value_or(box->Center()), screen.Center())});
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
 
     std::vector<Box> taken = KeptOut();
-    for (const auto& [sign, box, distance] : wanted) {
-        const Leeway leeway{.downwardCost = DOWNWARD_COST, .reach = REACH * std::max(box.Size().x, box.Size().y)};
-        const Box room = FindRoom(box, taken, screen, leeway);
-        taken.push_back(room);
-        sign->MoveBy(room.min - box.min, room.Grown(-padding), *camera);
+    const auto leewayOf = [&](const Wanted& each) {
+        return Leeway{.downwardCost = DOWNWARD_COST,
+                      .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
+                      .held = each.held,
+                      .slack = HELD_SLACK * CanvasScale()};
+    };
+    const auto place = [&](const Wanted& each, const Box& room) {
+        each.sign->MoveBy(room.min - each.box.min, room.Grown(-padding), *camera);
+    };
+    // A sign stays where it was while that is free, so that the camera's moving does not send it to and fro, and one
+    // that has to move goes around the others rather than pushing them along.
+    std::vector<std::pair<const Wanted*, std::size_t>> stayed;
+    std::vector<const Wanted*> moving;
+    for (const Wanted& each : wanted) {
+        const Vec2 held = each.held.value_or(Vec2(0));
+        if (IsRoom(each.box, held, taken, screen, leewayOf(each))) {
+            stayed.emplace_back(&each, taken.size());
+            taken.push_back(Moved(each.box, held));
+        } else {
+            moving.push_back(&each);
+        }
+    }
+    for (const Wanted* each : moving) {
+        taken.push_back(FindRoom(each->box, taken, screen, leewayOf(*each)));
+        place(*each, taken.back());
+    }
+    // Of those that stayed aside, one goes back to where it belongs, or to a much better place, once that is free.
+    for (const auto& [each, index] : stayed) {
+        if (each->held && *each->held != Vec2(0)) {
+            std::vector<Box> others = taken;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
+            taken[index] = FindRoom(each->box, others, screen, leewayOf(*each));
+        }
+        place(*each, taken[index]);
     }
 }
 

@@ -13,12 +13,16 @@ class Camera;
 namespace engine::ui {
 
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
-/// no `KeepOut` and no sign nearer the middle of the view. It goes as short a way as it can, and where no room lies
-/// within reach it stays. It glides from place to place, and shows up where it belongs.
+/// no `KeepOut` and no other sign. It goes as short a way as it can, and where no room lies within reach it stays.
+/// Once moved, it keeps its place while that is free and nearly as good as any, and when covered it goes to the nearest
+/// room from there, so that it does not go to and fro while the camera moves. It glides from place to place, and shows
+/// up where it belongs.
 class FloatingSign : public EngineComponent {
 public:
     /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part.
     const std::optional<Box>& ScreenBox() const { return placed; }
+    /// Pixels from where it stands to where the last placement put it.
+    Vec2 Offset() const { return target; }
     /// Slides `tail`, at the middle of its parent's lower edge, along that edge so that it points to where the sign
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
@@ -33,12 +37,15 @@ private:
     Vec3 Anchor() const;
     void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
     void StandStill();
+    /// Where the last frame's placement put it, from where it stands; none when it took no part.
+    std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
 
     Vec3 rest{};
-    /// Pixels, on the way to the placement.
+    /// Pixels, on the way to the placement, and the placement.
     Vec2 shown{};
+    Vec2 target{};
     std::optional<Box> placed;
     std::int64_t placedFrame = -2;
     bool isListed = false;

@@ -3,17 +3,20 @@
 #include <queue>
 
 namespace engine::ui {
+
+Box Moved(const Box& box, Vec2 shift)
+{
+    return {box.min + shift, box.max + shift};
+}
+
 namespace {
 
 /// In the boxes' units: an overlap this thin is none, so that a box moved to an edge is clear of it.
 constexpr float TOLERANCE = 0.01f;
 /// Places looked at before giving up. Each clears one box in the way, so this allows for many in a crowd.
 constexpr int MOST_TRIES = 200;
-
-Box Moved(const Box& box, Vec2 shift)
-{
-    return {box.min + shift, box.max + shift};
-}
+/// What a place that a box is held in may cost, against the best place, before it is given up for that.
+constexpr float HELD_WORTH = 2;
 
 bool IsInside(const Box& inner, const Box& outer)
 {
@@ -37,20 +40,11 @@ struct Try {
     }
 };
 
-} // namespace
-
-bool Overlap(const Box& a, const Box& b)
+/// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
+/// that costs `most` or more.
+std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> taken, const Box& bounds,
+                           const Leeway& leeway, float most = std::numeric_limits<float>::infinity())
 {
-    return a.min.x < b.max.x - TOLERANCE && b.min.x < a.max.x - TOLERANCE && a.min.y < b.max.y - TOLERANCE &&
-           b.min.y < a.max.y - TOLERANCE;
-}
-
-Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
-{
-    const Box bounds = Union(within, wanted);
-    const auto cost = [&](Vec2 shift) {
-        return std::abs(shift.x) + (shift.y < 0 ? -shift.y * leeway.downwardCost : shift.y);
-    };
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     std::vector<Vec2> seen;
     const auto consider = [&](Vec2 shift) {
@@ -59,11 +53,11 @@ Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, c
         if (isKnown || glm::length(shift) > leeway.reach + TOLERANCE || !IsInside(Moved(wanted, shift), bounds))
             return;
         seen.push_back(shift);
-        open.push({cost(shift), shift});
+        open.push({leeway.Cost(shift - start), shift});
     };
 
-    consider(Vec2(0));
-    for (int tries = 0; tries < MOST_TRIES && !open.empty(); ++tries) {
+    consider(start);
+    for (int tries = 0; tries < MOST_TRIES && !open.empty() && open.top().cost < most; ++tries) {
         const Vec2 shift = open.top().shift;
         open.pop();
         const Box box = Moved(wanted, shift);
@@ -83,9 +77,41 @@ Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, c
             }
         }
         if (isFree)
-            return box;
+            return shift;
     }
-    return wanted;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.min.x < b.max.x - TOLERANCE && b.min.x < a.max.x - TOLERANCE && a.min.y < b.max.y - TOLERANCE &&
+           b.min.y < a.max.y - TOLERANCE;
+}
+
+bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+{
+    const Box box = Moved(wanted, shift);
+    return glm::length(shift) <= leeway.reach + TOLERANCE && IsInside(box, Union(within, wanted)) &&
+           std::ranges::none_of(taken, [&](const Box& other) { return Overlap(box, other); });
+}
+
+Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+{
+    const Box bounds = Union(within, wanted);
+    // Going back and forth between two places that are nearly as good would be worse than either, so the best place
+    // counts only when it is much cheaper than the nearest to where it was held.
+    std::optional<Vec2> kept;
+    float enough = std::numeric_limits<float>::infinity();
+    if (leeway.held && *leeway.held != Vec2(0)) {
+        kept = Search(wanted, *leeway.held, taken, bounds, leeway);
+        if (kept)
+            enough = (leeway.Cost(*kept) - leeway.slack) / HELD_WORTH;
+    }
+    const auto best = Search(wanted, Vec2(0), taken, bounds, leeway, enough);
+    const auto shift = best ? best : kept;
+    return shift ? Moved(wanted, *shift) : wanted;
 }
 
 } // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "engine/ui/Rect.h"
 
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace engine::ui {
@@ -15,13 +16,28 @@ struct Leeway {
     float downwardCost = 1;
     /// The farthest it may go, in the boxes' units.
     float reach = std::numeric_limits<float>::infinity();
+    /// Where it was moved to before, from where it is wanted. It stays there, or goes to the nearest room from there,
+    /// unless that costs more than twice as much as the best place and `slack` on top.
+    std::optional<Vec2> held;
+    float slack = 0;
+
+    /// Of moving by `shift`.
+    float Cost(Vec2 shift) const { return std::abs(shift.x) + (shift.y < 0 ? -shift.y * downwardCost : shift.y); }
 };
 
 /// Whether two boxes share some area. Boxes that only touch, or nearly, do not.
 bool Overlap(const Box& a, const Box& b);
 
+/// `box`, `shift` further on.
+Box Moved(const Box& box, Vec2 shift);
+
+/// Whether `wanted`, moved by `shift`, overlaps none of `taken`, stays within reach, and inside `within` or no further
+/// outside it than it already was.
+bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
+
 /// The nearest place for `wanted` where it overlaps none of `taken` and stays inside `within`, or no further outside it
-/// than it already was. Where no such place lies within reach, `wanted` as it is.
+/// than it already was; with `held`, rather the nearest such place to that. Where no such place lies within reach,
+/// `wanted` as it is.
 Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
 
 } // namespace engine::ui
