@@ -147,6 +147,37 @@ Model CostumeHouse(Vec2 size)
                      {"Wardrobe", rail.TurnY(-15).At(-3, TERRACE, -1.8f) + mirror.At(3, TERRACE, -1.8f)}});
 }
 
+/// A saddle on a barrel, as riders sit on a dinosaur's back.
+Mesh Saddle()
+{
+    constexpr Color LEATHER = 0xA0522D;
+    Mesh saddle = Ellipsoid({0.75f, 0.28f, 0.95f}, 10).Paint(LEATHER) +
+                  Ellipsoid({0.55f, 0.2f, 0.7f}, 8).At(0, 0.14f, 0.05f).Paint(LEATHER.Lighter(0.25f));
+    saddle += Cylinder(0.16f, 0.45f, 6).At(0, 0.15f, -0.7f).Paint(LEATHER.Darker(0.2f)) +
+              Sphere(0.2f, 6).At(0, 0.62f, -0.7f).Paint(GOLD);
+    saddle += Torus(0.2f, 0.05f, 8, 3).TurnZ(90).At(0.78f, -0.4f, 0).Mirrored().Paint(STEEL);
+    return saddle;
+}
+
+/// A timber stable with its doors open and a saddle over them.
+Model Saddlery(Vec2 size)
+{
+    constexpr float WALL = 2.9f;
+    constexpr Color BARN = 0xD2553F;
+    Mesh house = Block({size.x - 0.6f, WALL, size.y - 1.4f}).At(0, 0, 0.5f).Paint(BARN);
+    house += Block({size.x - 0.4f, 0.3f, size.y - 1.2f}).At(0, WALL - 0.3f, 0.5f).Paint(WHITE);
+    house += Door(1.8f, 2.2f, DARK_WOOD, WHITE).At(0, 0, 0.5f - (size.y - 1.4f) / 2 - 0.02f);
+    house += Window(0.8f, 0.8f, WHITE).At(1.6f, 1.3f, 0.5f - (size.y - 1.4f) / 2 - 0.03f).Mirrored();
+    const Mesh roof = GableRoof({size.x, 1.4f, size.y - 0.8f}, DARK_WOOD, WHITE).TurnY(90).At(0, WALL, 0.5f);
+    const Mesh sign = Saddle().Scale(1.3f).TurnX(-15).At(0, WALL + 2, 0.3f - size.y / 4);
+    const Mesh yard = Barrel(0.9f).At(-size.x / 2 + 0.6f, 0, -size.y / 2 + 0.7f) +
+                      Saddle().Scale(0.6f).At(-size.x / 2 + 0.6f, 1.05f, -size.y / 2 + 0.7f) +
+                      Lamp(2.2f, DARK_WOOD).At(size.x / 2 - 0.5f, 0, -size.y / 2 + 0.6f);
+    return Assemble({{"Terrace", Terrace(size, PLANKS)},
+                     {"House", (house + roof).At(0, TERRACE, 0)},
+                     {"Sign", sign.At(0, TERRACE, 0) + yard}});
+}
+
 /// Flat, because it is walked on.
 Model Helipad(Vec2 size)
 {
@@ -209,6 +240,7 @@ Model Service(const park::Construction& service)
     case park::Function::Helipad: return Helipad(size);
     case park::Function::TaskBoard: return TaskBoard(size);
     case park::Function::Mail: return Mailbox();
+    case park::Function::Store: return Saddlery(size);
     default: throw std::invalid_argument(service.id + " is no service");
     }
 }

@@ -12,7 +12,8 @@ double PriceMinutes(double progress)
 
 double PlayerLevel(double progress)
 {
-    return TUTORIAL_END_LEVEL + (LAST_LEVEL - TUTORIAL_END_LEVEL) * std::pow(progress, 0.8);
+    const double towardsLast = std::min(progress / LAST_LEVEL_PROGRESS, 1.0);
+    return TUTORIAL_END_LEVEL + (LAST_LEVEL - TUTORIAL_END_LEVEL) * std::pow(towardsLast, 0.8);
 }
 
 double OpeningGain(int step)

@@ -6,6 +6,8 @@ namespace content::curves {
 
 inline constexpr int TUTORIAL_END_LEVEL = 5;
 inline constexpr int LAST_LEVEL = 48;
+/// The last level comes with this share of the purchases made, so that it never waits for the very last of them.
+inline constexpr double LAST_LEVEL_PROGRESS = 0.97;
 /// A purchase is offered this many steps before its turn, which leaves the player a choice.
 inline constexpr int LOOK_AHEAD_STEPS = 6;
 

@@ -27,9 +27,14 @@ std::vector<Ladder> LaddersOf(const Construction& building)
     case Function::Wharf: return {{ParkingSpace, {{1, 3}, {4, 6}, {7, 9}, {10, 12}, {13, 14}}}, price, store};
     case Function::Shop: return {service, price, line, store};
     case Function::Ride:
-        return {
-            service, price, line, {EntertainmentCapacity, {{2, 2}, {6, 4}, {11, 6}}}, {StayTime, {{4, 15}, {9, 30}}},
-            store};
+        // A ride that is not full waits 30 s for more riders; the start line shortens that to 20, 12 and 7.5 s.
+        return {service,
+                price,
+                line,
+                {EntertainmentCapacity, {{2, 2}, {6, 4}, {11, 6}}},
+                {MaxRunningInterval, {{3, 50}, {8, 150}, {13, 300}}},
+                {StayTime, {{4, 15}, {9, 30}}},
+                store};
     default: break;
     }
     std::vector<Ladder> ladders;
@@ -73,19 +78,10 @@ void ApplyGateRules(const Construction& gate, Ability& ability)
 
 std::string_view NameOf(Impact impact)
 {
-    constexpr std::array NAMES{"UnitGains",
-                               "CashingTime",
-                               "MaxQueueCount",
-                               "ParkingSpace",
-                               "",
-                               "",
-                               "StayTime",
-                               "EntertainmentCapacity",
-                               "MaxGains",
-                               "WicketIndex1",
-                               "WicketIndex2",
-                               "WicketIndex3",
-                               "WicketIndex4"};
+    constexpr std::array NAMES{
+        "UnitGains",          "CashingTime",  "MaxQueueCount",         "ParkingSpace", "",
+        "MaxRunningInterval", "StayTime",     "EntertainmentCapacity", "MaxGains",     "WicketIndex1",
+        "WicketIndex2",       "WicketIndex3", "WicketIndex4"};
     return NAMES[static_cast<std::size_t>(impact)];
 }
 

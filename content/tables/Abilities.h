@@ -10,6 +10,7 @@ enum class Impact {
     CashingTime = 1,
     MaxQueueCount = 2,
     ParkingSpace = 3,
+    MaxRunningInterval = 5,
     StayTime = 6,
     EntertainmentCapacity = 7,
     MaxGains = 8,

@@ -88,8 +88,8 @@ Json LayoutRow(const Park& park, const Construction& construction)
     row["b_c"].push_back({{"objID", construction.Model()}, {"t", Transform({})}});
     row.update(Position(construction.root));
     row["t_t"] = Transform(local(construction.unlockZone));
-    // The task board's model brings its own zone.
-    if (!construction.interactionZone || construction.function == Function::TaskBoard)
+    // The task board's and the store's models bring their own zones.
+    if (!construction.interactionZone || construction.function == Function::TaskBoard || construction.storePage)
         return row;
 
     const glm::vec3 interaction = local(*construction.interactionZone);
@@ -195,13 +195,10 @@ Json ManagementBonuses()
         int percentPerLevel;
     };
     constexpr Bonus BONUSES[] = {
-        {6, "DinoVisit", 10},
-        {4, "BusinessConsEarnings", 10},
-        {9, "EntertainmentEarnings", 15},
-        {3, "OfflineEarnings", 20},
-        {12, "NestReserves", 20},
-        {5, "BusinessConsReserves", 20},
-        {10, "EntertainmentReserves", 20},
+        {0, "WharfCreate", 10},          {6, "DinoVisit", 10},
+        {4, "BusinessConsEarnings", 10}, {9, "EntertainmentEarnings", 15},
+        {3, "OfflineEarnings", 20},      {12, "NestReserves", 20},
+        {5, "BusinessConsReserves", 20}, {10, "EntertainmentReserves", 20},
         {14, "ConsCostLower", 4},
     };
     constexpr int BONUS_LEVELS = 10;

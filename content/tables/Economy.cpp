@@ -24,6 +24,8 @@ constexpr double BOOST = 2;
 constexpr double RESTING_MOOD = 0.9;
 constexpr double TYPICAL_VISITORS_PER_MINUTE = 14;
 constexpr double TYPICAL_VISITOR_RATE = 1.8;
+/// Every fourth nest's visitor kind is sold for diamonds.
+constexpr int DIAMOND_KIND_EVERY = 4;
 
 } // namespace
 
@@ -173,7 +175,16 @@ double Economy::VisitPrice(const Nest& nest, int level, bool rare) const
 
 double Economy::VisitorKindPrice(const Nest& nest) const
 {
+    constexpr int FIRST_DIAMONDS = 15;
+    constexpr int MORE_DIAMONDS = 10;
+    if (IsSoldForDiamonds(nest))
+        return FIRST_DIAMONDS + MORE_DIAMONDS * (NestsBefore(nest) / DIAMOND_KIND_EVERY);
     return Price(std::max(StepOf(nest), TUTORIAL_STEPS));
+}
+
+bool Economy::IsSoldForDiamonds(const Nest& nest) const
+{
+    return NestsBefore(nest) % DIAMOND_KIND_EVERY == DIAMOND_KIND_EVERY - 1;
 }
 
 double Economy::NestCapacityUnit(const Nest& nest) const

@@ -51,7 +51,9 @@ public:
     static int Berths(int wharfLevel);
 
     double VisitPrice(const Nest& nest, int level, bool rare) const;
+    /// In coins, or in diamonds for the kinds that `IsSoldForDiamonds`.
     double VisitorKindPrice(const Nest& nest) const;
+    bool IsSoldForDiamonds(const Nest& nest) const;
     double NestCapacityUnit(const Nest& nest) const;
 
 private:

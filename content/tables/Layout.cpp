@@ -121,8 +121,10 @@ Json BuildingModel(const Park& park, const Construction& construction, int stage
               {"solids", Json::array()}};
     for (const Rect& solid : construction.solids)
         json["solids"].push_back(Box({solid, root.y, root.y + SOLID_HEIGHT}, root));
-    if (construction.function == Function::TaskBoard)
+    if (construction.function == Function::TaskBoard || construction.storePage)
         json["zone"] = Vector(park.OnFloor(*construction.interactionZone) - root);
+    if (construction.storePage)
+        json["storePage"] = *construction.storePage;
     return json;
 }
 

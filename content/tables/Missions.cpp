@@ -55,14 +55,20 @@ private:
         const auto kind = std::ranges::find(VisitorKinds(), nest.number, &VisitorKind::nest);
         Add(settled, {Condition::VisitorKind, std::string(kind->id)});
 
-        int allDug = settled;
+        std::vector<int> dug;
         for (const DigSite& site : park.digSites) {
             if (site.group == nest.number && !site.rare)
-                allDug = std::max(allDug, economy.StepOf(Purchase::Kind::Plot, Cell::At(site.place).Id()));
+                dug.push_back(economy.StepOf(Purchase::Kind::Plot, Cell::At(site.place).Id()));
         }
+        std::ranges::sort(dug);
+        const int allDug = dug.empty() ? settled : std::max(settled, dug.back());
         // Merging is taught at the first nest, with its second egg.
         const std::string species = SpeciesGroups()[nest.number - 1].Id(false);
         Add(turn == 0 ? settled : allDug + 1, {Condition::DinoCount, species + (turn % 3 == 2 ? "_3" : "_2")});
+        // Two of a kind, asked for as soon as the second egg can be dug: only merging all four eggs into one
+        // leaves fewer.
+        if (turn % 3 == 1 && dug.size() >= 2)
+            Add(std::max(settled, dug[1]) + 1, {Condition::DinoCount, species + "_1", 2, species + "_1x2"});
         if (turn % 3 == 0)
             Add(allDug + 2, {Condition::NestServes, nest.Id(), VISITS});
     }
@@ -70,6 +76,7 @@ private:
     void PlanConstruction(const Construction& construction)
     {
         constexpr double CUSTOMERS = 12;
+        constexpr double GUESTS = 20;
         constexpr int FIRST_UPGRADING_LEVEL = 6;
         const int built = economy.StepOf(construction);
         if (built >= Economy::TUTORIAL_STEPS || construction.function == Function::Decoration)
@@ -84,6 +91,9 @@ private:
             {Condition::AbilityLevel, first.id, static_cast<double>(first.level)});
         if (construction.function == Function::Ride || (construction.line && built % 3 == 0))
             Add(built + 1, {Condition::BuildingServes, construction.id, CUSTOMERS});
+        // Visitors count at a gate as they pay at its wickets.
+        if (construction.function == Function::Gate)
+            Add(std::max(built, Economy::TUTORIAL_STEPS) + 1, {Condition::BuildingServes, construction.id, GUESTS});
         for (const int level : {3, curves::LEVELS_PER_STAGE + 1, 2 * curves::LEVELS_PER_STAGE + 1}) {
             Add(std::max(economy.DueStep(construction, level), upgradable),
                 {Condition::BuildingLevel, fmt::format("{}_{}", construction.id, level), static_cast<double>(level)});

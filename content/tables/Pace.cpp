@@ -9,8 +9,10 @@ double EstimateHours(const Park& park, const Economy& economy)
     double minutes = 0;
     for (int step = Economy::TUTORIAL_STEPS; step < economy.StepCount(); ++step)
         minutes += economy.Price(step) / economy.Income(step);
-    for (const Nest& nest : park.nests)
-        minutes += economy.VisitorKindPrice(nest) / economy.Income(economy.StepOf(nest));
+    for (const Nest& nest : park.nests) {
+        if (!economy.IsSoldForDiamonds(nest))
+            minutes += economy.VisitorKindPrice(nest) / economy.Income(economy.StepOf(nest));
+    }
     for (const Construction& building : park.constructions) {
         if (!building.Earns())
             continue;

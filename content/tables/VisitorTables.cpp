@@ -23,6 +23,7 @@ Json KindRow(const Park& park, const Economy& economy, const VisitorKind& kind, 
         row.update({{"rate", curves::VisitorRate(economy.NestsBefore(nest))},
                     {"npc_weight", FIRST_WEIGHT + index - (kind.nest - 1) + economy.NestsBefore(nest)},
                     {"nest_id", nest.Id()},
+                    {"unlock_type", economy.IsSoldForDiamonds(nest) ? DIAMOND : COIN},
                     {"unlock_price", economy.VisitorKindPrice(nest)}});
     }
     return row;

@@ -152,6 +152,20 @@ TEST(Balance, TheEstimatedPaceKeepsToItsLimits)
     EXPECT_THAT(EstimateHours(ThePark(), economy), AllOf(testing::Ge(8), testing::Le(12)));
 }
 
+TEST(Balance, TheLastLevelLeavesTheLastPurchasesToSpare)
+{
+    const Economy economy(ThePark());
+    double needed = 0;
+    for (int level = 1; level < curves::LAST_LEVEL; ++level)
+        needed += economy.ExpToLeave(level);
+    int step = 0;
+    for (double gained = 0; gained < needed; ++step) {
+        ASSERT_LT(step, economy.StepCount()) << "the park brings too little experience";
+        gained += economy.Price(step) / Economy::COINS_PER_EXP;
+    }
+    EXPECT_GE(economy.StepCount() - step, 5);
+}
+
 TEST(Tables, NameOnlyTextsThatExist)
 {
     const Json english = Json::parse(ReadFile(BakedAssets() / "Localization/en.json"));

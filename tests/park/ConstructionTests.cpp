@@ -3,11 +3,17 @@
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/sound/SoundPresenter.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/riding/DinoMountDialog.h"
 #include "economy/billboards/RevenueBillBord.h"
+#include "economy/billboards/RevenueConstructionBillboardPresenter.h"
+#include "economy/shop/IAPDialog.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Files.h"
 #include "park/constructions/ConsLevelAndAbilityModelList.h"
 #include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
@@ -15,11 +21,14 @@
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/management/ManagementCenterDialog.h"
 #include "park/management/ManagementCenterManager.h"
+#include "park/revenue/BusinessConsPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "park/rides/BaseEntertainmentPresenter.h"
 #include "park/rides/RideManagers.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/Visitors.h"
 #include "support/GameTest.h"
+#include "visitors/actor/NPCModel.h"
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCTourManager.h"
@@ -37,6 +46,8 @@ using Keys = ZOKM::KRGame::PlayRoom::ConstructionManager::Keys;
 const std::string SHOP = "Constructions_3_dian1";
 const std::string GATE = "Constructions_1_damen1";
 const std::string CENTRE = "Constructions_4_management";
+const std::string SADDLERY = "Constructions_5_saddlery";
+const std::string PIRATE_SHIP = "Constructions_3_haidaochuan1";
 constexpr auto UNLOCK_ZONE = "ConstructionTriggerContainer";
 constexpr auto INTERACTION_ZONE = "ConsFuncTriggerContainer/InteractionTrigger";
 
@@ -215,6 +226,101 @@ TEST_F(ConstructionTest, AShopIsPreviewedAndPaidForOverARestart)
     ASSERT_TRUE(Model(SHOP).TryUnlockAbilityModel(SHOP + "_1_1"));
     EXPECT_TRUE(play.WaitUntil([] { return ConsFunctions().GoodsStoredModel(SHOP) != nullptr; }));
     EXPECT_TRUE(looksSolid());
+}
+
+TEST_F(ConstructionTest, ShopsLookForTheirStoresOnlyOnceTheyStand)
+{
+    const std::filesystem::path log = std::filesystem::temp_directory_path() / "fernvale-construction-tests.log";
+    std::filesystem::remove(log);
+    engine::LogToFile(log);
+    std::vector<std::string> shops;
+    for (const auto& [id, model] : Constructions().ConstructionItemModels()) {
+        if (model.Function() == ConstructionItemModel::FunctionType::GoldEarning)
+            shops.push_back(id);
+    }
+    // A bubble looks every five seconds from the start, so one purchase or another ends just before it looks.
+    engine::Seconds delay{};
+    for (const std::string& id : shops) {
+        const auto row = Model(id).Catalogue();
+        SetLevel(play, std::max(row.UnlockLevel, 7));
+        OpenPlots(play, row.UnlockedGroundIDs, true);
+        Build(play, row.PREConstructionIDs);
+        delay = delay < 4.5s ? delay + 0.5s : 0s;
+        play.Wait(delay);
+        SetCoins(Model(id).PriceLeft() + 1);
+        StandAt(id, UNLOCK_ZONE);
+        ASSERT_TRUE(play.WaitUntil([&] { return Constructions().DisplayedConstructionDict().contains(id); })) << id;
+        play.Wait(0.1s);
+        const auto* shop = Root(id).Get<ZOKA::Game::PlayRoom::BusinessConsPresenter>();
+        ASSERT_TRUE(shop && shop->billboardPresenter) << id;
+        EXPECT_FALSE(shop->billboardPresenter->fareText->GetText().empty()) << id << ": the fare shows at once";
+    }
+    EXPECT_THAT(engine::ReadFile(log).value_or(""), testing::Not(testing::HasSubstr("BillboardPresenter")));
+}
+
+TEST_F(ConstructionTest, TheSaddleryOpensTheShopOnItsMountsAsTheAvatarStepsIn)
+{
+    const auto row = Model(SADDLERY).Catalogue();
+    SetLevel(play, row.UnlockLevel);
+    OpenPlots(play, row.UnlockedGroundIDs, true);
+    const engine::Object& zone = *Root(SADDLERY).FindDescendant("StoreTrigger");
+    EXPECT_EQ(zone.Ancestor(3), &Root(SADDLERY));
+
+    // Still to be paid for, it sells nothing.
+    const engine::Vec3 door = zone.Position();
+    PutAvatar(door.x, door.z);
+    play.Wait(1s);
+    EXPECT_FALSE(Dialogs().IAPDialogLoaded() && Dialogs().GetIAPDialog().IsShow());
+    Build(play, {SADDLERY});
+    PutAvatar(door.x, door.z - 3);
+    hands.Steer({0, 1}, 1.5s);
+    ASSERT_TRUE(play.WaitUntil([] { return Dialogs().IAPDialogLoaded() && Dialogs().GetIAPDialog().IsShow(); }));
+    EXPECT_TRUE(Dialogs().GetIAPDialog().dinoMountDialog->Self().IsActiveSelf());
+}
+
+TEST_F(ConstructionTest, TheWharfBonusRaisesTheNestsEstimate)
+{
+    FullPark(play);
+    const std::int64_t before = Nests().CreateBasicCoinsPerMin();
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(Hub().ManagementCenterManager().GetCurrentManagementModels().front()->CurrentAbilityType,
+              Bonus::WharfCreate);
+    StandAt(CENTRE, INTERACTION_ZONE);
+    hands.Tap("Row0/Bonus0/BuyButton");
+    const auto& bonus = Hub().ManagementCenterManager().CurrentBonus(Bonus::WharfCreate);
+    ASSERT_EQ(bonus.Level, 1);
+    EXPECT_NEAR(static_cast<double>(Nests().CreateBasicCoinsPerMin()), before * (1 + bonus.Bonus / 100.0),
+                before * 0.01);
+}
+
+TEST_F(ConstructionTest, AQuickStartSendsARideOffBeforeItsHalfMinute)
+{
+    OpenWith({GATE, PIRATE_SHIP, "Constructions_3_matou1"});
+    const auto& abilities = Model(PIRATE_SHIP).MetaData.AbilityModelDict;
+    ASSERT_TRUE(std::ranges::any_of(
+        abilities, [](const auto& entry) { return entry.second.ImpactType == Impact::MaxRunningInterval; }));
+    Grow(GATE);
+    Grow(PIRATE_SHIP);
+    play.Restart();
+    const auto& ride = ConsFunctions().PirateShipManager();
+    const float wait = ride.MinPreparingDeltaTime();
+    EXPECT_LT(wait, 10);
+
+    // A few riders, for many more seats.
+    NPCManager::Instance().TryGenerateWharfNPC("Cat_B_Casual_C", WharfManager::WharfTag::Wharf1);
+    const auto seated = [] {
+        return std::ranges::any_of(NPCManager::Instance().ActiveNPCPresenters, [](const auto& entry) {
+            const auto* purpose = entry.second->NpcModel->CurrentPurposeModel();
+            return purpose && purpose->Purpose == NPCModel::Purpose::Construction && !entry.second->Self().IsActive();
+        });
+    };
+    ASSERT_TRUE(play.WaitUntil(seated, 5min));
+    const engine::Seconds sat = play.Played();
+    using Status = BaseEntertainmentManager::EntertainmentStatus;
+    ASSERT_TRUE(play.WaitUntil([&] { return ride.CurrentStatus() == Status::Playing; }, 40s));
+    // Then one pause before the run, counted in whole ticks of a second.
+    EXPECT_LT(play.Played() - sat, engine::Seconds(wait) + 4s);
+    EXPECT_LT(ride.RiderCount(), Model(PIRATE_SHIP).NPCCapacity());
 }
 
 TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)

@@ -1,6 +1,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/storage/SavedState.h"
 #include "economy/wallets/CoinManager.h"
+#include "economy/wallets/DiamondManager.h"
 #include "engine/ui/Canvas.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
@@ -15,6 +16,7 @@ using testing::ElementsAre;
 using CatalogueTest = VisitorsTest;
 
 constexpr auto RABBIT = "Rabbit_Tourist";
+constexpr int DIAMONDS = 1;
 
 TEST_F(CatalogueTest, StartsWithThreeKindsAlsoAfterDamage)
 {
@@ -74,6 +76,33 @@ TEST_F(CatalogueTest, AKindIsAnnouncedOnceAndBoughtAtItsPrice)
     EXPECT_TRUE(Director().UnlockEnableNpcMetaData().empty());
 }
 
+TEST_F(CatalogueTest, AFewKindsAreSoldForDiamonds)
+{
+    std::vector<NPCMetaData> forDiamonds;
+    for (const auto& [id, kind] : Director().BaseNpcDataDict()) {
+        if (kind.UnlockType == DIAMONDS)
+            forDiamonds.push_back(kind);
+    }
+    ASSERT_GE(forDiamonds.size(), 3);
+    // A copy, for the park is started again.
+    const NPCMetaData kind = forDiamonds.front();
+    EXPECT_GT(kind.UnlockPrice, 0);
+    EXPECT_LE(kind.UnlockPrice, 100) << "a few days of the daily diamonds";
+
+    playtest::FullPark(play);
+    playtest::SetCoins(1e15);
+    playtest::SetDiamonds(kind.UnlockPrice - 1);
+    Dialogs().GetNewNPCDialog().SetInfo(kind).Show();
+    hands.Tap("NewNPCDialog/UnlockButton");
+    EXPECT_TRUE(Dialogs().GetNewNPCDialog().IsShowing()) << "one diamond short";
+    playtest::SetDiamonds(kind.UnlockPrice);
+    hands.Tap("NewNPCDialog/UnlockButton");
+    EXPECT_FALSE(Dialogs().GetNewNPCDialog().IsShowing());
+    EXPECT_EQ(Hub().diamondManager().Diamond(), 0);
+    EXPECT_EQ(Hub().coinManage().CurrentCoin(), 1e15);
+    EXPECT_THAT(Director().UnlockedNPCItemStrs(), Contains(kind.ID));
+}
+
 TEST_F(CatalogueTest, TheListSellsKindsWithoutRepeatingRows)
 {
     playtest::FullPark(play);
@@ -93,7 +122,7 @@ TEST_F(CatalogueTest, TheCountOnTheButtonIsFullOnceEveryListedKindIsBought)
     EXPECT_EQ(hands.Read("NpcButton"), fmt::format("{}/27", Director().UnlockedNPCMetaData().size()));
     ASSERT_FALSE(Director().UnlockEnableNpcMetaData().empty());
     for (const NPCMetaData* kind : Director().UnlockEnableNpcMetaData()) {
-        playtest::SetCoins(kind->UnlockPrice);
+        (kind->UnlockType == DIAMONDS ? playtest::SetDiamonds : playtest::SetCoins)(kind->UnlockPrice);
         EXPECT_TRUE(Director().TryUnlockedNPC(kind->ID)) << kind->ID;
     }
     play.Wait(1s);

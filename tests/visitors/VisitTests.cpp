@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "services/cloud/ABManager.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/lines/NPCTourManager.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace KRGame;
 using engine::Vec3;
 using VisitTest = VisitorsTest;
+using Mission = MainMissionsManager::MainMissionSingleModel;
 
 Vec3 CheckInZoneOf(const std::string& id)
 {
@@ -253,6 +255,29 @@ TEST_F(VisitTest, TheHeadWaitsUntilThePlayerServesAndPaysIntoTheWallet)
     hands.Steer({0, -1}, 0.5s);
     EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
     EXPECT_FALSE(Construction(GATE).IsArtificialCheckin());
+}
+
+TEST_F(VisitTest, AGateMissionCountsTheVisitorsServedAtItsWickets)
+{
+    OpenGate();
+    auto& missions = Hub().MainMissionsManager();
+    // Claims the missions before it as if each were done.
+    while (missions.GetCurrentModel()->ConditionType != Mission::MissionConditionType::ConsServeNpcCount ||
+           missions.GetCurrentModel()->TargetID != GATE) {
+        missions.GetCurrentModel()->HasFinished = true;
+        missions.GetRewards();
+    }
+    const Mission& mission = *missions.GetCurrentModel();
+    EXPECT_GT(mission.TargetCount, 1);
+    Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    play.Wait(25s);
+    hands.WalkTo(CheckInZoneOf(GATE));
+    const auto passed = [] {
+        return std::ranges::count_if(Director().ActiveNPCPresenters,
+                                     [](const auto& entry) { return entry.second->visitedCount > 0; });
+    };
+    ASSERT_TRUE(play.WaitUntil([&] { return passed() >= 2; }, 30s)) << missions.GetCurrentModel()->FinishedCount;
+    EXPECT_EQ(missions.GetCurrentModel()->FinishedCount, passed());
 }
 
 TEST_F(VisitTest, ABuildingWithoutAPostStartsNoShift)

@@ -94,6 +94,7 @@ constexpr ServicePlan SERVICE_PLANS[] = {
     {"4_costume1",   Function::Costume,    "CostumeHouse",     {-34, 94},     {8, 6}},
     {"8_costume2",   Function::Costume,    "CostumeHouse",     {108, 57.5},   {8, 6}},
     {"8_costume3",   Function::Costume,    "CostumeHouse",     {-74, 94},     {8, 6}},
+    {"5_saddlery",   Function::Store,      "Saddlery",         {5.6f, 92},    {5.6f, 4.6f}},
 };
 
 const Path FIRST_SHOP_LINE{{4, 64}, {3.13, 62}, {2.55, 60}, {2.25, 58}, {2.25, 56},
@@ -187,6 +188,9 @@ Construction Service(const Park& park, const ServicePlan& plan)
     }
     if (plan.function == Function::Research)
         service.interactionZone = {-13.55f, 33.26f};
+    // Saddles and reins for riding the dinosaurs are sold inside.
+    if (plan.function == Function::Store)
+        service.storePage = ShopPage::DinoMount;
     return service;
 }
 

@@ -13,6 +13,8 @@ enum class Function {
     Wharf = 0,
     Gate = 1,
     Shop = 2,
+    /// A building whose zone opens a page of the shop; it has no function of its own.
+    Store = 3,
     Costume = 4,
     Research = 5,
     Decoration = 6,
@@ -23,6 +25,9 @@ enum class Function {
     Mail = 11,
     TaskBoard = 12,
 };
+
+/// The pages of the shop, in the game's order.
+enum class ShopPage { Privilege, Diamond, Coin, DinoMount, Skin };
 
 /// Where visitors are served, and where whoever serves them stands.
 struct Counter {
@@ -68,6 +73,8 @@ struct Construction {
 
     Point unlockZone{};
     std::optional<Point> interactionZone;
+    /// A store building opens the shop on this page as the avatar steps into its interaction zone.
+    std::optional<ShopPage> storePage;
     std::optional<Counter> counter;
     std::optional<Line> line;
 

@@ -8,15 +8,16 @@ namespace {
 // What a player works toward after the tutorial, in turn: nests, constructions (without the prefix of their ids) and
 // plots that nothing else needs. The land on the way to a goal is bought with it.
 constexpr std::string_view GOALS[] = {
-    "Ground_3_0",     "nest_1",     "3_matou1",       "3_dian1",    "nest_2",  "3_research",   "4_dian3",
-    "3_haidaochuan1", "nest_3",     "4_management",   "5_dian2",    "4_mail",  "4_costume1",   "4_tasks",
-    "nest_4",         "4_dian4",    "5_bank1",        "7_matou2",   "nest_5",  "5_tingjiping", "7_damen2",
-    "nest_6",         "nest_16",    "6_dian7p3",      "7_matou3",   "nest_8",  "6_dian6",      "7_damen3",
-    "nest_7",         "6_dian5",    "nest_11",        "8_dian14p2", "7_bank2", "7_dian12p2",   "nest_17",
-    "7_bank3",        "7_dian8p3",  "nest_19",        "8_costume3", "nest_9",  "8_costume2",   "nest_12",
-    "10_dian17p2",    "nest_15",    "7_dian13p2",     "Ground_8_4", "nest_18", "nest_10",      "8_dian15p2",
-    "nest_13",        "9_dian16p2", "10_shuihuati01", "nest_14",    "nest_20", "nest_21",      "11_dian10p3",
-    "nest_23",        "nest_24",    "Ground_10_-5",   "10_dian9p3", "nest_22", "11_dian11p3",  "11_motianlun01",
+    "Ground_3_0",     "nest_1",      "3_matou1",   "3_dian1",        "nest_2",     "3_research", "4_dian3",
+    "3_haidaochuan1", "5_saddlery",  "nest_3",     "4_management",   "5_dian2",    "4_mail",     "4_costume1",
+    "4_tasks",        "nest_4",      "4_dian4",    "5_bank1",        "7_matou2",   "nest_5",     "5_tingjiping",
+    "7_damen2",       "nest_6",      "nest_16",    "6_dian7p3",      "7_matou3",   "nest_8",     "6_dian6",
+    "7_damen3",       "nest_7",      "6_dian5",    "nest_11",        "8_dian14p2", "7_bank2",    "7_dian12p2",
+    "nest_17",        "7_bank3",     "7_dian8p3",  "nest_19",        "8_costume3", "nest_9",     "8_costume2",
+    "nest_12",        "10_dian17p2", "nest_15",    "7_dian13p2",     "Ground_8_4", "nest_18",    "nest_10",
+    "8_dian15p2",     "nest_13",     "9_dian16p2", "10_shuihuati01", "nest_14",    "nest_20",    "nest_21",
+    "11_dian10p3",    "nest_23",     "nest_24",    "Ground_10_-5",   "10_dian9p3", "nest_22",    "11_dian11p3",
+    "11_motianlun01",
 };
 
 class Shopper {

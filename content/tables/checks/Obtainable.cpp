@@ -118,6 +118,14 @@ private:
         Expect(diamonds >= 0, "earlier missions pay too few diamonds");
     }
 
+    void CheckVisitorKind(const Json& kind)
+    {
+        ExpectNestOpen(kind.at("nest_id"));
+        if (kind.at("unlock_type") == DIAMOND)
+            diamonds -= kind.at("unlock_price").get<double>();
+        Expect(diamonds >= 0, "earlier missions pay too few diamonds");
+    }
+
     void CheckDinos(const std::string& target, double count)
     {
         const auto [species, level] = SplitLevel(target);
@@ -143,7 +151,7 @@ private:
             return Expect(count <= static_cast<double>(tables.at(GROUNDS).size()), "too few plots");
         case Condition::PlayerLevel: return Expect(count <= lastLevel, "the whole park brings a lower level");
         case Condition::DinoCount: return CheckDinos(target, count);
-        case Condition::VisitorKind: return ExpectNestOpen(Row(VISITOR_KINDS, target).at("nest_id"));
+        case Condition::VisitorKind: return CheckVisitorKind(Row(VISITOR_KINDS, target));
         case Condition::BuildingServes:
             ExpectBuilt(target);
             return Expect(Row(CONSTRUCTIONS, target).at("function_type") != Function::Wharf, "wharves count nobody");

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "park/constructions/ConstructionItemModel.h"
+#include "park/revenue/StoreTriggerPresenter.h"
 #include "park/rides/EntertainmentObjPresenter.h"
 #include "progression/daily/TaskBoardPresenter.h"
 #include "visitors/places/InspectorPresenter.h"
@@ -30,6 +31,8 @@ struct ModelLayout {
     std::string theme;
     std::vector<Solid> solids;
     Vec3 zone{};
+    /// Of a store building: the page of the shop that its zone opens, or none.
+    std::optional<IAPDialog::PageType> storePage;
     // Of an attendant or a prop.
     Vec3 position{};
     float yaw = 0;
@@ -37,6 +40,7 @@ struct ModelLayout {
     void Describe(Record& record)
     {
         record("kind", kind)("file", file)("function", function)("theme", theme)("solids", solids)("zone", zone);
+        record("storePage", storePage);
         record("position", position)("yaw", yaw);
     }
 };
@@ -65,8 +69,18 @@ void EquipRide(Object& root, const ModelLayout& layout)
     ride.entertainmentAnimation = root.Add<ClipPlayer>();
 }
 
+/// As a direct child of the model, and so three levels below the construction's root, which is how it finds it.
+void AddStore(Object& root, const ModelLayout& layout)
+{
+    Object& zone = Instantiate(PlayRoom::Constructions::StoreTriggerPresenter::ADDRESS, &root);
+    zone.SetName("StoreTrigger").SetLocalPosition(layout.zone);
+    zone.Get<PlayRoom::Constructions::StoreTriggerPresenter>()->triggerPageType = *layout.storePage;
+}
+
 void Equip(Object& root, const ModelLayout& layout)
 {
+    if (layout.storePage)
+        AddStore(root, layout);
     switch (layout.function) {
     case FunctionType::EntertainmentFacilities: EquipRide(root, layout); break;
     case FunctionType::LandingField: Instantiate(LandingFieldObjPresenter::ADDRESS, &root); break;

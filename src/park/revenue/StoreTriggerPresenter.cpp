@@ -3,11 +3,32 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "core/kit/Kit.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "services/backend/TimeCorrectionManager.h"
+
+namespace {
+
+void BuildStoreTrigger(engine::Object& root)
+{
+    constexpr float RADIUS = 1.5f;
+    // Less than the mark, by about the avatar's own radius, as at every building.
+    constexpr float TRIGGER_RADIUS = RADIUS - 0.4f;
+    root.Add<engine::SphereCollider>(TRIGGER_RADIUS).SetTrigger();
+    root.AddChild("Mark", {0, 0.06f, 0})
+        .SetLayer(Layers::GroundMark)
+        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), engine::Vec2(2 * RADIUS),
+                                     engine::Facing::Ground);
+    root.Add<PlayRoom::Constructions::StoreTriggerPresenter>();
+}
+
+const engine::Template STORE_TRIGGER(PlayRoom::Constructions::StoreTriggerPresenter::ADDRESS, BuildStoreTrigger);
+
+} // namespace
 
 void PlayRoom::Constructions::StoreTriggerPresenter::OnTriggerEnter(engine::Collider& other)
 {

@@ -35,9 +35,17 @@ void TakingsPresenter::OnFixedUpdate()
 {
     if (latestAutoRefreshTs >= 0 && engine::GameTime() - latestAutoRefreshTs <= BUBBLE_REFRESH_INTERVAL)
         return;
+    // A building that has just been paid for is still rising, and gets its store only once it stands: its bubble
+    // starts then, at once, rather than looking for a store that is not there yet.
+    if (!IsBuilt() || !IsOpen())
+        return;
     latestAutoRefreshTs = engine::GameTime();
-    if (IsBuilt())
-        RefreshResidentBubble();
+    RefreshResidentBubble();
+}
+
+bool TakingsPresenter::IsOpen() const
+{
+    return Constructions().DisplayedConstructionDict().contains(GameObjectName());
 }
 
 void TakingsPresenter::RefreshResidentBubble()

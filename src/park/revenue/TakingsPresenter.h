@@ -23,6 +23,8 @@ public:
 protected:
     /// Whether it is built, be it replaced since or not.
     bool IsBuilt() const;
+    /// Whether it has finished rising since it was paid for, and so has its store.
+    bool IsOpen() const;
     /// What a visitor pays with the running boosts, as the billboard shows it.
     virtual double ShownFare() const;
 
