@@ -4,6 +4,7 @@
 #include "dinos/collection/DinoMapDialog.h"
 #include "dinos/collection/NewDinoDialog.h"
 #include "sdk/local/LocalAdMediation.h"
+#include "sdk/local/VideoScreen.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ TEST_F(PrizeTest, AVideoReplacesThePrizeByItsZoneOnce)
                                                         {"dino_102", Zone::Max, "dino_102/1", 5},
                                                         {"dino_3", Zone::Max, "dino_103/1", 1}}) {
         OfferAndWatchVideoAt(species, zone);
-        ASSERT_TRUE(play.WaitUntil([] { return Hands::Reachable("NewDinoDialog/ClaimButton"); }, 15s));
+        ASSERT_TRUE(play.WaitUntil([] { return Hands::Reachable("NewDinoDialog/ClaimButton"); },
+                                   sdk::VideoScreen::LENGTH + 15s));
         EXPECT_FALSE(Shows("NewDinoDialog/DinoRewardButton") || Shows("NewDinoDialog/CloseButton"));
         hands.Tap("NewDinoDialog/ClaimButton");
         play.Wait(1s);

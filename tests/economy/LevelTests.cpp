@@ -89,7 +89,7 @@ TEST_F(Levelling, OnlyAVideoWatchedToItsEndMultiplies)
     SkipVideo("DiamondRewardButton");
     EXPECT_EQ(Diamonds(), 0);
     TapWhenCursorIsIn(Zone::Max, "DiamondRewardButton");
-    play.Wait(5s);
+    play.Wait(sdk::VideoScreen::LENGTH + 1s);
     EXPECT_EQ(Diamonds(), 5 * reward);
     ExpectSteering();
 }
@@ -114,6 +114,7 @@ TEST_F(Levelling, MultipliedDinosaursCanBeClaimedOnlyOnce)
 {
     Reach(Reward::Dino);
     TapWhenCursorIsIn(Zone::X4, "DinoRewardButton");
+    play.Wait(sdk::VideoScreen::LENGTH);
     Await("LevelUpDialog/ClaimButton");
     EXPECT_FALSE(IsOnScreen("DinoRewardButton"));
     EXPECT_FALSE(IsOnScreen(CLOSE));
@@ -126,6 +127,7 @@ TEST_F(Levelling, TheMiddleOfTheBarTurnsACommonDinosaurIntoOneRareOne)
 {
     Reach(Reward::Dino);
     TapWhenCursorIsIn(Zone::Max, "DinoRewardButton");
+    play.Wait(sdk::VideoScreen::LENGTH);
     Await("LevelUpDialog/ClaimButton");
     ASSERT_EQ(Roster().size(), 1);
     EXPECT_TRUE(Roster().front()->metadata->rarity);

@@ -118,7 +118,7 @@ TEST_F(Pickups, EachBonusItemPaysFourMinutesOfIncomeForAVideo)
         SkipVideo("ThrowItemDialog/ClaimButton");
         EXPECT_EQ(Coins(), 0);
         hands.Tap("ThrowItemDialog/ClaimButton");
-        EXPECT_TRUE(play.WaitUntil([&] { return Coins() == worth; }));
+        EXPECT_TRUE(play.WaitUntil([&] { return Coins() == worth; }, sdk::VideoScreen::LENGTH + 2s));
         EXPECT_TRUE(SomethingFliesToTheHud());
         play.Wait(2s);
         EXPECT_EQ(Coins(), worth);

@@ -214,7 +214,8 @@ TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
     SkipVideo("GainExtraCoinDialog/GrantButton");
     EXPECT_EQ(Coins(), 0);
     WatchVideo("GainExtraCoinDialog/GrantButton");
-    EXPECT_EQ(Coins(), worth);
+    // Three minutes of the income at its end, which has grown a little meanwhile.
+    EXPECT_NEAR(Coins(), worth, worth * 0.1);
     EXPECT_FALSE(IsOnScreen("GainExtraCoinDialog/GrantButton"));
 }
 

@@ -2,6 +2,7 @@
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
+#include "sdk/local/VideoScreen.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
@@ -62,7 +63,7 @@ TEST_F(Escort, EndsOnTheMarker)
 TEST_F(Escort, AVideoBringsBothToTheGoal)
 {
     hands.Tap("CompleteTaskButton");
-    ASSERT_TRUE(play.WaitUntil([] { return !Character().IsDoingTask(); }));
+    ASSERT_TRUE(play.WaitUntil([] { return !Character().IsDoingTask(); }, sdk::VideoScreen::LENGTH + 2s));
     EXPECT_LT(LevelDistance(visitor->Self().Position(), goal), 2);
     play.Wait(1s);
     EXPECT_LT(glm::distance(Character().CurrentCharacterTransform().Position(), goal), 1);

@@ -104,6 +104,19 @@ TEST_F(Missions, ProgressSavedByAVersionBeforeFourStartsAgainFromTheTable)
     }
 }
 
+TEST_F(Missions, SomeAskForTwoDinosaursOfAKind)
+{
+    while (Current().ConditionType != OwnAssignedDinoCount || Current().TargetCount < 2)
+        Skip();
+    const std::string target = Current().TargetID;
+    // "dino_5_1" asks for dinosaurs of "dino_5" at level 1 or above.
+    const std::string species = target.substr(0, target.rfind('_'));
+    AddDino(species);
+    EXPECT_FALSE(Current().IsFinished()) << target;
+    AddDino(species);
+    EXPECT_TRUE(Current().IsFinished()) << target;
+}
+
 TEST_F(Missions, TracingPointsTheArrow)
 {
     FullPark(play);

@@ -1,6 +1,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/settings/SettingManager.h"
 #include "sdk/local/LocalAdMediation.h"
+#include "sdk/local/VideoScreen.h"
 #include "services/ServicesTest.h"
 #include "services/ads/ADConfigManager.h"
 #include "services/ads/ADHelper.h"
@@ -12,6 +13,7 @@ using namespace testing;
 using namespace ZOKA::Ads;
 
 constexpr auto CARD = "RewardedVideoCard";
+constexpr engine::Seconds VIDEO = sdk::VideoScreen::LENGTH;
 
 class AdTest : public ServicesTest {
 protected:
@@ -45,13 +47,13 @@ TEST_F(AdTest, AVideoWatchedToItsEndPaysOnce)
     ADManager::Instance().Initialize(false);
     StartAds();
     Ask();
-    RunFor(3.9s);
+    RunFor(VIDEO - 0.1s);
     EXPECT_THAT(calls, ElementsAre("shown"));
     EXPECT_TRUE(IsSilent());
     for (const engine::Vec2 corner : {engine::Vec2(1, 1), engine::ScreenSize() - 1.0f})
         EXPECT_THAT(engine::ui::WidgetAt(corner)->Self().Path(), HasSubstr(CARD));
 
-    RunFor(5s);
+    RunFor(1.1s);
     EXPECT_THAT(calls, ElementsAre("shown", "paid"));
     EXPECT_FALSE(IsOnScreen(CARD));
     EXPECT_TRUE(SettingManager::IsMusicOpen());
@@ -116,7 +118,7 @@ TEST_F(AdTest, AFailingCloseHandlerLeavesTheGameAudibleAndTheNextVideoReady)
 {
     StartAds();
     ADHelper::TryShow(ADPlacement::manual, [](bool) { throw engine::Failure("gone"); });
-    RunFor(5s);
+    RunFor(VIDEO + 1s);
     EXPECT_THAT(TakeFailures(), ElementsAre("gone"));
     EXPECT_FALSE(IsSilent());
     EXPECT_TRUE(ADHelper::IsReady(ADPlacement::manual));
@@ -170,7 +172,7 @@ TEST_F(AdTest, TwoLoadersOfOneUnitShowItOnce)
     StartAds();
     Ask();
     Ask();
-    RunFor(5s);
+    RunFor(VIDEO + 1s);
     EXPECT_THAT(calls, ElementsAre("shown", "unpaid", "not ready", "paid"));
 }
 

@@ -9,6 +9,7 @@
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
+#include "sdk/local/VideoScreen.h"
 
 #include "support/GameTest.h"
 
@@ -40,7 +41,7 @@ protected:
     void WatchVideo(std::string_view button)
     {
         hands.TapAt(Await(button));
-        play.Wait(5s);
+        play.Wait(sdk::VideoScreen::LENGTH + 1s);
     }
 
     void SkipVideo(std::string_view button)

@@ -1,5 +1,6 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/storage/SavedState.h"
+#include "sdk/local/VideoScreen.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/places/LandingFieldPresenter.h"
@@ -32,7 +33,7 @@ TEST_F(HelipadTest, AnInvitedTouristIsFlownInAtOnce)
         Constructions().InteractionTriggerForItemModel(Construction(LandingFieldManager::LANDING_OBJ_ID))->Position();
     playtest::PutAvatar(zone.x, zone.z);
     hands.Tap("ApronDialog/InviteButton");
-    ASSERT_TRUE(play.WaitUntil([] { return Seniors() == 1; }, 15s));
+    ASSERT_TRUE(play.WaitUntil([] { return Seniors() == 1; }, sdk::VideoScreen::LENGTH + 15s));
     EXPECT_THAT(SentEvents(), testing::Contains("construction_airport/invite").Times(1));
     play.Wait(10s);
     EXPECT_NE(Pending(), invited);
@@ -67,7 +68,7 @@ TEST_F(HelipadTest, TheHelicopterLiftsOffSlowlyAndGathersSpeed)
         Constructions().InteractionTriggerForItemModel(Construction(LandingFieldManager::LANDING_OBJ_ID))->Position();
     playtest::PutAvatar(zone.x, zone.z);
     hands.Tap("ApronDialog/InviteButton");
-    ASSERT_TRUE(play.WaitUntil([] { return Seniors() == 1; }, 15s));
+    ASSERT_TRUE(play.WaitUntil([] { return Seniors() == 1; }, sdk::VideoScreen::LENGTH + 15s));
     const engine::Object& helicopter =
         *engine::FindComponent<ZOKA::Game::PlayRoom::LandingFieldPresenter>()->helicopter;
     const engine::Vec3 pad = helicopter.Position();

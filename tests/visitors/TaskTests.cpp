@@ -3,6 +3,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "playscreen/player/CharacterManager.h"
+#include "sdk/local/VideoScreen.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/tasks/NPCTaskDialog.h"
@@ -90,7 +91,7 @@ TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)
     Answer(first, "ConfirmButton");
     hands.Steer({0, 1}, 1s);
     hands.Tap("CompleteTaskButton");
-    ASSERT_TRUE(play.WaitUntil([] { return !Hub().CharacterManager().IsDoingTask(); }));
+    ASSERT_TRUE(play.WaitUntil([] { return !Hub().CharacterManager().IsDoingTask(); }, sdk::VideoScreen::LENGTH + 2s));
     playtest::PutAvatar(136, 84);
     play.Wait(1s);
 

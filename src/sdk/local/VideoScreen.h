@@ -10,7 +10,8 @@ namespace sdk {
 class VideoScreen : public engine::Component {
 public:
     static constexpr std::string_view ADDRESS = "RewardedVideoCard";
-    static constexpr engine::Seconds LENGTH = 4s;
+    /// As long as a rewarded video usually runs, so that the rewards that it pays cost the player as much time.
+    static constexpr engine::Seconds LENGTH = 30s;
 
     engine::Seconds Remaining() const { return std::max(LENGTH - watched, engine::Seconds::zero()); }
     /// Takes the video away. It does so by itself when it has run to its end.

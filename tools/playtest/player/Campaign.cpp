@@ -245,6 +245,8 @@ void PlayCampaign(Playthrough& play, std::optional<int> untilLevel)
     Campaign campaign(play);
     while (untilLevel ? Hub().levelManager().Level() < *untilLevel : !IsEverythingDone())
         campaign.TakeATurn();
+    if (!untilLevel)
+        fmt::print("{}  the park is complete\n", TimePlayed(play));
 }
 
 } // namespace playtest
