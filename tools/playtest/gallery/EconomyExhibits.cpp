@@ -30,7 +30,7 @@ void ShowLevelUps(Photographer& camera)
     GainLevel();
     camera.Shoot("level-up-dino", 7s);
     camera.hands.Tap("DinoRewardButton");
-    camera.Shoot("level-up-dino-multiplied", 8s);
+    camera.Shoot("level-up-dino-multiplied", AFTER_VIDEO + 3s);
 }
 
 void ShowShop(Photographer& camera)
@@ -43,7 +43,7 @@ void ShowShop(Photographer& camera)
     camera.hands.Tap("DiamondTab");
     camera.Shoot("shop-diamonds", 2s);
     camera.hands.Tap("DiamondDialog/ClaimButton");
-    camera.Shoot("shop-diamonds-claimed", 7s);
+    camera.Shoot("shop-diamonds-claimed", AFTER_VIDEO + 2s);
     camera.hands.Tap("CoinTab");
     camera.Shoot("shop-coins");
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "playtest/Hands.h"
+#include "sdk/local/VideoScreen.h"
 
 namespace playtest {
+
+/// How long a rewarded video that a button plays runs, and a moment longer.
+inline constexpr engine::Seconds AFTER_VIDEO = sdk::VideoScreen::LENGTH + 1s;
 
 /// Takes the pictures of one exhibit, and checks the labels in them.
 class Photographer {

@@ -62,7 +62,7 @@ void ShowTaskReward(Photographer& camera)
         throw Broken("no visitor takes a task");
     camera.Shoot("task-reward", 3s);
     camera.hands.Tap("SeniorButton");
-    camera.Shoot("task-reward-opened", 14s);
+    camera.Shoot("task-reward-opened", AFTER_VIDEO + 13s);
 }
 
 /// From far away: the research centre with a fossil to bring, a pen for a new dinosaur, and the arrow to that pen.

@@ -39,7 +39,7 @@ void ShowPrizes(Photographer& camera)
         camera.Shoot(fmt::format("prize-{}", species), 4s);
     }
     camera.hands.Tap("DinoRewardButton");
-    camera.Shoot("prize-multiplied", 9s);
+    camera.Shoot("prize-multiplied", AFTER_VIDEO + 5s);
 }
 
 void ShowResearch(Photographer& camera)

@@ -81,7 +81,7 @@ const Exhibit HELIPAD("visitors-helipad", [](Photographer& camera) {
     PutAvatar(zone.x, zone.z);
     camera.Shoot("visitors-helipad-dialog", 2s);
     camera.hands.Tap("InviteButton");
-    camera.Shoot("visitors-helipad-landing", 9s);
+    camera.Shoot("visitors-helipad-landing", AFTER_VIDEO + 8s);
     camera.Shoot("visitors-helipad-tourist", 5s);
 });
 
