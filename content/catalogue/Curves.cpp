@@ -7,7 +7,7 @@ namespace content::curves {
 
 double PriceMinutes(double progress)
 {
-    return 0.5 + 0.7 * std::pow(progress, 0.7);
+    return 0.55 + 0.77 * std::pow(progress, 0.7);
 }
 
 double PlayerLevel(double progress)
