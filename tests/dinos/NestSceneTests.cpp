@@ -20,6 +20,8 @@
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "support/GameTest.h"
+#include "visitors/actor/NPCPhonePresenter.h"
+#include "visitors/actor/NPCPresenter.h"
 #include "visitors/dialogs/NewNPCDialog.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCSightseeingSpots.h"
@@ -386,6 +388,28 @@ TEST_F(FacingTest, CareCountsForTheDailyTaskOnlyOnceItHasHappened)
     play.Wait(1s);
     EXPECT_FALSE(DinoPresenter::isStrokingDino());
     EXPECT_EQ(CareCount(), before + 1);
+}
+
+TEST_F(NestSceneTest, AVisitorRaisesItsPhoneForThePhotoAndLowersItAfter)
+{
+    const auto& visitors = NPCManager::Instance().ActiveNPCPresenters;
+    engine::Object* phone = nullptr;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+            for (const auto& [id, visitor] : visitors) {
+                if (visitor && visitor->npcPhonePresenter && visitor->npcPhonePresenter->Self().IsActive())
+                    phone = &visitor->npcPhonePresenter->Self();
+            }
+            return phone != nullptr;
+        },
+        120s));
+    EXPECT_LT(phone->LocalScale().x, 1) << "it grows into the hand";
+    play.Wait(0.2s);
+    EXPECT_EQ(phone->LocalScale(), engine::ONE);
+    ASSERT_TRUE(play.WaitUntil([&] { return phone->LocalScale().x < 1; }, 2s));
+    EXPECT_TRUE(phone->IsActive()) << "it shrinks before it goes";
+    play.Wait(0.2s);
+    EXPECT_FALSE(phone->IsActive());
 }
 
 TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)
