@@ -65,7 +65,7 @@ void BuildDialog(engine::Object& root)
     auto& row = Row(body, "Actions", At(0, -260, 500, TILE), 48);
 
     dialog.feedingButton = TileButton(row, "FeedingButton", Sized(TILE, TILE), "Feed", Key("dino_feed"));
-    dialog.adIcon = Icon(dialog.feedingButton, "AdIcon", TopRight(-20, -20, 64, 64), ORANGE_VIDEO_ICON).Self();
+    dialog.adIcon = Icon(dialog.feedingButton, "AdIcon", TopRight(-20, -20, 64, 64), "Icons/orangeAdIcon").Self();
     dialog.countText = Badge(dialog.feedingButton, "Count", TopRight(-20, -16, 76, 44), "", Palette::CONFIRM);
     dialog.strokeButton = TileButton(Group(row, "Stroke", Sized(TILE, TILE)), "StrokeButton", Sized(TILE, TILE),
                                      "Stroke", Key("dino_stroke"));

@@ -19,7 +19,7 @@ void BuildGainExtraCoinDialog(engine::Object& root)
     auto& body = ExtraCoinOffer::Build(root, dialog, Key("get_more"));
     dialog.button = Button(body, "GrantButton", Bottom(0, 0, 360, 116), Tone::Video, "", "Coin");
     dialog.coinCount = LabelOf(dialog.button);
-    Icon(dialog.button, "Video", TopRight(-10, -18, 58, 58), ORANGE_VIDEO_ICON);
+    Icon(dialog.button, "Video", TopRight(-10, -18, 58, 58), "Icons/orangeAdIcon");
 }
 
 const engine::Template GAIN_EXTRA_COIN_DIALOG("GainExtraCoinDialog", BuildGainExtraCoinDialog);

@@ -38,7 +38,7 @@ void BuildHaveNoMoneyDialog(engine::Object& root)
     dialog.dailyCoinCount = LabelOf(dialog.dailyButton);
     dialog.button = Button(buttons, "GrantButton", Sized(312, 116), Tone::Video, "", "Coin");
     dialog.coinCount = LabelOf(dialog.button);
-    dialog.adIcon = Icon(dialog.button, "Video", TopRight(-10, -18, 58, 58), ORANGE_VIDEO_ICON).Self();
+    dialog.adIcon = Icon(dialog.button, "Video", TopRight(-10, -18, 58, 58), "Icons/orangeAdIcon").Self();
     dialog.guiderHand = PointingHand(dialog.button).SetAnchoredPosition({100, 10}).Self();
 }
 

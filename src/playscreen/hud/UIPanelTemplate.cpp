@@ -119,7 +119,7 @@ HidableButtonPresenter& SideButton(Parent canvas, std::string_view name, float b
 {
     constexpr float SIZE = 116;
     auto& button = TileButton(canvas, name, BottomLeft(-2 * SIZE, bottom, SIZE, SIZE), icon, words);
-    Icon(button, "Video", TopRight(-14, -14, 52, 52), ORANGE_VIDEO_ICON);
+    Icon(button, "Video", TopRight(-14, -14, 52, 52), "Icons/orangeAdIcon");
     KeepSignsAway(button.Self());
     auto& slider = button.Self().Add<HidableButtonPresenter>();
     slider.hidedX = button.GetRect().AnchoredPosition().x;
@@ -154,7 +154,7 @@ void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
 
 void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
 {
-    const IconText vouchers = Pill(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56), ORANGE_VIDEO_ICON);
+    const IconText vouchers = Pill(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56), "Icons/orangeAdIcon");
     hud.adVoucherPanel = vouchers.rect.Self();
     hud.adVoucherText = vouchers.label;
     hud.adVoucherButton = AddShopButton(vouchers.rect);
