@@ -20,7 +20,8 @@ std::set<std::string> Visit(const Exhibit::Show& show, PlayOptions options, cons
     std::optional<TemporaryFolder> copy;
     if (!options.dataFolder.empty()) {
         copy.emplace();
-        std::filesystem::copy(options.dataFolder, copy->path, std::filesystem::copy_options::recursive);
+        if (std::filesystem::exists(options.dataFolder))
+            std::filesystem::copy(options.dataFolder, copy->path, std::filesystem::copy_options::recursive);
         options.dataFolder = copy->path;
     }
     Playthrough play(options);
