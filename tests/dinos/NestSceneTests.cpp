@@ -357,29 +357,35 @@ TEST_F(FacingTest, LookingStraightFromOneDinosaurToAnotherLeavesTheFirst)
 TEST_F(FacingTest, CareCountsForTheDailyTaskOnlyOnceItHasHappened)
 {
     ASSERT_TRUE(Hub().DailyTaskManager() && Hub().DailyTaskManager()->DailyTaskModel());
-    const std::int64_t before = CareCount();
+    std::int64_t expected = CareCount();
     auto& dialog = Dialogs().GetDinoInteractionDialog();
+    const auto offerAgain = [&](engine::ui::Button& button) {
+        Face(180);
+        Face(0);
+        button.onClick();
+    };
+    const auto videoShows = [] { return playtest::Hands::Reachable("RewardedVideoCard/CloseButton") != nullptr; };
     DinoInteractionDialog::SetFeedDinoFreeTimes(0);
     VipBuffManager::TodayFedDinoWithoutAD();
-    Face(0);
-    dialog.feedingButton->onClick();
-    play.WaitUntil([] { return playtest::Hands::Reachable("RewardedVideoCard/CloseButton"); });
+
+    offerAgain(*dialog.feedingButton);
+    ASSERT_TRUE(play.WaitUntil(videoShows));
     hands.Tap("RewardedVideoCard/CloseButton");
     play.Wait(1s);
-    EXPECT_EQ(CareCount(), before) << "a video closed early";
+    EXPECT_EQ(CareCount(), expected) << "a video closed early";
+    offerAgain(*dialog.feedingButton);
+    ASSERT_TRUE(play.WaitUntil(videoShows));
+    EXPECT_TRUE(play.WaitUntil([&] { return !videoShows(); }, 60s));
+    play.Wait(0.5s);
+    EXPECT_EQ(CareCount(), ++expected) << "a video watched to its end";
 
-    Face(180);
-    Face(0);
-    dialog.strokeButton->onClick();
+    offerAgain(*dialog.strokeButton);
     play.Wait(1.1s);
-    EXPECT_EQ(CareCount(), before) << "a stroke game that has only begun";
+    EXPECT_EQ(CareCount(), expected) << "a stroke game that has only begun";
     hands.Tap("StrokeDinoGame/CloseButton");
     play.Wait(1s);
-    EXPECT_EQ(CareCount(), before) << "a stroke game closed early";
-
-    Face(180);
-    Face(0);
-    dialog.strokeButton->onClick();
+    EXPECT_EQ(CareCount(), expected) << "a stroke game closed early";
+    offerAgain(*dialog.strokeButton);
     play.Wait(1.1s);
     for (int pat = 0; pat < 10; ++pat) {
         play.Wait(0.3s);
@@ -387,7 +393,7 @@ TEST_F(FacingTest, CareCountsForTheDailyTaskOnlyOnceItHasHappened)
     }
     play.Wait(1s);
     EXPECT_FALSE(DinoPresenter::isStrokingDino());
-    EXPECT_EQ(CareCount(), before + 1);
+    EXPECT_EQ(CareCount(), ++expected) << "a stroke game played to its end";
 }
 
 TEST_F(NestSceneTest, AVisitorRaisesItsPhoneForThePhotoAndLowersItAfter)
