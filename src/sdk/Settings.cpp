@@ -59,7 +59,10 @@ void Install(Settings settings)
 
     auto& onFailure = engine::App().onFailure;
     onFailure.Remove(installation);
-    onFailure.Add(installation, [&phone = Phone()](const auto& failure) { phone.crashes->RecordUncaught(failure); });
+    onFailure.Add(installation, [&phone = Phone()](const auto& failure) {
+        if (!engine::IsContentGap(failure))
+            phone.crashes->RecordUncaught(failure);
+    });
 }
 
 const Settings& CurrentSettings()

@@ -113,13 +113,13 @@ TEST_F(DialogWindows, ATipIsGoneBeforeItsLatestActionRuns)
     EXPECT_EQ(Dialogs().GetTipDialog().confirmButtonText->GetText(), "Retry");
 }
 
-TEST_F(DialogWindows, AToastLetsTouchesThroughAndLeavesOnItsFirstTimer)
+TEST_F(DialogWindows, AToastLetsTouchesThroughAndStaysItsTimeFromTheLatestShowing)
 {
     ShowToast("retry");
     RunFor(1s);
     ShowToast("feedback");
     const WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
-    RunFor(1.4s);
+    RunFor(2.4s);
     EXPECT_TRUE(toast.IsShowing());
     EXPECT_EQ(toast.describeText->GetText(), "Feedback");
     EXPECT_EQ(engine::ui::WidgetAt(*engine::ui::ScreenPositionOf(toast.describeText->Self())), nullptr);

@@ -1,4 +1,6 @@
+#include "core/catalogues/SpriteManager.h"
 #include "core/kit/Kit.h"
+#include "services/ads/ADIconPresenter.h"
 #include "support/Fingers.h"
 
 using namespace kit;
@@ -38,6 +40,25 @@ TEST_F(KitTest, OnlyModalFramesCoverTheHudAndEveryCloseButtonIsInReach)
             EXPECT_TRUE(ui::CanBeTapped(frame.closeButton.Self())) << frame.title.GetText();
             engine::DestroyImmediate(root);
         }
+    }
+}
+
+TEST_F(KitTest, EveryVideoMarkIsAnAdIconOfItsColour)
+{
+    using Type = ADIconPresenter::ADIconType;
+    const auto& sprites = SpriteManager::Instance();
+    const std::tuple<ui::Image*, std::optional<Type>, engine::SpritePtr> cases[] = {
+        {&IconOf(Button(screen, "Video", At(0, 0, 300, 100), Tone::Video, "", VIDEO_ICON)), Type::White,
+         sprites.WhiteAdIcon()},
+        {&Icon(screen, "Mark", At(0, 200, 60, 60), ORANGE_VIDEO_ICON), Type::Orange, sprites.OrangeAdIcon()},
+        {&Pill(screen, "Vouchers", At(0, 300, 160, 56), ORANGE_VIDEO_ICON).icon, Type::Orange, sprites.OrangeAdIcon()},
+        {&Icon(screen, "Coin", At(0, 400, 60, 60), "Coin"), std::nullopt, IconSprite("Coin")},
+    };
+    RunFrames();
+    for (const auto& [image, type, sprite] : cases) {
+        const auto* presenter = image->Self().Get<ADIconPresenter>();
+        EXPECT_EQ(presenter ? std::optional(presenter->adIconType) : std::nullopt, type) << image->Self().Name();
+        EXPECT_EQ(image->GetSprite(), sprite) << image->Self().Name();
     }
 }
 

@@ -5,25 +5,34 @@
 
 #include "support/EngineTest.h"
 
+using testing::_;
 using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
 using ZOKA::Utility::SEPlayer;
 
 namespace {
 
 struct Speaker : engine::SoundDevice {
-    void Play(int, const engine::AudioClipPtr& clip, float, bool) override
+    void Play(int voice, const engine::AudioClipPtr& clip, float, bool loop) override
     {
         started.push_back(clip->Name());
         if (clip->IsStreamed())
             streamed.push_back(clip->Name());
+        if (loop)
+            loops[voice] = clip->Name();
     }
+    void Stop(int voice) override { loops.erase(voice); }
+
     std::vector<std::string> started;
     std::vector<std::string> streamed;
+    /// By voice.
+    std::map<int, std::string> loops;
 };
 
 class Sound : public EngineTest {
@@ -72,6 +81,16 @@ TEST_F(Sound, ALoopAskedForWhileMutedStaysSilentUntilItIsStopped)
     player.PlayContinuesSound("SpendMoney");
     player.PlayContinuesSound("SpendMoney");
     EXPECT_THAT(Heard(), ElementsAre("SpendMoney"));
+}
+
+TEST_F(Sound, SwitchingEffectsOffSilencesTheRunningLoop)
+{
+    SEPlayer::Instance().PlayContinuesSound("SpendMoney");
+    RunFrames();
+    EXPECT_THAT(speaker.loops, Contains(Pair(_, "SpendMoney")));
+    SettingManager::SwitchSoundEffect();
+    RunFrames();
+    EXPECT_THAT(speaker.loops, Not(Contains(Pair(_, "SpendMoney"))));
 }
 
 TEST_F(Sound, ATapDuringASilenceEndsItAndFlipsTheStoredSwitch)

@@ -9,6 +9,7 @@
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/billboards/RevenueBillBord.h"
+#include "economy/boosts/VipBuffManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,7 +18,10 @@
 #include "park/management/ManagementCenterManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
+#include "progression/daily/DailyTaskManager.h"
 #include "support/GameTest.h"
+#include "visitors/actor/NPCPhonePresenter.h"
+#include "visitors/actor/NPCPresenter.h"
 #include "visitors/dialogs/NewNPCDialog.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCSightseeingSpots.h"
@@ -291,6 +295,127 @@ TEST_F(NestSceneTest, WalkingUpToADinosaurOffersToFeedIt)
     play.Wait(0.5s);
     EXPECT_GT(actor.model->emotion, 150);
     EXPECT_FALSE(Dialogs().GetDinoInteractionDialog().IsShowing());
+}
+
+/// Two still dinosaurs of the first nest, one ahead of the avatar and one to its right, and nothing else there.
+class FacingTest : public NestSceneTest {
+protected:
+    void SetUp() override
+    {
+        NestSceneTest::SetUp();
+        auto actors = ActorsOf("nest_1");
+        ASSERT_GE(actors.size(), 2);
+        for (std::size_t other = 2; other < actors.size(); ++other)
+            actors[other]->Destroy();
+        ahead = actors[0];
+        right = actors[1];
+        const Vec3 place = ahead->Self().Position();
+        playtest::PutAvatar(place.x, place.z);
+        for (DinoPresenter* actor : {ahead, right}) {
+            actor->model->emotion = 90;
+            actor->StopMove(true);
+        }
+        ahead->Self().SetPosition(place + Vec3(0, 0, 2));
+        right->Self().SetPosition(place + Vec3(2, 0, 0));
+    }
+
+    /// Degrees about the vertical, from facing `ahead`; one look of the avatar follows.
+    void Face(float heading)
+    {
+        Hub().CharacterManager().CurrentCharacterTransform().SetEulerAngles({0, heading, 0});
+        play.Wait(0.6s);
+    }
+
+    static std::int64_t CareCount()
+    {
+        using Type = DailyTask::TaskType;
+        return Hub().DailyTaskManager()->DailyTaskModel()->SingleTaskDict.at(Type::DinoInteraction).CurrentCount;
+    }
+
+    DinoPresenter* ahead = nullptr;
+    DinoPresenter* right = nullptr;
+};
+
+TEST_F(FacingTest, LookingStraightFromOneDinosaurToAnotherLeavesTheFirst)
+{
+    Face(0);
+    ASSERT_TRUE(Dialogs().GetDinoInteractionDialog().IsShowing());
+    EXPECT_TRUE(ahead->richAI->isStopped);
+
+    Face(90);
+    EXPECT_TRUE(right->richAI->isStopped);
+    EXPECT_TRUE(Dialogs().GetDinoInteractionDialog().IsShowing());
+    Face(180);
+    EXPECT_FALSE(ahead->richAI->isStopped);
+    EXPECT_FALSE(Dialogs().GetDinoInteractionDialog().IsShowing());
+
+    // The first was left, so it stops for the avatar again.
+    Face(0);
+    EXPECT_TRUE(ahead->richAI->isStopped);
+}
+
+TEST_F(FacingTest, CareCountsForTheDailyTaskOnlyOnceItHasHappened)
+{
+    ASSERT_TRUE(Hub().DailyTaskManager() && Hub().DailyTaskManager()->DailyTaskModel());
+    std::int64_t expected = CareCount();
+    auto& dialog = Dialogs().GetDinoInteractionDialog();
+    const auto offerAgain = [&](engine::ui::Button& button) {
+        Face(180);
+        Face(0);
+        button.onClick();
+    };
+    const auto videoShows = [] { return playtest::Hands::Reachable("RewardedVideoCard/CloseButton") != nullptr; };
+    DinoInteractionDialog::SetFeedDinoFreeTimes(0);
+    VipBuffManager::TodayFedDinoWithoutAD();
+
+    offerAgain(*dialog.feedingButton);
+    ASSERT_TRUE(play.WaitUntil(videoShows));
+    hands.Tap("RewardedVideoCard/CloseButton");
+    play.Wait(1s);
+    EXPECT_EQ(CareCount(), expected) << "a video closed early";
+    offerAgain(*dialog.feedingButton);
+    ASSERT_TRUE(play.WaitUntil(videoShows));
+    EXPECT_TRUE(play.WaitUntil([&] { return !videoShows(); }, 60s));
+    play.Wait(0.5s);
+    EXPECT_EQ(CareCount(), ++expected) << "a video watched to its end";
+
+    offerAgain(*dialog.strokeButton);
+    play.Wait(1.1s);
+    EXPECT_EQ(CareCount(), expected) << "a stroke game that has only begun";
+    hands.Tap("StrokeDinoGame/CloseButton");
+    play.Wait(1s);
+    EXPECT_EQ(CareCount(), expected) << "a stroke game closed early";
+    offerAgain(*dialog.strokeButton);
+    play.Wait(1.1s);
+    for (int pat = 0; pat < 10; ++pat) {
+        play.Wait(0.3s);
+        hands.TapAt(engine::ScreenSize() / 2.0f);
+    }
+    play.Wait(1s);
+    EXPECT_FALSE(DinoPresenter::isStrokingDino());
+    EXPECT_EQ(CareCount(), ++expected) << "a stroke game played to its end";
+}
+
+TEST_F(NestSceneTest, AVisitorRaisesItsPhoneForThePhotoAndLowersItAfter)
+{
+    const auto& visitors = NPCManager::Instance().ActiveNPCPresenters;
+    engine::Object* phone = nullptr;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+            for (const auto& [id, visitor] : visitors) {
+                if (visitor && visitor->npcPhonePresenter && visitor->npcPhonePresenter->Self().IsActive())
+                    phone = &visitor->npcPhonePresenter->Self();
+            }
+            return phone != nullptr;
+        },
+        120s));
+    EXPECT_LT(phone->LocalScale().x, 1) << "it grows into the hand";
+    play.Wait(0.2s);
+    EXPECT_EQ(phone->LocalScale(), engine::ONE);
+    ASSERT_TRUE(play.WaitUntil([&] { return phone->LocalScale().x < 1; }, 2s));
+    EXPECT_TRUE(phone->IsActive()) << "it shrinks before it goes";
+    play.Wait(0.2s);
+    EXPECT_FALSE(phone->IsActive());
 }
 
 TEST_F(NestSceneTest, VisitorsAndTimeAwayFillTheStore)

@@ -294,26 +294,25 @@ TEST_F(Pickups, AVehicleIsOfferedForRentButPaysNothing)
     ExpectSteering();
 }
 
-TEST_F(Pickups, TheBanksWalkInZoneOpensTheCollectionOfItsArea)
+TEST_F(Pickups, TheBanksWalkInZoneAloneOpensTheCollectionOfItsArea)
 {
     Nests().IncreaseGoodsForNestID("nest_1", 500, 0);
     play.Restart();
     engine::Object* door =
         Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel("Constructions_5_bank1"));
-    engine::Object* bank = door;
-    while (bank && !bank->Get<BankPresenter>())
-        bank = bank->Parent();
-    ASSERT_TRUE(bank);
-    // Only the walk-in zone may open the dialog here.
-    door->SetActive(false);
-    engine::Object& zone = bank->AddChild("Zones").AddChild("WalkIn");
-    zone.SetPosition(door->Position());
-    MakePickupZone(zone, 1.5f);
-    zone.Add<ZOKA::Game::PlayRoom::BankTriggerPresenter>();
+    ASSERT_TRUE(door);
+    auto* walkIn = door->Get<ZOKA::Game::PlayRoom::BankTriggerPresenter>();
+    ASSERT_TRUE(walkIn);
     PutAvatar(door->Position().x, door->Position().z);
     Await("CollectButton");
     hands.Steer({1, 0}, 1.5s);
     play.Wait(0.5s);
+    EXPECT_FALSE(Dialogs().GetOneTimeGainGoodsDialog().IsShowing());
+
+    // Switched off, it leaves the zone doing nothing: the bank is not also reached another way.
+    walkIn->SetEnabled(false);
+    PutAvatar(door->Position().x, door->Position().z);
+    play.Wait(1s);
     EXPECT_FALSE(Dialogs().GetOneTimeGainGoodsDialog().IsShowing());
 }
 

@@ -84,6 +84,25 @@ TEST_F(AvatarEffects, CoinsCallBackOnceWhenTheLastHasLandedAndAtOnceForNone)
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(AvatarEffects, AFlightWithNoTargetCallsBackSoThatTheNextOneStillFlies)
+{
+    using Items = CollectionInfoManager;
+    PlayerPresenter& player = *Hub().PlayerPresenter();
+    int calls = 0;
+    player.PlayCollectionAnimation(Items::coinPrefab, nullptr, Items::Type::Coin, 500, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+
+    // A target that goes while the items are still on their way.
+    for (const engine::Seconds wait : {0.0s, 0.5s}) {
+        engine::Object& target = engine::NewObject("Target");
+        player.PlayCollectionAnimation(Items::coinPrefab, &target, Items::Type::Coin, 500, [&] { ++calls; });
+        play.Wait(wait);
+        engine::Destroy(&target);
+        play.Wait(2s);
+    }
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(AvatarEffects, AProgressBarThatIsHiddenEarlyNeverCallsBack)
 {
     PlayerPresenter& player = *Hub().PlayerPresenter();

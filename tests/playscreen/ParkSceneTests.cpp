@@ -1,4 +1,6 @@
+#include "core/events/NotificationCenter.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/nests/NestPresenter.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
@@ -59,6 +61,18 @@ TEST_F(ParkScene, ASavedParkStandsWholeAndOnceAndOpensWithVisitors)
 
     play.Wait(2s);
     EXPECT_GT(NPCManager::Instance().ActiveNPCPresenters.size(), 20);
+}
+
+TEST_F(ParkScene, TheNestsHearOnceThatTheirPlotsArePlaced)
+{
+    const auto nests = [] { return engine::SceneTree().GetAllInChildren<NestPresenter>().size(); };
+    play.Kill();
+    play.Launch();
+    std::vector<std::size_t> nestsThatHeard;
+    Bus().AddObserver(scope, EventName::WithNestGroundLoaded, [&] { nestsThatHeard.push_back(nests()); });
+    play.Wait(5s);
+    ASSERT_GT(nests(), 1);
+    EXPECT_THAT(nestsThatHeard, ElementsAre(nests()));
 }
 
 TEST_F(ParkScene, EveryBuildingEndsWithOnlyTheModelOfItsLastLevel)

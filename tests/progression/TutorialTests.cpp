@@ -188,6 +188,15 @@ TEST_F(Tutorial, TheResearchCentresPointLeadsToItsPriceBoardAndOnceItIsBuiltToIt
     const std::string centre = Constructions().ItemModelForType(RESEARCH)->ConstructionID;
     const auto row = Constructions().ItemModelForType(RESEARCH)->Catalogue();
     SetLevel(play, std::max(GuideManager::beginnerLevel, row.UnlockLevel));
+    // Not for sale yet: there is nothing to lead to, and the hints keep the arrow.
+    ASSERT_FALSE(Constructions().PriceBoardObjectForItemModel(*Constructions().ItemModel(centre)));
+    ArrowNavigationHelper::GuideToResearchCenter();
+    play.Wait(0.6s);
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
+    ArrowNavigationHelper::TryDismissPassiveGuide();
+
     OpenPlots(play, row.UnlockedGroundIDs, true);
     if (!row.PREConstructionIDs.empty())
         Build(play, row.PREConstructionIDs);

@@ -1,3 +1,4 @@
+#include "core/hub/AppStatusPresenter.h"
 #include "engine/data/Codec.h"
 #include "engine/storage/Files.h"
 #include "services/ServicesTest.h"
@@ -107,6 +108,18 @@ TEST_F(AnalyticsTest, ADamagedQueueFileIsEmptiedAndReported)
         EXPECT_EQ(engine::ReadFile(QueueFile()), "\n");
         EXPECT_EQ(CrashReportCount(), 1) << text;
     }
+}
+
+TEST_F(AnalyticsTest, GoingToTheBackgroundUploadsWhatIsSentOnTheWay)
+{
+    Tracker::SetupLogger();
+    AppStatusPresenter::Instance();
+    PushManager::Instance();
+    SendEvents(1);
+    app->SetInBackground(true);
+    ASSERT_THAT(http.requests, SizeIs(1));
+    EXPECT_THAT(engine::Gunzip(http.requests[0].body).value(),
+                AllOf(HasSubstr(R"("label":"0")"), HasSubstr(R"("label":"enter_background")")));
 }
 
 TEST_F(AnalyticsTest, TheQueueFileIsReplacedAndNeverRewrittenInPlace)

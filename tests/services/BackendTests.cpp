@@ -90,13 +90,22 @@ TEST_F(BackendTest, IdsAreStoredOnlyAsAPairOfTexts)
     EXPECT_THAT(http.requests, SizeIs(3));
 }
 
-TEST_F(BackendTest, TheClockOffsetAddsHalfTheRoundTrip)
+TEST_F(BackendTest, TheClockOffsetTakesAwayHalfTheRoundTrip)
 {
     http.AnswerWithData(fmt::format(R"({{"timestamp":{}}})", engine::UnixMs() + 1000));
     TimeCorrectionManager::Instance().FetchWithoutTry();
     RunFor(20s);
-    EXPECT_EQ(ClockOffset(), 1000 + 33 / 2);
+    EXPECT_EQ(ClockOffset(), 1000 - 33 / 2);
     EXPECT_THAT(http.requests, SizeIs(1));
+
+    // A server whose clock agrees with ours, read halfway through a slow but even round trip of 2 s.
+    http.stalled = true;
+    http.AnswerWithData(fmt::format(R"({{"timestamp":{}}})", engine::UnixMs() + 1000));
+    TimeCorrectionManager::Instance().FetchWithoutTry();
+    RunFor(2s);
+    http.stalled = false;
+    RunFrames(1);
+    EXPECT_NEAR(ClockOffset(), 0, 33);
 }
 
 TEST_F(BackendTest, AnUnusableTimeAnswerIsRetriedExactlyOnce)

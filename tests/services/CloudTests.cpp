@@ -1,3 +1,4 @@
+#include "core/localization/I18N.h"
 #include "services/ServicesTest.h"
 #include "services/cloud/ExceptionHelper.h"
 #include "services/push/PushNotificationManager.h"
@@ -79,6 +80,18 @@ TEST_F(CloudTest, OnlyUnexpectedFailuresBecomeCrashReports)
     ExceptionHelper::Handle(nullptr);
     ExceptionHelper::Handle(mixed, ExceptionHelper::NOT_UPLOAD);
     EXPECT_EQ(CrashReportCount(), 1);
+}
+
+TEST_F(CloudTest, AMissingTextIsNoCrash)
+{
+    FetchFlags();
+    const auto crashes = [] { return std::ranges::count(SentTo(sdk::Service::Crashes), "uncaught"); };
+    EXPECT_EQ(I18N::Text("no_such_key"), "Localized text not found.");
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("no_such_key")));
+    EXPECT_EQ(crashes(), 0);
+    engine::ReportFailure("a real fault");
+    EXPECT_EQ(crashes(), 1);
+    TakeFailures();
 }
 
 } // namespace

@@ -22,5 +22,7 @@ WeakTipDialog& WeakTipDialog::SetDescribeText(std::string_view text)
 void WeakTipDialog::Show()
 {
     BaseDialog::Show();
-    engine::After(*this, STAY_TIME, [this] { Dismiss(); });
+    // A toast shown again stays its full time from the latest showing.
+    hideTimer.Stop();
+    hideTimer = engine::After(*this, STAY_TIME, [this] { Dismiss(); });
 }

@@ -10,4 +10,7 @@ public:
     WeakTipDialog& SetDescribe(std::string_view key);
     WeakTipDialog& SetDescribeText(std::string_view text);
     void Show() override;
+
+private:
+    engine::Timer hideTimer;
 };

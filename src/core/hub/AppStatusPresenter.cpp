@@ -1,14 +1,14 @@
 #include "core/hub/AppStatusPresenter.h"
 
+#include "engine/Engine.h"
 #include "services/analytics/LogManager.h"
 
 void AppStatusPresenter::OnCreate()
 {
     engine::KeepAcrossScenes(Self());
-}
-
-void AppStatusPresenter::OnApplicationPause(bool paused)
-{
-    if (paused)
-        LogManager::OnAppPause();
+    // After every component has heard of it, so that the one upload carries what they sent on the way out.
+    engine::App().onBackgroundChanged.Add(*this, [](bool inBackground) {
+        if (inBackground)
+            LogManager::OnAppPause();
+    });
 }

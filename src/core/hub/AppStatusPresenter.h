@@ -6,5 +6,4 @@
 class AppStatusPresenter : public ZOKA::Utility::SingletonMono<AppStatusPresenter> {
 private:
     void OnCreate() override;
-    void OnApplicationPause(bool paused) override;
 };

@@ -3,6 +3,7 @@
 #include "core/kit/Groups.h"
 #include "core/localization/LocalizedText.h"
 #include "engine/render/ModelInstance.h"
+#include "services/ads/ADIconPresenter.h"
 
 namespace kit {
 namespace {
@@ -60,6 +61,10 @@ ui::Image& Icon(Parent parent, std::string_view name, const Place& place, std::s
     auto& image = Group(parent, name, place).Self().Add<ui::Image>(IconSprite(icon));
     image.SetKeepAspect(true);
     image.SetHiddenWhenEmpty(true);
+    if (icon == VIDEO_ICON)
+        image.Self().Add<ADIconPresenter>(ADIconPresenter::ADIconType::White);
+    else if (icon == ORANGE_VIDEO_ICON)
+        image.Self().Add<ADIconPresenter>(ADIconPresenter::ADIconType::Orange);
     return image;
 }
 

@@ -49,7 +49,9 @@ engine::SpritePtr SpriteOf(Surface surface);
 /// `icon` is an address, or the name of one of UI/Icons. Null for an empty one.
 engine::SpritePtr IconSprite(std::string_view icon);
 
+/// The marks of an advertisement: white on a video button's colour, orange on a plain one.
 inline constexpr std::string_view VIDEO_ICON = "Icons/whiteAdIcon";
+inline constexpr std::string_view ORANGE_VIDEO_ICON = "Icons/orangeAdIcon";
 
 struct TextStyle {
     float size = 28;

@@ -96,7 +96,7 @@ void LocalizationManager::OnCreate()
 std::string LocalizationManager::GetLocalizedValue(std::string_view key)
 {
     if (!localizedText.contains(key) && missedKeys.emplace(key).second)
-        engine::ReportFailure(fmt::format("missing text \"{}\"", key));
+        engine::ReportFailure(std::make_exception_ptr(engine::ContentGap(fmt::format("missing text \"{}\"", key))));
     return GetLocalizedValue(key, MISSING_TEXT_STRING);
 }
 

@@ -48,6 +48,14 @@ void SEPlayer::PlayContinuesSound(std::string_view name, float /*volumeScale*/, 
     }
 }
 
+void SEPlayer::SetMute(bool mute)
+{
+    isMute = mute;
+    // The loop's name stays, as for one asked for while muted: it sounds again when next started from its beginning.
+    if (mute && continueSESource)
+        continueSESource->Stop();
+}
+
 void SEPlayer::TryStopContinuesSound(std::string_view name)
 {
     if (latelyContinuesKey.empty() || latelyContinuesKey != name)

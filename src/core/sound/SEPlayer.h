@@ -22,8 +22,8 @@ public:
     void TryStopContinuesSound(std::string_view name);
 
     bool IsMute() const { return isMute; }
-    /// Keeps new sounds from starting. A running loop goes on.
-    void SetMute(bool mute) { isMute = mute; }
+    /// Keeps new sounds from starting, and silences the running loop.
+    void SetMute(bool mute);
 
 private:
     static constexpr double minPlayIntervalSeconds = 0.016f;

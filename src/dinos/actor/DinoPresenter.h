@@ -84,7 +84,8 @@ public:
     void PlayerExitNearby();
     /// False when it takes a video and none is ready. `onFed` may run seconds later.
     bool FeedDino(engine::Action onFed);
-    bool StrokeDino();
+    /// Starts the stroke game; `onStroked` runs if the player fills its bar.
+    bool StrokeDino(engine::Action onStroked = {});
     void DinoAddEmotion(std::chrono::milliseconds delay, bool isFeeding);
     void DinoPrepareStroke();
     void DinoEnterSatisfyStatus();

@@ -135,13 +135,15 @@ void DinoPresenter::ShowCountTip(int count)
                    .OnComplete([this] { countTipGO->SetActive(false); });
 }
 
-bool DinoPresenter::StrokeDino()
+bool DinoPresenter::StrokeDino(engine::Action onStroked)
 {
     KRGame::Hub().CharacterManager().TryChangeTouchActiveStatus(false);
     Tracker::Send(Tracker::Category::MINI_GAME, "stroke_dino", "dialog_show");
     auto& game =
         engine::Instantiate("Prefabs/MiniGame/StrokeDinoGame", Self().Position(), engine::UNROTATED, Self().Parent());
-    game.Require<StrokeDinoGamePresenter>().RefreshDino(Self());
+    auto& presenter = game.Require<StrokeDinoGamePresenter>();
+    presenter.RefreshDino(Self());
+    presenter.onStroked = std::move(onStroked);
     isStrokingDino() = true;
     return true;
 }

@@ -175,8 +175,8 @@ void NestPresenter::TakePictureAndPay(NPCPresenter& visitor)
     auto& phone = *visitor.npcPhonePresenter;
     visitor.PlayAnim(Anim::TakePicture);
     phone.TakePicture(SHUTTER_DELAY);
-    engine::After(phone, 0.27s, [&phone] { phone.Self().SetActive(true); });
-    engine::After(phone, 1.2s, [&phone] { phone.Self().SetActive(false); });
+    engine::After(phone, 0.27s, [&phone] { phone.ShowPhone(); });
+    engine::After(phone, 1.2s, [&phone] { phone.HidePhone(); });
     const auto pay = [this, payer = visitor.NpcModel] {
         Nests().OnNPCPayForNestID(nestID, *payer);
         OnNpcPaid();

@@ -141,6 +141,8 @@ void StrokeDinoGamePresenter::AddProgress(float amount)
     Dino().DinoExitSatisfyStatus();
     Dino().DinoAddEmotion(1000ms, false);
     Tracker::Send(Tracker::Category::MINI_GAME, "stroke_dino", "done");
+    if (onStroked)
+        onStroked();
     Close();
 }
 

@@ -13,6 +13,8 @@ struct Touch;
 class StrokeDinoGamePresenter : public MiniGamePresenter {
 public:
     engine::Ref<engine::Object> dino;
+    /// Runs when the bar is full, and not when the game is closed early.
+    engine::Action onStroked;
 
     /// For the template.
     void Build();

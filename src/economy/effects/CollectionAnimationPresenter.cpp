@@ -65,9 +65,8 @@ int CollectionAnimationPresenter::ItemCount(Type type, double count)
 void CollectionAnimationPresenter::Play(std::string_view item, Object* target, Type kind, double count,
                                         Action onCompleted, bool targetIsUI)
 {
-    if (!target)
-        return;
-    if (count <= 0.5) {
+    // With nothing to show the flight is over at once, so that flights chained after it still start.
+    if (!target || count <= 0.5) {
         if (onCompleted)
             onCompleted();
         return;
@@ -91,11 +90,14 @@ void CollectionAnimationPresenter::Play(std::string_view item, Object* target, T
 
 void CollectionAnimationPresenter::PlayOnce(const Flight& flight, double tipAmount, Action callback)
 {
-    if (!flight.target || !Camera::Main())
+    Object* made = flight.target && Camera::Main()
+                       ? TryInstantiate(flight.item, &CollectionInfoManager::Instance().Self())
+                       : nullptr;
+    if (!made) {
+        if (callback)
+            callback();
         return;
-    Object* made = TryInstantiate(flight.item, &CollectionInfoManager::Instance().Self());
-    if (!made)
-        return;
+    }
     Object& item = *made;
     const Vec3 angles = TumbledAngles(random);
     item.SetPosition(flight.start).SetEulerAngles(angles);
@@ -128,6 +130,7 @@ void CollectionAnimationPresenter::FlyIn(Object& item, const Flight& flight, Act
 {
     if (!flight.target || !Camera::Main()) {
         Destroy(&item);
+        onArrived();
         return;
     }
     Object& target = *flight.target;

@@ -30,6 +30,19 @@ std::string MessageOf(const std::exception_ptr& failure)
     }
 }
 
+bool IsContentGap(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ContentGap&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void ReportFailure(const std::exception_ptr& failure)
 {
     LogError(MessageOf(failure));

@@ -24,6 +24,13 @@ public:
     using Failure::Failure;
 };
 
+/// A gap in the content that the player sees a stand-in for, such as a text that the dictionary lacks. It is logged
+/// and fails a test, but it is no crash.
+class ContentGap : public Failure {
+public:
+    using Failure::Failure;
+};
+
 /// What was awaited ended with its owner.
 class Cancelled : public Failure {
 public:
@@ -50,6 +57,7 @@ public:
 /// The type's name as written in source, with its namespaces.
 std::string TypeName(const std::type_info& type);
 std::string MessageOf(const std::exception_ptr& failure);
+bool IsContentGap(const std::exception_ptr& failure);
 
 /// Logs a failure and tells `Engine::onFailure`. The game goes on; a test fails.
 void ReportFailure(const std::exception_ptr& failure);

@@ -37,6 +37,11 @@ void Answer(bool isAccepted)
     }
     GameHelper::PlayClickSoundAndVibration();
     Dialogs().GetDinoInteractionDialog().Dismiss();
+}
+
+/// A feed that waits for a video, and a stroke that waits for its game, count once they have really happened.
+void CountCare()
+{
     DailyTaskManager::Report(DailyTaskManager::TaskType::DinoInteraction);
 }
 
@@ -58,13 +63,14 @@ void DinoLookAhead::Look()
     const auto hits = engine::RaycastAll(Self().Position() + engine::UP * RAY_LIFT, Self().Forward(),
                                          creatureCheckDistance, {.hitsTriggers = true});
     const auto hit = std::ranges::find_if(hits, IsCreature);
-    if (hit == hits.end() || !DinoOf(lastDinoRayCast))
+    DinoPresenter* dino = hit == hits.end() ? nullptr : DinoOf(*hit);
+    // Looking from one dinosaur straight at another leaves the first as surely as looking away.
+    if (hit == hits.end() || !DinoOf(lastDinoRayCast) || DinoOf(lastDinoRayCast) != dino)
         Withdraw();
     if (hit == hits.end())
         return;
 
     lastDinoRayCast = *hit;
-    DinoPresenter* dino = DinoOf(*hit);
     if (dino && dino->model && !isDinoInteractionDialogShow && !DinoPresenter::isStrokingDino() &&
         dino->model->emotion <= DinoPresenter::MAX_INTERACTIVE_EMOTION)
         Offer(*dino);
@@ -72,15 +78,19 @@ void DinoLookAhead::Look()
 
 void DinoLookAhead::Offer(DinoPresenter& dino)
 {
-    const auto holdOutFodder = engine::WhileAlive(*this, [this] {
+    auto holdOutFodder = engine::WhileAlive(*this, [this] {
         Self().Require<NormalCharacterController>().RefreshAnimationState(
             NormalCharacterController::CharacterAnimationState::FeedDino);
     });
+    const engine::Action onFed = [holdOutFodder = std::move(holdOutFodder)]() mutable {
+        holdOutFodder();
+        CountCare();
+    };
     const engine::Ref target(&dino);
     Dialogs()
         .GetDinoInteractionDialog()
-        .SetFeedingButtonListener([target, holdOutFodder] { Answer(target && target->FeedDino(holdOutFodder)); })
-        .SetStrokeButtonListener([target] { Answer(target && target->StrokeDino()); })
+        .SetFeedingButtonListener([target, onFed] { Answer(target && target->FeedDino(onFed)); })
+        .SetStrokeButtonListener([target] { Answer(target && target->StrokeDino(CountCare)); })
         .Show(dino.model->emotion);
     dino.PlayerEnterNearby();
     isDinoInteractionDialogShow = true;

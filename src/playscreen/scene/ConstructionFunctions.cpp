@@ -85,6 +85,8 @@ void AddBank(const Site& site, KRGame::GroundPartType part)
     auto& presenter = site.root.Add<BankPresenter>();
     presenter.billBoardPresenter = billboard;
     presenter.groundPartType = part;
+    if (Object* walkIn = site.root.At(Names::CONS_FUNC_TRIGGER_CONTAINER).Find("InteractionTrigger"))
+        walkIn->Add<BankTriggerPresenter>();
 }
 
 } // namespace

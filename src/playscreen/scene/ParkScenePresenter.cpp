@@ -60,6 +60,8 @@ void ParkScenePresenter::PlaceOpenGrounds()
     }
     if (placed == 1)
         Bus().PostNotification(EventName::InitedGroundLoaded);
+    // The nests on these plots start after this, and so hear it in the next frame.
+    engine::AfterFrames(*this, 1, [] { Bus().PostNotification(EventName::WithNestGroundLoaded); });
 }
 
 void ParkScenePresenter::PlaceOpenConstructions()

@@ -117,11 +117,9 @@ void ArrowNavigationHelper::GuideToID(std::string_view pointID)
             point.TryDismissArrow();
         }
     }
-    // Last, since dismissing the point that led before gives the arrow up.
-    if (found) {
+    // The chosen point holds the arrow only once it has found where to lead (`PointStarted`).
+    if (found)
         TryDismissGuideToPosition();
-        State().isManualGuiding = true;
-    }
 }
 
 void ArrowNavigationHelper::GuideToNest(const std::string& nestID)
@@ -154,6 +152,13 @@ void ArrowNavigationHelper::NavDino(const KRGame::DinoModel& dinoModel)
 {
     if (const std::string nestID = NestFor(dinoModel); !nestID.empty())
         GuideToNest(nestID);
+}
+
+void ArrowNavigationHelper::PointStarted()
+{
+    // A hint may have taken the arrow while the point looked for its target.
+    TryDismissPassiveGuide();
+    State().isManualGuiding = true;
 }
 
 void ArrowNavigationHelper::PointReached()

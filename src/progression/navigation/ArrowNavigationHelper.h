@@ -35,6 +35,8 @@ public:
     /// The id of its nest, or of one that it could move into; empty when there is none.
     static std::string NestFor(const KRGame::DinoModel& dino);
     static void NavDino(const KRGame::DinoModel& dinoModel);
+    /// A point that has found its target leads from now on.
+    static void PointStarted();
     static void PointReached();
 
     /// Where the cheapest next thing is paid for. For a new plot that is its middle, and `isGround` is set.

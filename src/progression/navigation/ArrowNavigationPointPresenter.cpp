@@ -68,6 +68,8 @@ void ArrowNavigationPointPresenter::NavToThisPoint()
         if (const Object* target = Target())
             navPosition = target->Position();
         isGuiding = navPosition != ZERO;
+        if (isGuiding)
+            ArrowNavigationHelper::PointStarted();
     });
 }
 

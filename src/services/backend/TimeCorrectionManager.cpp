@@ -62,7 +62,9 @@ bool TimeCorrectionManager::Measure(std::string_view body, std::int64_t clientTi
     const auto timestamp = TimestampIn(body);
     if (timestamp < 1 || timestamp > MAX_TIMESTAMP)
         return false;
-    const auto delta = timestamp - clientTimestamp + (engine::UnixMs() - clientTimestamp) / 2;
+    // The server read its clock halfway through the round trip, so that reading stands for the local moment
+    // (t0 + t1) / 2, written so that it cannot overflow.
+    const auto delta = timestamp - clientTimestamp - (engine::UnixMs() - clientTimestamp) / 2;
     deltaMilliseconds = static_cast<double>(delta);
     return std::abs(delta) < MAX_OFFSET.count();
 }

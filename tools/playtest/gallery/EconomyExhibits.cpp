@@ -76,9 +76,12 @@ void ShowFlights(Photographer& camera)
     Hub().diamondManager().Reward(12);
     camera.Shoot("diamonds-arriving", 1.1s);
     camera.play.Wait(2s);
-    SetCoins(600);
-    PutAvatar(Offers().back().zone.x, Offers().back().zone.z);
-    camera.Shoot("coins-paying", 0.8s);
+    // A park in which everything is bought has nothing left to pay into.
+    if (const std::vector<Offer> offers = Offers(); !offers.empty()) {
+        SetCoins(600);
+        PutAvatar(offers.back().zone.x, offers.back().zone.z);
+        camera.Shoot("coins-paying", 0.8s);
+    }
 }
 
 void ShowPickups(Photographer& camera)

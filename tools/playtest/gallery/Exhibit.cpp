@@ -1,6 +1,7 @@
 #include "playtest/gallery/Exhibit.h"
 
 #include "engine/ui/Text.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <fstream>
 
@@ -13,8 +14,16 @@ std::multimap<std::string, Exhibit::Show>& Exhibits()
     return exhibits;
 }
 
-std::set<std::string> Visit(const Exhibit::Show& show, const PlayOptions& options, const std::filesystem::path& folder)
+std::set<std::string> Visit(const Exhibit::Show& show, PlayOptions options, const std::filesystem::path& folder)
 {
+    // Each exhibit starts from the given save, and changes only a copy of it.
+    std::optional<TemporaryFolder> copy;
+    if (!options.dataFolder.empty()) {
+        copy.emplace();
+        if (std::filesystem::exists(options.dataFolder))
+            std::filesystem::copy(options.dataFolder, copy->path, std::filesystem::copy_options::recursive);
+        options.dataFolder = copy->path;
+    }
     Playthrough play(options);
     Photographer photographer(play, folder);
     std::set<std::string> problems;

@@ -40,6 +40,7 @@ struct Exhibit {
 };
 
 /// Photographs every exhibit whose name contains `only`. Prints what is wrong with them, and then throws `Broken`.
+/// With a data folder, every exhibit starts from its save, which stays as it was.
 void ShootGallery(const PlayOptions& options, const std::filesystem::path& folder, std::string_view only);
 
 } // namespace playtest
