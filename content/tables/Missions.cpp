@@ -65,10 +65,10 @@ private:
         // Merging is taught at the first nest, with its second egg.
         const std::string species = SpeciesGroups()[nest.number - 1].Id(false);
         Add(turn == 0 ? settled : allDug + 1, {Condition::DinoCount, species + (turn % 3 == 2 ? "_3" : "_2")});
-        // Two of a kind, asked for as soon as the second egg can be dug: only merging all four eggs into one
-        // leaves fewer.
+        // Two of a kind, asked for as soon as there can be two: merged into one, they no longer count. Eggs dug
+        // before the nest opens wait outside it, so the mission comes right after the opening, before any merging.
         if (turn % 3 == 1 && dug.size() >= 2)
-            Add(std::max(settled, dug[1]) + 1, {Condition::DinoCount, species + "_1", 2, species + "_1x2"});
+            Add(std::max(opened, dug[1]), {Condition::DinoCount, species + "_1", 2, species + "_1x2"});
         if (turn % 3 == 0)
             Add(allDug + 2, {Condition::NestServes, nest.Id(), VISITS});
     }
