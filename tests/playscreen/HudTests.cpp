@@ -15,7 +15,8 @@ using Hud = MoneyTest;
 
 TEST_F(Hud, ButtonsComeWithTheirLevels)
 {
-    for (const auto& [button, level] : {std::pair{"ShopButton", 4}, {"OverviewButton", 10}}) {
+    for (const auto& [button, level] :
+         {std::pair{"ShopButton", 4}, {"CoinPanel", 4}, {"DiamondPanel", 4}, {"OverviewButton", 10}}) {
         SetLevel(play, level - 1);
         EXPECT_FALSE(IsOnScreen(button)) << button;
         GainLevel();
