@@ -20,10 +20,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Object> diamond;
 
-    /// Takes off once the plot on which it waits is open: at once, or when that plot is bought.
     void StartFly();
-    /// Hides it, and stops its flight and its diamonds.
-    void StopFly();
     void GenNextFlyPath();
 
     static engine::Vec3 BezierPoint(float t, const Curve& curve);
@@ -31,7 +28,6 @@ public:
     static float BezierLength(int segments, const Curve& curve);
 
 private:
-    void TakeOff();
     void Fly();
     void Advance(float seconds);
     void GrowlWhenDue(float now);
@@ -48,7 +44,6 @@ private:
     float latestJudgingTs = 0;
     float latestGrowlTs = 0;
     float growlInterval = 0;
-    engine::Timer waitForPlot;
     engine::Timer fly;
     engine::Timer throwTimer;
 };
