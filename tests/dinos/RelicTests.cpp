@@ -5,6 +5,7 @@
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playscreen/player/DinoLookAhead.h"
 
 namespace {
@@ -93,6 +94,26 @@ TEST_F(DigTest, OnlyEverySecondOfTooQuickTapsCounts)
     Knock(1);
     play.Wait(1s);
     EXPECT_FALSE(IsInEggGame());
+}
+
+TEST_F(DigTest, TheBrokenEggFlashesAsTheGameEnds)
+{
+    const auto flashes = [] {
+        std::vector<float> scales;
+        for (const auto* light : engine::SceneTree().GetAllInChildren<engine::SpriteRenderer>(engine::Inactive::Skip)) {
+            if (light->Self().Name() == "Flash" && light->Alpha() > 0 && light->Self().WorldScale().x > 0)
+                scales.push_back(light->Self().WorldScale().x);
+        }
+        return scales;
+    };
+    DigUpEgg(play, SITE);
+    Knock(4);
+    EXPECT_THAT(flashes(), IsEmpty());
+    ASSERT_TRUE(play.WaitUntil([] { return !IsInEggGame(); }));
+    play.Wait(0.1s);
+    EXPECT_THAT(flashes(), ElementsAre(testing::FloatNear(10, 1e-4f)));
+    play.Wait(1s);
+    EXPECT_THAT(flashes(), IsEmpty());
 }
 
 TEST_F(DigTest, ClosingEvenAfterTheLastTapPutsTheEggBack)

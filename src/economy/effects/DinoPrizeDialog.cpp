@@ -36,12 +36,18 @@ void DinoPrizeDialog::BuildDinoPrize(Object& body, std::string_view tipKey)
 
 Object& DinoPrizeDialog::PutOnPedestal(Object& pedestal, const DinoMetadataModel& species, int level)
 {
+    auto& look = StandOnPedestal(pedestal, species, level).Require<DinoRendererPresenter>();
+    engine::After(look, 1s, [&look] { look.GrowlCloseUp(); });
+    return look.Self();
+}
+
+Object& DinoPrizeDialog::StandOnPedestal(Object& pedestal, const DinoMetadataModel& species, int level)
+{
     // Canvas units to a unit of the model, by body size, so that all fill the same room.
     constexpr std::array ZOOMS{90.0f, 50.0f, 40.0f, 30.0f, 15.0f};
     engine::DestroyImmediate(pedestal.Find(DINO_OBJECT));
     auto& look = DinoRendererPresenter::InstantiateFigure(species, level, pedestal);
     StandOn(look.Self().SetName(DINO_OBJECT), ZOOMS.at(static_cast<std::size_t>(species.bodyType)));
-    engine::After(look, 1s, [&look] { look.GrowlCloseUp(); });
     return look.Self();
 }
 
