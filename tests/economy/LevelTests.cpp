@@ -22,6 +22,7 @@ protected:
         while (Levels().LevelInfo(level)->CurrentLevelRewardType() != reward)
             ++level;
         SetLevel(play, level - 1);
+        UseUpTheDaysThrownDiamonds();
         GainLevel();
         Await(CLOSE);
         return *Levels().LevelInfo(level);
