@@ -30,6 +30,7 @@ void DinoPrizeDialog::BuildDinoPrize(Object& body, std::string_view tipKey)
         Button(dinoRewardPresenter->adButton, "DinoRewardButton", Fill(), Tone::Video, Key("get_more"), VIDEO_ICON);
 
     slidingRewardBarPresenter = engine::Instantiate(Bar::ADDRESS, &body).SetActive(false).Require<Bar>();
+    slidingRewardBarPresenter->HoldWhilePressed(*dinoRewardButton);
     numberText = Label(body, "Number", At(220, -40, 170, 100), "", BANNER.Sized(80));
     claimButton = Button(body, "ClaimButton", At(0, -330, 380, 108), Tone::Confirm, Key("claim"));
 }
