@@ -7,8 +7,8 @@ namespace content::tables {
 namespace {
 
 constexpr int DECORATION_WEIGHT = 50;
-/// Less than the painted zone, by about the avatar's own radius.
-constexpr float TRIGGER_RADIUS = Construction::ZONE_RADIUS - 0.4f;
+/// That of the painted zone: the keeper is in it as soon as his feet are on the paint.
+constexpr float TRIGGER_RADIUS = Construction::ZONE_RADIUS;
 
 std::string FunctionKey(const Construction& construction)
 {

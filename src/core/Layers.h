@@ -21,7 +21,8 @@ inline constexpr int Effect = 11;
 inline constexpr int Billboard = 12;
 /// What the billboard camera draws, except while merging.
 inline constexpr int RevenueBillboard = 13;
-/// Triggers that only the avatar can set off.
+/// What lies about to be picked up: its zone, which only the avatar can set off, and its look, which the close-ups of
+/// mini-games leave out.
 inline constexpr int Pickup = 14;
 /// Scenery that would stand in the merge game's view.
 inline constexpr int HiddenWhileMerging = 16;

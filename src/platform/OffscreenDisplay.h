@@ -19,6 +19,13 @@ public:
 
     engine::Vec2 Size() const override { return size; }
     void Resize(int width, int height) { size = {width, height}; }
+    /// As a window does, so that whatever drawing moves is where it would be for a player.
+    void DrawEveryFrame(bool value) { drawsEveryFrame = value; }
+    void Draw() override
+    {
+        if (drawsEveryFrame)
+            Render();
+    }
 
     /// Draws, and waits for the last pixel.
     FrameStats Render();
@@ -32,6 +39,7 @@ private:
 
     glm::ivec2 size;
     std::unique_ptr<Graphics> graphics;
+    bool drawsEveryFrame = false;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 #include "dinos/merging/DinoMergeDialog.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "dinos/merging/DinoMergePlatformPresenter.h"
+#include "dinos/merging/DinoUpgradeDialog.h"
 #include "dinos/nests/NestManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -148,6 +150,33 @@ TEST_F(MergingTest, TwinsBecomeOneAndEachNewLevelIsCelebratedOnce)
     play.Restart();
     EXPECT_THAT(Roster(), ElementsAre("dino_2/1", "dino_1/2", "dino_1/2"));
     EXPECT_THAT(Settled(), ElementsAre("dino_1/2"));
+}
+
+TEST_F(MergingTest, OnlyTheNewLookGrowlsInTheCelebration)
+{
+    const DinoPtr resident = Settle({1})[0];
+    const DinoPtr homeless = Own("dino_1");
+    Enter();
+    engine::Scope watch;
+    std::map<std::string, float> growled;
+    std::optional<float> revealed;
+    const auto listen = [&] {
+        if (!Dialogs().DinoUpgradeDialogLoaded())
+            return;
+        const engine::Object& pedestal = *Dialogs().GetDinoUpgradeDialog().dinoPedestal;
+        for (const auto* look : {"OldDino", "Dino"}) {
+            if (const auto* model = pedestal.Find(look); model && model->Require<engine::AudioSource>().IsPlaying())
+                growled.try_emplace(look, engine::RunTime());
+        }
+        if (const auto* model = pedestal.Find("Dino"); !revealed && model && model->IsActive())
+            revealed = engine::RunTime();
+    };
+    engine::EveryFrame(watch, listen);
+    hands.Drag(PixelOf(homeless), PixelOf(resident));
+    play.Wait(5s);
+    ASSERT_THAT(growled, ElementsAre(testing::Key("Dino")));
+    ASSERT_TRUE(revealed);
+    EXPECT_NEAR(growled["Dino"] - *revealed, 1, 0.1);
 }
 
 TEST_F(MergingTest, QuittingWhileMergingKeepsEveryDinosaurOnce)

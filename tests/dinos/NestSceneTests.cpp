@@ -209,7 +209,7 @@ TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
 }
 
-TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
+TEST_F(NestSceneTest, EverySettledRowOffersTakingOutAndThoseThatCanMergeOfferThatToo)
 {
     EmptyFirstNest();
     for (const int level : {1, 1, 3}) {
@@ -225,8 +225,17 @@ TEST_F(NestSceneTest, ARowOffersMergingOrTakingOutButNeverBoth)
 
     EXPECT_EQ(ActorsOf("nest_1").size(), 2u);
     EXPECT_EQ(Nests().UnNestedDinoModelsWithNestID("nest_1").at(0)->Level, 3);
-    EXPECT_TRUE(hands.Reachable("Row1/UpgradeButton"));
-    EXPECT_FALSE(hands.Reachable("Row1/TakeOutButton"));
+    // The rows were filled again, each from a cell that served another dinosaur before.
+    EXPECT_FALSE(hands.Reachable("Row0/TakeOutButton"));
+    for (const auto* row : {"Row1", "Row2"})
+        EXPECT_TRUE(hands.Reachable(fmt::format("{}/UpgradeButton", row))) << row;
+    hands.Tap("Row1/TakeOutButton");
+    play.Wait(0.5s);
+    EXPECT_EQ(ActorsOf("nest_1").size(), 1u);
+    std::vector<int> homeless;
+    for (const auto& dino : Nests().UnNestedDinoModelsWithNestID("nest_1"))
+        homeless.push_back(dino->Level);
+    EXPECT_THAT(homeless, testing::UnorderedElementsAre(3, 1));
 }
 
 TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays)

@@ -5,6 +5,10 @@
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
+#include "economy/pickups/DropItemPresenters.h"
+#include "engine/render/FrameComposer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playscreen/player/DinoLookAhead.h"
 
 namespace {
@@ -95,6 +99,26 @@ TEST_F(DigTest, OnlyEverySecondOfTooQuickTapsCounts)
     EXPECT_FALSE(IsInEggGame());
 }
 
+TEST_F(DigTest, TheBrokenEggFlashesAsTheGameEnds)
+{
+    const auto flashes = [] {
+        std::vector<float> scales;
+        for (const auto* light : engine::SceneTree().GetAllInChildren<engine::SpriteRenderer>(engine::Inactive::Skip)) {
+            if (light->Self().Name() == "Flash" && light->Alpha() > 0 && light->Self().WorldScale().x > 0)
+                scales.push_back(light->Self().WorldScale().x);
+        }
+        return scales;
+    };
+    DigUpEgg(play, SITE);
+    Knock(4);
+    EXPECT_THAT(flashes(), IsEmpty());
+    ASSERT_TRUE(play.WaitUntil([] { return !IsInEggGame(); }));
+    play.Wait(0.1s);
+    EXPECT_THAT(flashes(), ElementsAre(testing::FloatNear(10, 1e-4f)));
+    play.Wait(1s);
+    EXPECT_THAT(flashes(), IsEmpty());
+}
+
 TEST_F(DigTest, ClosingEvenAfterTheLastTapPutsTheEggBack)
 {
     DigUpEgg(play, SITE);
@@ -143,6 +167,30 @@ TEST_F(DigTest, ADinosaurInFrontOffersNoGameOfItsOwnMeanwhile)
         play.Wait(wait);
         EXPECT_FALSE(Shows("FeedingButton"));
     }
+}
+
+TEST_F(DigTest, PickupsBesideTheSiteAreLeftOutOfTheEggGame)
+{
+    // Between the close-up's camera and the egg, out of the avatar's reach.
+    const engine::Vec3 site = DigSite(SITE).Position();
+    engine::Object& diamond = engine::Instantiate(BaseDropItemPresenter::AddressOf("ThrownDiamond"),
+                                                  site + engine::Vec3{1, 0, -2.5f}, engine::UNROTATED);
+    diamond.Require<BaseDropItemPresenter>().GenerateParticle();
+    engine::Object& litter =
+        engine::Instantiate("Prefabs/Rubbish/Rubbish", site + engine::Vec3{-1, 0, -2.5f}, engine::UNROTATED);
+    const auto seen = [&](engine::Object& pickup) {
+        engine::FrameComposer::Compose();
+        return std::ranges::any_of(pickup.GetAllInChildren<engine::Renderer>(),
+                                   [](const engine::Renderer* part) { return part->IsVisible(); });
+    };
+    Stand(0, 0.5s);
+    ASSERT_TRUE(seen(diamond));
+    ASSERT_TRUE(seen(litter));
+
+    ASSERT_TRUE(play.WaitUntil(IsInEggGame));
+    play.Wait(1.5s);
+    EXPECT_FALSE(seen(diamond));
+    EXPECT_FALSE(seen(litter));
 }
 
 TEST_F(DigTest, AFlyingFossilTurnsIntoAnIconAndLeavesNothingBehind)

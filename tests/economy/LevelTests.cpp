@@ -1,3 +1,4 @@
+#include "core/helpers/KrHelper.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelUpDialog.h"
 
@@ -21,6 +22,7 @@ protected:
         while (Levels().LevelInfo(level)->CurrentLevelRewardType() != reward)
             ++level;
         SetLevel(play, level - 1);
+        UseUpTheDaysThrownDiamonds();
         GainLevel();
         Await(CLOSE);
         return *Levels().LevelInfo(level);
@@ -92,6 +94,26 @@ TEST_F(Levelling, OnlyAVideoWatchedToItsEndMultiplies)
     play.Wait(sdk::VideoScreen::LENGTH + 1s);
     EXPECT_EQ(Diamonds(), 5 * reward);
     ExpectSteering();
+}
+
+TEST_F(Levelling, AnUnhurriedTapPaysWhatTheButtonShowedAsItWasPressed)
+{
+    // The middle zone is the narrowest, and the cursor leaves it while a finger rests on the button.
+    for (const bool withVideo : {false, true}) {
+        if (withVideo)
+            Reach(Reward::Coin);
+        else
+            GainLevel();
+        const engine::Vec2 place = Await("CoinRewardButton");
+        const auto& bar = *Dialogs().GetLevelUpDialog().slidingRewardBarPresenter;
+        ASSERT_TRUE(play.WaitUntil([&] { return bar.CurrentRewardType.Value() != Zone::Max; }));
+        ASSERT_TRUE(play.WaitUntil([&] { return bar.CurrentRewardType.Value() == Zone::Max; }));
+        const std::string shown = hands.Read("CoinRewardButton");
+        const double before = Coins();
+        hands.TapAt(place, 0.4s);
+        play.Wait(5s);
+        EXPECT_EQ(KrHelper::DisplayCoin(Coins() - before), shown) << (withVideo ? "after a video" : "free");
+    }
 }
 
 TEST_F(Levelling, TwoLevelsInOneFlightOfferEachRewardInTurn)

@@ -206,6 +206,7 @@ TEST_F(Pickups, ARewardBoxPaysOneOfItsTwoRewardsOnce)
                                                                .SeniorCoin = 300,
                                                                .SeniorDiamond = 5,
                                                                .SeniorFossilMetaID = "fossil_npc_task"});
+    UseUpTheDaysThrownDiamonds();
     for (const bool senior : {false, true}) {
         Thrower().ThrowRewardBox(visitor, {5, 3, 5});
         StepOffAndBack();

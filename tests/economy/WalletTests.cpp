@@ -181,6 +181,38 @@ TEST_F(NoMoneyOffer, TheFirstGrantIsFreeAndPaysOnceAndLaterOnesNeedAVideo)
     EXPECT_EQ(Coins(), worth());
 }
 
+TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
+{
+    engine::Prefs().SetInt(HaveNoMoneyDialog::Keys::FIRST_TIME_RECEIVE_KEY, 0);
+    PutAvatar(0, 28);
+    const double worth = static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins());
+    ASSERT_GT(worth, 0);
+    auto& boosts = Hub().BuffManager();
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"leaving the zone",
+         [&] {
+             boosts.GainTriggerExited();
+             boosts.TryDestroyGainTriggerExtraCoinDialog();
+         }},
+        {"coins coming in", [] { SetCoins(5); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        boosts.GainTriggerEntered();
+        SetCoins(0);
+        boosts.TryShowGainTriggerExtraCoinDialog();
+        hands.TapAt(Await("HaveNoMoneyDialog/GrantButton"));
+        ASSERT_TRUE(IsOnScreen("RewardedVideoCard")) << closing;
+        close();
+        const double before = Coins();
+        play.Wait(2.5s);
+        EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
+        play.Wait(2s);
+        EXPECT_FALSE(IsOnScreen("RewardedVideoCard")) << closing;
+        EXPECT_EQ(Coins(), before + worth) << closing;
+        boosts.GainTriggerExited();
+    }
+}
+
 TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
 {
     RunOutOfCoins();

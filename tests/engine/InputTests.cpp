@@ -51,4 +51,33 @@ TEST_F(InputTest, MovesAddUpAndNeitherAHoldNorACancelIsATap)
     EXPECT_TRUE(GetInput().Touches().empty());
 }
 
+TEST_F(InputTest, AHoldKeepsEveryFingerForTheInterfaceUntilItLifts)
+{
+    const auto seenByGame = [] {
+        std::vector<int> fingers;
+        for (const Touch& touch : GetInput().Touches())
+            fingers.push_back(touch.fingerId);
+        return fingers;
+    };
+    Slide({10, 10}, {30, 10}, 2);
+    {
+        Scope screen;
+        GetInput().HoldFingersFor(screen);
+        GetInput().Press(1, {50, 50});
+        RunFrames();
+        EXPECT_THAT(seenByGame(), ElementsAre(0));
+        EXPECT_EQ(GetInput().Touches().front().phase, TouchPhase::Canceled);
+        GetInput().Move(0, {40, 10});
+        GetInput().Move(1, {60, 50});
+        RunFrames();
+        EXPECT_THAT(seenByGame(), testing::IsEmpty());
+        EXPECT_EQ(GetInput().InterfaceTouches().size(), 1);
+    }
+    GetInput().Move(1, {70, 50});
+    GetInput().Press(2, {80, 80});
+    RunFrames(2);
+    EXPECT_THAT(seenByGame(), ElementsAre(2));
+    EXPECT_EQ(gestures, "down move move up down ");
+}
+
 } // namespace

@@ -32,6 +32,12 @@ TEST(FindRoom, MovesABoxTheShortestWayThatIsFreeAndAllowed)
         {"kept within", {{{-5, 0}, {5, 10}}}, {{-100, 0}, {100, 10}}, {}, {{5, 0}, {15, 10}}},
         {"no room in reach", {{{-50, -50}, {50, 50}}}, everywhere, {.reach = 30}, wanted},
         {"not pulled in", {}, {{5, 5}, {100, 100}}, {}, wanted},
+        {"pulled in", {}, {{5, 5}, {100, 100}}, {.mayStickOut = false}, {{5, 5}, {15, 15}}},
+        {"pulled in past a box",
+         {{{4, 4}, {16, 16}}},
+         {{5, 5}, {100, 100}},
+         {.mayStickOut = false},
+         {{5, 16}, {15, 26}}},
         // Where it was moved to before: kept while nearly as good, and left for the way home when that is free.
         {"held on a side as good", {{{4, -50}, {6, 50}}}, everywhere, {.held = Vec2(6, 0)}, {{6, 0}, {16, 10}}},
         {"held, on from there", {{{3, -50}, {5, 50}}}, everywhere, {.held = Vec2(-6, 0)}, {{-7, 0}, {3, 10}}},
@@ -133,11 +139,11 @@ TEST_F(FloatingSignTest, AMovedSignKeepsToItsPlaceWhileTheCameraSways)
     FloatingSign& sign = AddSign("Sign", {0, 0, 20});
     Object& screen = NewObject("Screen");
     screen.Add<Canvas>();
-    AddRect(screen, "Pillar").SetSize({120, 4000}).Self().Add<KeepOut>();
+    AddRect(screen, "Pillar").SetSize({60, 4000}).Self().Add<KeepOut>();
     RunFrames();
     const float pushed = sign.Offset().x;
     EXPECT_GT(std::abs(pushed), 100) << "the pillar should push the sign aside";
-    EXPECT_LE(JumpsWhilePanning({&sign}, -5, 5, 8s), 1);
+    EXPECT_LE(JumpsWhilePanning({&sign}, -4, 4, 8s), 1);
     EXPECT_EQ(sign.Offset(), Vec2(0)) << "past the pillar";
 
     // Two signs over each other, of which now one and now the other is nearer the middle of the view: the one that made
@@ -154,6 +160,34 @@ TEST_F(FloatingSignTest, AMovedSignKeepsToItsPlaceWhileTheCameraSways)
     EXPECT_EQ(JumpsWhilePanning({&left, &right}, -1, 2.5f, 4s), 0);
     EXPECT_EQ(left.Offset(), Vec2(0));
     EXPECT_FALSE(Overlap(*left.ScreenBox(), *right.ScreenBox()));
+}
+
+TEST_F(FloatingSignTest, ASignAtTheEdgeComesWhollyOntoTheScreenAndOneWithNoRoomFadesAway)
+{
+    const Box screen{{}, ScreenSize()};
+    const auto isOnScreen = [&](const Box& box) {
+        return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.max.x;
+    };
+    // Half out at the right: it slides in, and stands where it belongs once the camera comes its way.
+    const FloatingSign& edge = AddSign("Edge", {6, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(edge.ScreenBox());
+    EXPECT_TRUE(isOnScreen(*edge.ScreenBox())) << edge.ScreenBox()->max.x << " of " << screen.max.x;
+    Camera::Main()->Self().SetPosition({4, 0, 0});
+    RunFor(1s);
+    EXPECT_EQ(edge.Offset(), Vec2(0));
+
+    // Walled in by a keep-out wider than its reach.
+    Object& wall = NewObject("Screen");
+    wall.Add<Canvas>();
+    AddRect(wall, "Wall").SetSize({4000, 4000}).Self().Add<KeepOut>();
+    RunFor(1s);
+    EXPECT_TRUE(edge.IsCrowdedOut());
+    EXPECT_FALSE(edge.ScreenBox());
+    wall.SetActive(false);
+    RunFor(1s);
+    EXPECT_FALSE(edge.IsCrowdedOut());
+    EXPECT_EQ(edge.Offset(), Vec2(0));
 }
 
 TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)

@@ -7,6 +7,8 @@
 #include "dinos/riding/DinoMountDialog.h"
 #include "economy/billboards/RevenueBillBord.h"
 #include "economy/billboards/RevenueConstructionBillboardPresenter.h"
+#include "economy/level/LevelManager.h"
+#include "economy/level/LevelUpDialog.h"
 #include "economy/shop/IAPDialog.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
@@ -27,6 +29,7 @@
 #include "park/rides/RideManagers.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
+#include "services/rating/ScoringDialog.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCModel.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -346,6 +349,44 @@ TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
     StandAt(SHOP, INTERACTION_ZONE);
     hands.Tap(SHOP + "_1_1/BuyButton");
     EXPECT_TRUE(Model(SHOP).IsTellerUnlocked());
+}
+
+TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
+{
+    const std::string wharf = Keys::WHARF_1_CONS_ID;
+    const auto isSeen = [](BaseDialog& dialog) { return dialog.IsShowing() && dialog.canvas->IsActive(); };
+    const auto levelUpIsSeen = [&] { return isSeen(Dialogs().GetLevelUpDialog()); };
+    const auto zoneDialogIsSeen = [&] {
+        return Dialogs().ConstructionDialogLoaded() && isSeen(Dialogs().GetConstructionDialog());
+    };
+    // Reached while the level-up dialog is up, with the zone's dialog still to be made; or bought standing in the
+    // zone, where the level-up comes along with the zone.
+    for (const bool buying : {false, true}) {
+        if (buying) {
+            SetLevel(play, 7);
+            const auto row = Model(wharf).Catalogue();
+            OpenPlots(play, row.UnlockedGroundIDs, true);
+            Build(play, row.PREConstructionIDs);
+            auto& levels = Hub().levelManager();
+            levels.IncreaseExp(levels.CurrentLvMaxExp() - levels.Exp() - 1);
+            SetCoins(Model(wharf).PriceLeft());
+            StandAt(wharf, UNLOCK_ZONE);
+        } else {
+            OpenWith({GATE});
+            StandAt(GATE, INTERACTION_ZONE, 8);
+            play.Wait(1s);
+            GainLevel();
+            ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));
+            StandAt(GATE, INTERACTION_ZONE);
+        }
+        const auto bothAreSeen = [&] { return levelUpIsSeen() && zoneDialogIsSeen(); };
+        EXPECT_FALSE(play.WaitUntil(bothAreSeen, 8s)) << (buying ? "bought" : "reached");
+        ASSERT_TRUE(levelUpIsSeen());
+        hands.Tap("LevelUpDialog/CloseButton");
+        if (Dialogs().ScoringDialogLoaded() && Dialogs().GetScoringDialog().IsShowing())
+            hands.Tap("ScoringDialog/CloseButton");
+        EXPECT_TRUE(play.WaitUntil(zoneDialogIsSeen)) << (buying ? "bought" : "reached");
+    }
 }
 
 TEST_F(ConstructionTest, ComingStraightBackKeepsWhatWasClosingOpen)

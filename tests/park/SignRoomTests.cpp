@@ -33,18 +33,23 @@ std::vector<Box> PriceBubbles()
     const Box screen{{}, engine::ScreenSize()};
     std::vector<Box> boxes;
     for (const auto* board : engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip)) {
-        const Box bubble = SeenBox(board->Self().At("Sign/Canvas/Face/Bubble"));
-        if (Overlap(bubble, screen))
+        const engine::Object& canvas = board->Self().At("Sign/Canvas");
+        const Box bubble = SeenBox(canvas.At("Face/Bubble"));
+        if (Overlap(bubble, screen) && !canvas.Require<engine::ui::FloatingSign>().IsCrowdedOut())
             boxes.push_back(bubble);
     }
     return boxes;
 }
 
-/// Fails for every sign that covers another, the keeper or a button.
+/// Fails for every sign that covers another, the keeper or a button, or that the screen's edge cuts.
 void ExpectClear(const std::vector<Box>& signs)
 {
     const std::vector<Box> buttons = HudButtons();
+    const engine::Vec2 screen = engine::ScreenSize();
     for (std::size_t i = 0; i < signs.size(); ++i) {
+        EXPECT_TRUE(signs[i].min.x >= -1 && signs[i].min.y >= -1 && signs[i].max.x <= screen.x + 1 &&
+                    signs[i].max.y <= screen.y + 1)
+            << Describe(signs[i]) << " is cut by the edge";
         EXPECT_FALSE(Overlap(signs[i], Avatar())) << Describe(signs[i]) << " covers the keeper";
         for (const Box& button : buttons)
             EXPECT_FALSE(Overlap(signs[i], button)) << Describe(signs[i]) << " is under " << Describe(button);

@@ -1,5 +1,6 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/pickups/RubbishManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "playscreen/costume/CosplayBuildingPresenter.h"
@@ -114,6 +115,22 @@ TEST_F(Costume, TwoSeniorOnesAreFreeAndEndByButtonOrTimer)
     EnterCostumeHouse();
     EXPECT_TRUE(Dialogs().GetCosplayDialog().adIcon->IsActive());
     EXPECT_EQ(Avatar().TotalCosplayCount(), 2);
+}
+
+TEST_F(Costume, TheButtonThatEndsItEarlySaysSoInEveryLanguage)
+{
+    EnterCostumeHouse();
+    hands.Tap("SeniorButton");
+    EXPECT_EQ(hands.Read("CosplayDialog/FinishButton"), "End costume");
+
+    using ZOKA::Global::Localization::LocalizationManager;
+    for (int lang = 0; lang <= static_cast<int>(LocalizationManager::Lang::VI); ++lang) {
+        const auto file = DescriptionOf(static_cast<LocalizationManager::Lang>(lang));
+        const auto texts =
+            engine::ReadJsonAsset<std::map<std::string, std::string>>(fmt::format("Localization/{}", file));
+        // The escort's button finishes a task for a video, which this one does not.
+        EXPECT_NE(texts.at("cosplay_finish"), texts.at("complete_now")) << file;
+    }
 }
 
 TEST_F(Costume, TwentyVisitorsPayAtATimeAndNobodyTwice)

@@ -1,5 +1,6 @@
 #include "core/widgets/HidableButtonPresenter.h"
 #include "economy/boosts/BuffManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Touching.h"
 #include "playscreen/hud/UIPanelPresenter.h"
 
@@ -14,7 +15,8 @@ using Hud = MoneyTest;
 
 TEST_F(Hud, ButtonsComeWithTheirLevels)
 {
-    for (const auto& [button, level] : {std::pair{"ShopButton", 4}, {"OverviewButton", 10}}) {
+    for (const auto& [button, level] :
+         {std::pair{"ShopButton", 4}, {"CoinPanel", 4}, {"DiamondPanel", 4}, {"OverviewButton", 10}}) {
         SetLevel(play, level - 1);
         EXPECT_FALSE(IsOnScreen(button)) << button;
         GainLevel();
@@ -54,6 +56,45 @@ TEST_F(Hud, OffersThatCannotRunStayHiddenWhileExtraCoinsShowFromTheStart)
     ASSERT_EQ(hud.developerElements.size(), 4);
     for (const auto& element : hud.developerElements)
         EXPECT_FALSE(element->IsActive()) << element->Name();
+}
+
+TEST_F(Hud, AVideoTakesEveryFingerFromTheParkWhileItShows)
+{
+    SetLevel(play, 12);
+    play.Wait(3s);
+    auto& input = engine::GetInput();
+    const engine::Vec2 middle = engine::ScreenSize() / 2.0f;
+    const auto push = [&](int finger, engine::Vec2 direction) {
+        input.Move(finger, middle + direction * 40.0f);
+        play.Wait(0.5s);
+    };
+    // This finger steers when the video comes up, and goes on pushing.
+    input.Press(1, middle);
+    push(1, {1, 0});
+    const engine::Vec3 walking = hands.AvatarPosition();
+    push(1, {1, 0});
+    ASSERT_GT(LevelDistance(hands.AvatarPosition(), walking), 1);
+
+    hands.TapAt(Await("ExtraCoinButton"));
+    ASSERT_TRUE(IsOnScreen("RewardedVideoCard"));
+    play.Wait(0.2s);
+    const engine::Vec3 still = hands.AvatarPosition();
+    push(1, {1, 1});
+    hands.Steer({0, 1}, 1s);
+    hands.TapAt(engine::ui::ScreenPositionOf(*engine::ui::FindOnScreen("MapButton").front()).value());
+    input.Press(2, middle);
+    push(2, {-1, 0});
+    EXPECT_LT(LevelDistance(hands.AvatarPosition(), still), 0.01f);
+    EXPECT_FALSE(IsOnScreen("MiniMap"));
+
+    // A finger that went down during the video still does nothing once it has gone.
+    play.Wait(4s);
+    ASSERT_FALSE(IsOnScreen("RewardedVideoCard"));
+    push(2, {0, -1});
+    EXPECT_LT(LevelDistance(hands.AvatarPosition(), still), 0.01f);
+    input.Release(1, middle);
+    input.Release(2, middle);
+    ExpectSteering();
 }
 
 TEST_F(Hud, ExtraCoinsPayForAVideoAndThenStayAwayForAWhile)

@@ -13,6 +13,7 @@
 #include "progression/daily/DailyTaskManager.h"
 #include "progression/daily/TaskBoardPresenter.h"
 #include "progression/missions/MainMissionsManager.h"
+#include "progression/missions/MainTaskDialog.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/NavigateSignpostManager.h"
@@ -66,6 +67,24 @@ TEST_F(Missions, AFinishedOneIsClaimedOnceByTouch)
     EXPECT_EQ(std::pair(Coins(), Diamonds()), std::pair(claimed.RewardGold, claimed.RewardDiamond));
     EXPECT_NE(Current().ID, claimed.ID);
     ExpectSteering();
+}
+
+TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheMissionWhetherOrNotItIsFinished)
+{
+    const auto handShows = [this](int level, bool finished) {
+        SetLevel(play, level);
+        Current().HasFinished = finished;
+        auto& dialog = Dialogs().GetMainTaskDialog();
+        dialog.Show();
+        play.Wait(0.5s);
+        const bool shows = dialog.hand->IsActive();
+        dialog.Dismiss();
+        return shows;
+    };
+    for (const bool finished : {false, true}) {
+        EXPECT_TRUE(handShows(6, finished)) << finished;
+        EXPECT_FALSE(handShows(7, finished)) << finished;
+    }
 }
 
 TEST_F(Missions, CountedProgressIsForItsOwnTargetAndSurvivesARestart)

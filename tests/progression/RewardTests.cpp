@@ -17,6 +17,7 @@ TEST_F(TaskRewards, AFossilThatTheTableLacksIsLeftOutOfTheBiggerReward)
     const auto visitor = NPCManager::Instance().GenerateBasicRouteNPCModel("Cat_B_Casual_C", NPCModel::Level::normal);
     visitor->taskModel = std::make_shared<TaskModel>(
         TaskModel{.NormalCoin = 100, .SeniorCoin = 300, .SeniorDiamond = 5, .SeniorFossilMetaID = "no_such_fossil"});
+    UseUpTheDaysThrownDiamonds();
     SetCoins(0);
     SetDiamonds(0);
     Dialogs().GetTaskRewardDialog().SetInfo(visitor).Show();

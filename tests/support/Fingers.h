@@ -31,7 +31,7 @@ protected:
 
     void Lift()
     {
-        engine::GetInput().Release(0, engine::GetInput().Touches().front().position);
+        engine::GetInput().Release(0, engine::GetInput().InterfaceTouches().front().position);
         this->RunFrames();
     }
 };

@@ -9,6 +9,9 @@
 /// the test, unless the test takes it.
 class GameTest : public testing::Test {
 protected:
+    GameTest() = default;
+    explicit GameTest(playtest::PlayOptions options) : play(std::move(options)) {}
+
     void SetUp() override { play.Start(); }
     void TearDown() override
     {

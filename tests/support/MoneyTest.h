@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/dialogs/DialogManager.h"
+#include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "economy/level/LevelManager.h"
+#include "economy/pickups/ThrowItemManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
 #include "engine/ui/Touching.h"
@@ -20,6 +22,15 @@ protected:
     static double Diamonds() { return KRGame::Hub().diamondManager().Diamond(); }
     static LevelManager& Levels() { return KRGame::Hub().levelManager(); }
     static bool IsOnScreen(std::string_view widget) { return !engine::ui::FindOnScreen(widget).empty(); }
+
+    /// The pterosaur drops diamonds at the avatar's feet, to be picked up as soon as a dialog lets it go. Tests of what
+    /// a dialog pays in diamonds have it drop none.
+    static void UseUpTheDaysThrownDiamonds()
+    {
+        constexpr int MORE_THAN_A_DAY = 1000;
+        KRGame::GameHelper::TodayNeedAddCountForKey(ThrowItemManager::Keys::TODAY_THROW_DIAMOND_COUNT_KEY,
+                                                    MORE_THAN_A_DAY);
+    }
 
     /// Where the widget is, once a finger can reach it.
     engine::Vec2 Await(std::string_view widget)

@@ -17,6 +17,7 @@ Playthrough::Playthrough(PlayOptions playOptions)
     if (options.dataFolder.empty())
         options.dataFolder = temporaryFolder.emplace().path;
     system.facts.preferredLanguages = options.language;
+    display.DrawEveryFrame(options.drawsEveryFrame);
 }
 
 void Playthrough::Launch()

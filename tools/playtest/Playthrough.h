@@ -25,9 +25,12 @@ struct PlayOptions {
     std::string language = "en-US";
     int width = 540;
     int height = 960;
+    /// As a window does, rather than only for a picture.
+    bool drawsEveryFrame = false;
 };
 
-/// The real game on a virtual clock, over any number of restarts. It draws only when asked for a picture.
+/// The real game on a virtual clock, over any number of restarts. It draws only when asked for a picture, unless told
+/// to draw every frame.
 class Playthrough {
 public:
     static constexpr engine::Seconds FRAME{1.0 / engine::FRAME_RATE};

@@ -21,6 +21,7 @@ void AddCommonOptions(CLI::App& program, playtest::PlayOptions& options)
     program.add_option("--lang", options.language, "The system's language, such as de or zh-TW");
     program.add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
     program.add_option("--height", options.height, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
+    program.add_flag("--draw", options.drawsEveryFrame, "Draws every frame, as the window does");
 }
 
 void Play(const playtest::PlayOptions& options, const std::string& failurePicture,

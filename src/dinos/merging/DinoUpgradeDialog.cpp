@@ -15,6 +15,8 @@ namespace {
 constexpr float SHOW_SPEED = 0.4f;
 constexpr engine::Vec3 PEDESTAL_ANGLES{-106, 0, -21};
 constexpr float STAMP_SCALE = 5;
+/// After the new look comes out.
+constexpr auto GROWL_DELAY = 1s;
 
 } // namespace
 
@@ -45,10 +47,10 @@ DinoUpgradeDialog& DinoUpgradeDialog::SetInfo(const KRGame::DinoPtr& dino, const
     gains[2].Set(before->HealthPoint, after.HealthPoint);
 
     engine::Destroy(oldDino.Get());
-    // Under another name, the second model does not replace it.
-    oldDino = DinoPrizeDialog::PutOnPedestal(*dinoPedestal, *dino->metadata, before->Level).SetName("OldDino");
+    // Under another name, the second model does not replace it. Only the new one growls, once it is seen.
+    oldDino = DinoPrizeDialog::StandOnPedestal(*dinoPedestal, *dino->metadata, before->Level).SetName("OldDino");
     oldDino->Require<DinoRendererPresenter>().RefreshMeshAndMaterailsAsync(oldMesh, oldMaterials);
-    newDino = DinoPrizeDialog::PutOnPedestal(*dinoPedestal, *dino->metadata, after.Level);
+    newDino = DinoPrizeDialog::StandOnPedestal(*dinoPedestal, *dino->metadata, after.Level);
     return *this;
 }
 
@@ -101,6 +103,10 @@ void DinoUpgradeDialog::InsertTransformation()
         newDino->SetActive(true);
         PlaySound("DinoUpgradeFirst");
         particle2->Play();
+        engine::After(*this, GROWL_DELAY, [this] {
+            if (newDino)
+                newDino->Require<DinoRendererPresenter>().GrowlCloseUp();
+        });
     };
     showAnim.InsertCallback(0.6s, charge)
         .Insert(0.6s, engine::ShakePosition(*dinoPedestal, 0.5s, engine::Vec3(2), 5))

@@ -64,10 +64,6 @@ DinoInfoCellView& DinoInfoCellView::SetUpgradeable(bool isUpgradeable)
 {
     upgradeTip->SetActive(isUpgradeable);
     upgradeButton->Self().SetActive(isUpgradeable);
-    if (isUpgradeable) {
-        takeOutButton->Self().SetActive(false);
-        takeOutButton->onClick.Clear();
-    }
     return *this;
 }
 

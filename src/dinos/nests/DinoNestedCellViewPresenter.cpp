@@ -89,14 +89,15 @@ engine::Component& DinoNestedCellViewPresenter::GetCellView(engine::ui::Recyclin
     auto& cell = list.GetCellView<DinoInfoCellView>(DinoInfoCellView::ADDRESS).SetModel(*dino);
     if (!dino->HaveNest())
         return cell.SetSettleButtonListener([this, dino] { OnSettleButtonClicked(dino, nestPresenter->nestID); });
-    if (DinoMergeManager::IsDinoUpgradeable(*dino, dinoModels))
-        return cell.SetUpgradeable(true).SetUpgradeButtonListener(
-            [this, dino] { dialog->StartMerging("click_merge_entrance2", dino); });
-    return cell.SetUpgradeable(false).SetTakeOutButtonListener([this, dino] {
+    cell.SetTakeOutButtonListener([this, dino] {
         Nests().TakeOutDinoFromNest(dino);
         dialog->Initialize(*nestPresenter);
         UpdateScroller();
     });
+    if (!DinoMergeManager::IsDinoUpgradeable(*dino, dinoModels))
+        return cell.SetUpgradeable(false);
+    return cell.SetUpgradeable(true).SetUpgradeButtonListener(
+        [this, dino] { dialog->StartMerging("click_merge_entrance2", dino); });
 }
 
 void DinoNestedCellViewPresenter::OnSettleButtonClicked(const KRGame::DinoPtr& dino, const std::string& nestID)

@@ -12,6 +12,7 @@ using List = DinoNestedCellViewPresenter;
 
 constexpr float HEAD_HEIGHT = 180;
 constexpr float ACTION_WIDTH = 180;
+constexpr float TAKE_OUT_WIDTH = 150;
 
 /// A group's first row is taller, to leave room for the header above its tile.
 ui::Image& AddTile(Object& row, Surface surface)
@@ -27,9 +28,9 @@ void BuildDinoRow(Object& root)
     cell.bgImages = {SpriteOf(Surface::Gold), SpriteOf(Surface::Tile)};
     cell.Icon = Icon(tile, "Icon", Left(10, 2, 88, 88));
     cell.levelIcon = AddLevelIcon(tile, TopLeft(104, 8, 42, 42));
-    cell.dinoName = Label(tile, "Name", TopLeft(152, 8, 284, 42), "", BODY.Left());
-    cell.visitPrice = Amount(tile, "VisitPrice", BottomLeft(108, 14, 160, 34), "Coin", "", NOTE.Left()).label;
-    const auto mood = Amount(tile, "Emotion", BottomLeft(280, 14, 140, 34), "MoodNormal", "", NOTE.Left());
+    cell.dinoName = Label(tile, "Name", TopLeft(152, 8, 218, 42), "", BODY.Left());
+    cell.visitPrice = Amount(tile, "VisitPrice", BottomLeft(108, 14, 110, 34), "Coin", "", NOTE.Left()).label;
+    const auto mood = Amount(tile, "Emotion", BottomLeft(226, 14, 110, 34), "MoodNormal", "", NOTE.Left());
     cell.emotionGO = mood.rect.Self();
     cell.emotionIcon = mood.icon;
     cell.emotion = mood.label;
@@ -37,10 +38,11 @@ void BuildDinoRow(Object& root)
     cell.normalEmotion = IconSprite("MoodNormal");
     cell.highEmotion = IconSprite("MoodHigh");
 
-    const Place action = Right(12, 2, ACTION_WIDTH, 76);
-    cell.settleButton = Button(tile, "SettleButton", action, Tone::Confirm, Key("dino_settle"));
-    cell.takeOutButton = Button(tile, "TakeOutButton", action, Tone::Plain, Key("dino_take_out"));
-    cell.upgradeButton = Button(tile, "UpgradeButton", action, Tone::Rare, Key("dino_merge"));
+    // A settled dinosaur that can merge offers both, the merge as a picture beside the taking out.
+    cell.settleButton = Button(tile, "SettleButton", Right(12, 2, ACTION_WIDTH, 76), Tone::Confirm, Key("dino_settle"));
+    cell.takeOutButton =
+        Button(tile, "TakeOutButton", Right(12, 2, TAKE_OUT_WIDTH, 76), Tone::Plain, Key("dino_take_out"));
+    cell.upgradeButton = Button(tile, "UpgradeButton", Right(22 + TAKE_OUT_WIDTH, 2, 84, 76), Tone::Rare, "", "Merge");
     cell.upgradeTip = Icon(tile, "UpgradeTip", BottomLeft(66, 8, 38, 38), "Upgrade").Self();
 }
 

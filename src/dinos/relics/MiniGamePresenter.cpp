@@ -14,7 +14,8 @@ namespace {
 /// Over the HUD, and under the dialogs.
 constexpr int SORTING_ORDER = 5;
 constexpr LayerMask UNSEEN = MaskOf(Layers::UI) | MaskOf(Layers::Player) | MaskOf(Layers::NPC) |
-                             MaskOf(Layers::Billboard) | MaskOf(Layers::RevenueBillboard) | MaskOf(Layers::GroundMark);
+                             MaskOf(Layers::Billboard) | MaskOf(Layers::RevenueBillboard) | MaskOf(Layers::GroundMark) |
+                             MaskOf(Layers::Pickup);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "dinos/roster/DinoManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/tutorial/GuideManager.h"
 #include "services/analytics/Tracker.h"
@@ -24,6 +25,11 @@ using namespace KRGame;
 namespace {
 
 constexpr std::int64_t TAP_GAP_MS = 300;
+/// The light of the opened egg fills the view at this scale, and then fades while the view goes back.
+constexpr float FLASH_SCALE = 10;
+/// Units, at scale 1.
+constexpr float FLASH_SIZE = 0.6f;
+constexpr auto FLASH_FADE = 0.7s;
 
 const Template SMASH_EGG_GAME(SmashEggGamePresenter::ADDRESS,
                               [](Object& root) { root.Add<SmashEggGamePresenter>().Build(); });
@@ -45,6 +51,9 @@ void SmashEggGamePresenter::Build()
     knockParticle = AddBurst(Self(), "Knock", "Chip", {Palette::CARD, Palette::SAND}, 14, 1.4f);
     eggParticle->Self().SetLocalPosition({0, 1.2f, 0});
     knockParticle->Self().SetLocalPosition({0, 1.6f, -0.4f});
+    // High enough that the ground cuts off none of it at its full size.
+    eggFlash = Self().AddChild("Flash", {0, 2.4f, 0}).SetLocalScale(0);
+    eggFlash->Add<SpriteRenderer>(LoadSprite("Effects/Flash"), Vec2(FLASH_SIZE), Facing::Camera);
 }
 
 void SmashEggGamePresenter::OnCreate()
@@ -101,6 +110,7 @@ void SmashEggGamePresenter::Finish()
         return;
     Tracker::Send(Tracker::Category::MINI_GAME, "smash_egg", "done", {}, {},
                   {{"relic_id", relicID}, {"dino_id", dinoMetaID}});
+    Flash();
     Hub().RelicManager().SetEggBroken(relicID);
     if (const auto* species = Hub().DinoManager().SelectMetadataModelFor(dinoMetaID)) {
         Dialogs().GetNewDinoDialog().SetInfo(*species).Show();
@@ -110,6 +120,16 @@ void SmashEggGamePresenter::Finish()
             Hub().GuideManager().RefreshGuide();
     }
     Close();
+}
+
+// The game ends in this frame, so the light is left in the park to fade by itself.
+void SmashEggGamePresenter::Flash()
+{
+    Object& flash = eggFlash->SetLocalScale(FLASH_SCALE);
+    flash.SetParent(Self().Parent());
+    FadeTo(flash.Require<SpriteRenderer>(), 0, FLASH_FADE).SetEase(Ease::InQuad).OnComplete([&flash] {
+        Destroy(&flash);
+    });
 }
 
 void SmashEggGamePresenter::OnCloseButtonClicked()

@@ -28,7 +28,10 @@ private:
     void Tap();
     void Finish();
     void Report(const char* label) const;
+    void Flash();
 
+    /// The light that breaks out of the egg at the end, small until then.
+    engine::Ref<engine::Object> eggFlash;
     engine::Ref<engine::ClipPlayer> eggAnimator;
     engine::Ref<engine::ParticleSystem> eggParticle;
     engine::Ref<engine::ParticleSystem> knockParticle;

@@ -17,12 +17,13 @@ kit::ui::Rect& Build(engine::Object& root, BaseDialog& dialog, const kit::Words&
 
 std::function<void(bool rewarded)> PayWhenWatched(BaseDialog& dialog)
 {
-    return engine::WhileAlive(dialog, [&dialog](bool rewarded) {
-        if (!rewarded || !dialog.IsShowing())
+    return [offer = engine::Ref(dialog)](bool rewarded) {
+        if (!rewarded)
             return;
         KRGame::Hub().BuffManager().GainUpgradeExtraCoins();
-        dialog.Dismiss();
-    });
+        if (offer)
+            offer->Dismiss();
+    };
 }
 
 } // namespace ExtraCoinOffer

@@ -9,8 +9,8 @@ namespace ExtraCoinOffer {
 /// The sheet with a pile of coins and the reason for the offer. Gives the room below them for the buttons.
 kit::ui::Rect& Build(engine::Object& root, BaseDialog& dialog, const kit::Words& title);
 
-/// For the video's end: pays three minutes of the park's income and closes the dialog, once, and only if the video
-/// was watched to its end while the dialog still shows.
+/// For the video's end: pays three minutes of the park's income if it was watched to its end, even when the dialog
+/// has closed meanwhile, and closes the dialog.
 std::function<void(bool rewarded)> PayWhenWatched(BaseDialog& dialog);
 
 } // namespace ExtraCoinOffer

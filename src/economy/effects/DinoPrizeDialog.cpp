@@ -30,18 +30,25 @@ void DinoPrizeDialog::BuildDinoPrize(Object& body, std::string_view tipKey)
         Button(dinoRewardPresenter->adButton, "DinoRewardButton", Fill(), Tone::Video, Key("get_more"), VIDEO_ICON);
 
     slidingRewardBarPresenter = engine::Instantiate(Bar::ADDRESS, &body).SetActive(false).Require<Bar>();
+    slidingRewardBarPresenter->HoldWhilePressed(*dinoRewardButton);
     numberText = Label(body, "Number", At(220, -40, 170, 100), "", BANNER.Sized(80));
     claimButton = Button(body, "ClaimButton", At(0, -330, 380, 108), Tone::Confirm, Key("claim"));
 }
 
 Object& DinoPrizeDialog::PutOnPedestal(Object& pedestal, const DinoMetadataModel& species, int level)
 {
+    auto& look = StandOnPedestal(pedestal, species, level).Require<DinoRendererPresenter>();
+    engine::After(look, 1s, [&look] { look.GrowlCloseUp(); });
+    return look.Self();
+}
+
+Object& DinoPrizeDialog::StandOnPedestal(Object& pedestal, const DinoMetadataModel& species, int level)
+{
     // Canvas units to a unit of the model, by body size, so that all fill the same room.
     constexpr std::array ZOOMS{90.0f, 50.0f, 40.0f, 30.0f, 15.0f};
     engine::DestroyImmediate(pedestal.Find(DINO_OBJECT));
     auto& look = DinoRendererPresenter::InstantiateFigure(species, level, pedestal);
     StandOn(look.Self().SetName(DINO_OBJECT), ZOOMS.at(static_cast<std::size_t>(species.bodyType)));
-    engine::After(look, 1s, [&look] { look.GrowlCloseUp(); });
     return look.Self();
 }
 

@@ -30,6 +30,9 @@ public:
     /// Replaces the dinosaur on a pedestal by one of that species and level, which growls after a moment.
     static engine::Object& PutOnPedestal(engine::Object& pedestal, const KRGame::DinoMetadataModel& species,
                                          int level = 1);
+    /// Likewise, but it keeps quiet.
+    static engine::Object& StandOnPedestal(engine::Object& pedestal, const KRGame::DinoMetadataModel& species,
+                                           int level);
 
 protected:
     void ResetDinoPrize();

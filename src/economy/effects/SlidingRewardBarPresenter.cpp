@@ -62,4 +62,9 @@ void Bar::ResetAnimation()
               .SetLoops(engine::ENDLESS);
 }
 
+void Bar::HoldWhilePressed(engine::ui::Button& button)
+{
+    button.onPressedChanged.Add(*this, [this](bool pressed) { pressed ? PauseAnimation() : PlayAnimation(); });
+}
+
 } // namespace PlayRoom::Dialog

@@ -26,6 +26,8 @@ public:
     void PlayAnimation() { seq.Play(); }
     void StopAnimation();
     void ResetAnimation();
+    /// Holds the cursor while a finger rests on `button`, so that a tap takes the zone that was seen as it began.
+    void HoldWhilePressed(engine::ui::Button& button);
 
 private:
     void OnEnable() override { ResetAnimation(); }

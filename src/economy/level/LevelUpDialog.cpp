@@ -61,6 +61,8 @@ void BuildLevelUpDialog(engine::Object& root)
     dialog.diamondRewardButtonText = diamonds.buttonText;
     dialog.diamondRewardButtonAdIcon = diamonds.adIcon;
     dialog.BuildDinoPrize(body, "merge_hint");
+    for (engine::ui::Button* button : {&coins.button, &diamonds.button})
+        dialog.slidingRewardBarPresenter->HoldWhilePressed(*button);
     dialog.dinoRewardGroup = dialog.dinoRewardPresenter->Self();
     dialog.dinoRewardButtonAdIcon = IconOf(dialog.dinoRewardButton).Self();
     dialog.level = Icon(body, "Level", At(0, 340, 170, 170), "Level").Self();

@@ -22,6 +22,7 @@ Template ThrownTemplate(const std::string& name)
                     AddModel(root.AddChild("Landed").SetLocalScale(PICKUP_SCALE).SetActive(false), model).Self();
                 AddPickupGlitter(*presenter.particle);
                 MakePickupZone(root);
+                MarkAsPickup(root);
             }};
 }
 

@@ -14,6 +14,11 @@ void MakePickupZone(Object& object, float radius)
     object.SetLayer(Layers::Pickup).Add<SphereCollider>(radius, Vec3{0, 0.6f, 0}).SetTrigger();
 }
 
+void MarkAsPickup(Object& object)
+{
+    object.SetLayerRecursively(Layers::Pickup);
+}
+
 Object& AddPickupGlitter(Object& parent)
 {
     Object& glitter = parent.AddChild("Glitter", {0, 0.8f, 0}).SetLayer(Layers::Effect);

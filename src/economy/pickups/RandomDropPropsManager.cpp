@@ -32,6 +32,7 @@ void BuildDropProp(engine::Object& root)
     MakePickupZone(zone);
     zone.Add<RandomDropPropTriggerPresenter>();
     AddPickupGlitter(root);
+    MarkAsPickup(root);
 }
 
 const engine::Template DROP_PROP(PROP_ADDRESS, BuildDropProp);
@@ -165,7 +166,7 @@ void RandomDropPropPresenter::OnStart()
 {
     const std::string address = "Models/Things/" + propModel.MetaModel.ModelName;
     if (engine::HasModel(address))
-        engine::AddModel(Self().AddChild("Model").SetLocalScale(PICKUP_SCALE), address);
+        MarkAsPickup(engine::AddModel(Self().AddChild("Model").SetLocalScale(PICKUP_SCALE), address).Self());
 }
 
 void RandomDropPropPresenter::TriggerEntered()

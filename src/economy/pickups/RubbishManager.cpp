@@ -27,6 +27,7 @@ void BuildRubbish(engine::Object& root)
     engine::Object& zone = root.AddChild("Trigger");
     MakePickupZone(zone, 1);
     zone.Add<RubbishTriggerPresenter>();
+    MarkAsPickup(root);
 }
 
 const engine::Template RUBBISH(RUBBISH_ADDRESS, BuildRubbish);
@@ -96,7 +97,7 @@ void RubbishManager::PlayerRecycleRubbish(engine::Object& piece)
 void RubbishPresenter::OnStart()
 {
     const int number = RubbishManager::Instance().NextModelNumber();
-    engine::AddModel(Self().AddChild("Model"), "Models/Things/Rubbish_" + std::to_string(number));
+    MarkAsPickup(engine::AddModel(Self().AddChild("Model"), "Models/Things/Rubbish_" + std::to_string(number)).Self());
     Self().SetEulerAngles(engine::Vec3{0, GameHelper::random().Next(90), 0});
 }
 

@@ -19,6 +19,15 @@ void Input::CancelAll()
     held.reset();
 }
 
+void Input::HoldFingersFor(const Owner& owner)
+{
+    holds.push_back(owner.Life());
+    for (const Touch& touch : touches) {
+        if (touch.IsDown())
+            pending.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
+    }
+}
+
 void Input::SetKey(Key key, bool down)
 {
     held[static_cast<int>(key)] = down;
@@ -38,12 +47,16 @@ void Input::BeginFrame()
     typedText = std::exchange(pendingText, {});
     wheelNotches = std::exchange(pendingNotches, 0);
     AdvanceTouches();
+    SetAsideHeldFingers();
     RaiseGestures();
 }
 
 void Input::AdvanceTouches()
 {
     std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
+    std::erase_if(heldFingers, [this](int fingerId) {
+        return std::ranges::find(touches, fingerId, &Touch::fingerId) == touches.end();
+    });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {};
@@ -75,9 +88,29 @@ bool Input::Apply(const Report& report)
     return true;
 }
 
+bool Input::IsHolding()
+{
+    std::erase_if(holds, [](const Lifetime& life) { return !life.IsAlive(); });
+    return !holds.empty();
+}
+
+void Input::SetAsideHeldFingers()
+{
+    if (IsHolding()) {
+        for (const Touch& touch : touches) {
+            if (touch.phase == TouchPhase::Began)
+                heldFingers.push_back(touch.fingerId);
+        }
+    }
+    gameTouches.clear();
+    std::ranges::copy_if(touches, std::back_inserter(gameTouches), [this](const Touch& touch) {
+        return std::ranges::find(heldFingers, touch.fingerId) == heldFingers.end();
+    });
+}
+
 void Input::RaiseGestures() const
 {
-    for (const Touch& touch : touches) {
+    for (const Touch& touch : gameTouches) {
         if (touch.phase == TouchPhase::Began)
             Guarded([&] { onFingerDown(touch); });
         if (touch.deltaPosition != Vec2(0))
@@ -87,8 +120,8 @@ void Input::RaiseGestures() const
         if (touch.phase == TouchPhase::Ended && RunTime() - touch.startTime <= LONGEST_TAP_SECONDS)
             Guarded([&] { onFingerTap(touch); });
     }
-    if (!touches.empty())
-        Guarded([&] { onGesture(touches); });
+    if (!gameTouches.empty())
+        Guarded([&] { onGesture(gameTouches); });
 }
 
 Input& GetInput()

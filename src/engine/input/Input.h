@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Owner.h"
 #include "engine/math/Math.h"
 
 #include <bitset>
@@ -39,13 +40,19 @@ public:
     void Release(int fingerId, Vec2 position) { pending.push_back({fingerId, TouchPhase::Ended, position}); }
     /// Ends every finger without a tap and lets go of the keys, as when the window loses the focus.
     void CancelAll();
+    /// While the owner lives, the fingers reach the interface alone, as they would reach a screen of another program
+    /// that lay over the game: those that are down end, and those that go down meanwhile are left out of `Touches()`
+    /// and the gestures until they lift.
+    void HoldFingersFor(const Owner& owner);
     void SetKey(Key key, bool down);
     void Type(std::string_view utf8) { pendingText += utf8; }
     /// A turn of the mouse wheel over `position`; positive is away from the user.
     void TurnWheel(Vec2 position, float notches);
 
-    /// In the order they began, including those that end in this frame.
-    std::span<const Touch> Touches() const { return touches; }
+    /// In the order they began, including those that end in this frame. None that a hold keeps for the interface.
+    std::span<const Touch> Touches() const { return gameTouches; }
+    /// Every finger, also those that a hold keeps from the game.
+    std::span<const Touch> InterfaceTouches() const { return touches; }
     bool IsKeyHeld(Key key) const { return held[static_cast<int>(key)]; }
     /// Whether it went down, or repeated, in this frame.
     bool WasKeyPressed(Key key) const { return pressed[static_cast<int>(key)]; }
@@ -78,10 +85,16 @@ private:
     void AdvanceTouches();
     /// False when the report has to wait for the next frame.
     bool Apply(const Report& report);
+    bool IsHolding();
+    void SetAsideHeldFingers();
     void RaiseGestures() const;
 
     std::vector<Report> pending;
     std::vector<Touch> touches;
+    std::vector<Touch> gameTouches;
+    std::vector<Lifetime> holds;
+    /// Those that went down during a hold.
+    std::vector<int> heldFingers;
     Keys held;
     Keys pressed;
     Keys pendingPresses;

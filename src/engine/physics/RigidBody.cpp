@@ -106,8 +106,10 @@ void RigidBody::SendTriggers()
     const Colliders before = std::exchange(triggers, {});
     if (!own)
         return;
-    for (const Contact& contact : Single<CollisionWorld>().Contacts(*own, ZERO, CollisionWorld::Kind::Trigger))
-        triggers.emplace_back(contact.collider);
+    for (const Contact& contact : Single<CollisionWorld>().Contacts(*own, ZERO, CollisionWorld::Kind::Trigger)) {
+        if (entersTriggers || Holds(before, contact.collider))
+            triggers.emplace_back(contact.collider);
+    }
     for (const auto& other : before) {
         if (!Holds(triggers, other))
             SendToBoth(Hooks::TriggerExit, own, other);

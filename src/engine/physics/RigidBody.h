@@ -12,6 +12,9 @@ class RigidBody final : public EngineComponent {
 public:
     Vec3 velocity = ZERO;
     bool usesGravity = true;
+    /// While false, a trigger that it comes within is not entered until this is true again, and then only if it is
+    /// still within. The triggers that it was within already go on as before.
+    bool entersTriggers = true;
 
     /// Acts during the next step.
     void AddForce(Vec3 value) { force += value; }

@@ -66,7 +66,7 @@ struct SeaDraw {
 };
 
 /// One layer of a frame, as plain data for a display. It is drawn in this order: the clears, solid meshes, the sea,
-/// shadows, translucent meshes, flats.
+/// shadows, translucent meshes, meshes seen through cover, flats.
 struct Pass {
     Viewpoint view;
     PixelArea clip;
@@ -76,6 +76,10 @@ struct Pass {
     /// Whether meshes hide the flats behind them.
     bool depthTested = true;
     std::vector<MeshDraw> meshes;
+    /// Drawn after the translucent meshes, faintly and only where something else hides them. They are brought nearer
+    /// the eye, each along its own line of sight, so that they still fit their pixels but pass through their own
+    /// thickness.
+    std::vector<MeshDraw> seenThrough;
     std::optional<SeaDraw> sea;
     Flats shadows;
     Flats flats;

@@ -27,6 +27,10 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
+    /// Shown faintly through whatever stands nearer the camera and hides it: what the player must never lose sight of.
+    bool IsSeenThroughCover() const { return seenThroughCover; }
+    void SetSeenThroughCover(bool value) { seenThroughCover = value; }
+
     /// Whether this frame or the last drew it. Never true with no window, so no rule of the game may hang on it.
     bool IsVisible() const;
     virtual Bounds WorldBounds() const = 0;
@@ -46,6 +50,7 @@ private:
     std::vector<MaterialPtr> materials;
     Color tint;
     int sortingOrder = 0;
+    bool seenThroughCover = false;
     std::int64_t drawnFrame = -2;
 };
 

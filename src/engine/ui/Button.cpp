@@ -16,6 +16,18 @@ Image& Button::GetImage() const
     return Self().Require<Image>();
 }
 
+void Button::OnPointerDown(Pointer& /*pointer*/)
+{
+    ShowPressed(true);
+    onPressedChanged(true);
+}
+
+void Button::OnPointerUp(Pointer& /*pointer*/)
+{
+    ShowPressed(false);
+    onPressedChanged(false);
+}
+
 void Button::OnDisable()
 {
     transition.Kill();

@@ -15,6 +15,8 @@ public:
     static constexpr Seconds TRANSITION_TIME = 0.1s;
 
     Event<> onClick;
+    /// True when a finger presses it, false when that finger lifts, wherever it is: before `onClick`.
+    Event<bool> onPressedChanged;
 
     /// The image on its own object. Throws when there is none.
     Image& GetImage() const;
@@ -22,8 +24,8 @@ public:
     void SetSquashes(bool value) { squashes = value; }
 
 protected:
-    void OnPointerDown(Pointer& /*pointer*/) override { ShowPressed(true); }
-    void OnPointerUp(Pointer& /*pointer*/) override { ShowPressed(false); }
+    void OnPointerDown(Pointer& /*pointer*/) override;
+    void OnPointerUp(Pointer& /*pointer*/) override;
     void OnPointerExit(Pointer& /*pointer*/) override { ShowPressed(false); }
     void OnPointerClick(Pointer& /*pointer*/) override { onClick(); }
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Room.h"
 
 namespace engine::ui {
@@ -16,8 +17,9 @@ constexpr float PADDING = 4;
 constexpr float REACH = 1.5f;
 /// A sign that went down would cover what it stands for, so it rather goes up or aside.
 constexpr float DOWNWARD_COST = 2;
-/// Seconds in which a sign goes most of the way to a new place.
+/// Seconds in which a sign goes most of the way to a new place, and in which one fades most of the way in or out.
 constexpr float GLIDE_TIME = 0.12f;
+constexpr float FADE_TIME = 0.15f;
 /// Pixels from its place at which a gliding sign is there.
 constexpr float ARRIVED = 0.5f;
 /// Canvas units that a sign may go out of its way to stay where it was moved to.
@@ -126,7 +128,22 @@ bool IsShown(const Canvas& canvas)
 
 void FloatingSign::OnCreate()
 {
+    Widget::OnCreate();
     rest = Self().LocalPosition();
+}
+
+void FloatingSign::Prepare(Painter& painter)
+{
+    if (opacity < 1)
+        painter.Multiply(WHITE.WithAlpha(opacity));
+}
+
+void FloatingSign::FadeTowards(float goal)
+{
+    opacity += (goal - opacity) * (1 - std::exp(-UnscaledDeltaTime() / FADE_TIME));
+    // Near enough is there, so that a sign that has room is drawn as it is.
+    if (std::abs(goal - opacity) < 0.01f)
+        opacity = goal;
 }
 
 void FloatingSign::OnEnable()
@@ -159,6 +176,8 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
     target = pixels;
     placedFrame = FrameCount();
     placed = box;
+    crowdedOut = false;
+    FadeTowards(1);
 
     const Vec3 anchor = camera.WorldToScreen(Anchor());
     const Vec3 worldShift =
@@ -192,8 +211,18 @@ void FloatingSign::PointTails(Vec3 moved)
     }
 }
 
+void FloatingSign::CrowdOut()
+{
+    // It stays where it was seen last, and fades there.
+    placed.reset();
+    placedFrame = -2;
+    crowdedOut = true;
+    FadeTowards(0);
+}
+
 void FloatingSign::StandStill()
 {
+    crowdedOut = false;
     placed.reset();
     placedFrame = -2;
     shown = target = Vec2(0);
@@ -294,6 +323,7 @@ void PlaceSigns()
     std::vector<Box> taken = KeptOut();
     const auto leewayOf = [&](const Wanted& each) {
         return Leeway{.downwardCost = DOWNWARD_COST,
+                      .mayStickOut = false,
                       .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
                       .held = each.held,
                       .slack = HELD_SLACK * CanvasScale()};
@@ -315,15 +345,19 @@ void PlaceSigns()
         }
     }
     for (const Wanted* each : moving) {
-        taken.push_back(FindRoom(each->box, taken, screen, leewayOf(*each)));
-        place(*each, taken.back());
+        if (const auto room = FindFreeRoom(each->box, taken, screen, leewayOf(*each))) {
+            taken.push_back(*room);
+            place(*each, *room);
+        } else {
+            each->sign->CrowdOut();
+        }
     }
     // Of those that stayed aside, one goes back to where it belongs, or to a much better place, once that is free.
     for (const auto& [each, index] : stayed) {
         if (each->held && *each->held != Vec2(0)) {
             std::vector<Box> others = taken;
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
-            taken[index] = FindRoom(each->box, others, screen, leewayOf(*each));
+            taken[index] = FindFreeRoom(each->box, others, screen, leewayOf(*each)).value_or(taken[index]);
         }
         place(*each, taken[index]);
     }

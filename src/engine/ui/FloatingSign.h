@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Bounds.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Widget.h"
 
 #include <optional>
 
@@ -13,22 +13,27 @@ class Camera;
 namespace engine::ui {
 
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
-/// no `KeepOut` and no other sign. It goes as short a way as it can, and where no room lies within reach it stays.
-/// Once moved, it keeps its place while that is free and nearly as good as any, and when covered it goes to the nearest
-/// room from there, so that it does not go to and fro while the camera moves. It glides from place to place, and shows
-/// up where it belongs.
-class FloatingSign : public EngineComponent {
+/// no `KeepOut` and no other sign and lies wholly on the screen. It goes as short a way as it can, and where no room
+/// lies within reach it fades away where it is, until there is room again. Once moved, it keeps its place while that is
+/// free and nearly as good as any, and when covered it goes to the nearest room from there, so that it does not go to
+/// and fro while the camera moves. It glides from place to place, and shows up where it belongs.
+class FloatingSign : public Widget {
 public:
-    /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part.
+    /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part, or found
+    /// no room.
     const std::optional<Box>& ScreenBox() const { return placed; }
     /// Pixels from where it stands to where the last placement put it.
     Vec2 Offset() const { return target; }
     /// Slides `tail`, at the middle of its parent's lower edge, along that edge so that it points to where the sign
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
+    /// Whether the last placement found no room for it, so that it is fading away or gone.
+    bool IsCrowdedOut() const { return crowdedOut; }
 
 private:
     friend void PlaceSigns();
+
+    void Prepare(Painter& painter) override;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -36,7 +41,10 @@ private:
     /// Where it stands, in the world.
     Vec3 Anchor() const;
     void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
+    void CrowdOut();
     void StandStill();
+    /// Towards 1 while it has room, and towards 0 while it has none.
+    void FadeTowards(float goal);
     /// Where the last frame's placement put it, from where it stands; none when it took no part.
     std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
@@ -49,6 +57,8 @@ private:
     std::optional<Box> placed;
     std::int64_t placedFrame = -2;
     bool isListed = false;
+    bool crowdedOut = false;
+    float opacity = 1;
     /// And the place of each on its edge while the sign stands where it belongs.
     std::vector<std::pair<Ref<Rect>, float>> tails;
 };

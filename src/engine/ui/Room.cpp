@@ -57,6 +57,9 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> t
     };
 
     consider(start);
+    // From the edge of `bounds`, where a box that sticks out is pulled in.
+    const Box from = Moved(wanted, start);
+    consider(start + glm::max(bounds.min - from.min, Vec2(0)) + glm::min(bounds.max - from.max, Vec2(0)));
     for (int tries = 0; tries < MOST_TRIES && !open.empty() && open.top().cost < most; ++tries) {
         const Vec2 shift = open.top().shift;
         open.pop();
@@ -93,13 +96,14 @@ bool Overlap(const Box& a, const Box& b)
 bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway)
 {
     const Box box = Moved(wanted, shift);
-    return glm::length(shift) <= leeway.reach + TOLERANCE && IsInside(box, Union(within, wanted)) &&
+    return glm::length(shift) <= leeway.reach + TOLERANCE &&
+           IsInside(box, leeway.mayStickOut ? Union(within, wanted) : within) &&
            std::ranges::none_of(taken, [&](const Box& other) { return Overlap(box, other); });
 }
 
-Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+std::optional<Box> FindFreeRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
 {
-    const Box bounds = Union(within, wanted);
+    const Box bounds = leeway.mayStickOut ? Union(within, wanted) : within;
     // Going back and forth between two places that are nearly as good would be worse than either, so the best place
     // counts only when it is much cheaper than the nearest to where it was held.
     std::optional<Vec2> kept;
@@ -111,7 +115,12 @@ Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, c
     }
     const auto best = Search(wanted, Vec2(0), taken, bounds, leeway, enough);
     const auto shift = best ? best : kept;
-    return shift ? Moved(wanted, *shift) : wanted;
+    return shift ? std::optional(Moved(wanted, *shift)) : std::nullopt;
+}
+
+Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+{
+    return FindFreeRoom(wanted, taken, within, leeway).value_or(wanted);
 }
 
 } // namespace engine::ui

@@ -14,6 +14,8 @@ struct Leeway {
     bool upAndDown = true;
     /// What moving one unit down costs, against one unit any other way.
     float downwardCost = 1;
+    /// Whether a box that is already partly outside the room given may stay as far outside.
+    bool mayStickOut = true;
     /// The farthest it may go, in the boxes' units.
     float reach = std::numeric_limits<float>::infinity();
     /// Where it was moved to before, from where it is wanted. It stays there, or goes to the nearest room from there,
@@ -31,13 +33,15 @@ bool Overlap(const Box& a, const Box& b);
 /// `box`, `shift` further on.
 Box Moved(const Box& box, Vec2 shift);
 
-/// Whether `wanted`, moved by `shift`, overlaps none of `taken`, stays within reach, and inside `within` or no further
-/// outside it than it already was.
+/// Whether `wanted`, moved by `shift`, overlaps none of `taken`, stays within reach, and inside `within` or, where the
+/// leeway lets it stick out, no further outside it than it already was.
 bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
 
-/// The nearest place for `wanted` where it overlaps none of `taken` and stays inside `within`, or no further outside it
-/// than it already was; with `held`, rather the nearest such place to that. Where no such place lies within reach,
-/// `wanted` as it is.
+/// The nearest place for `wanted` where it overlaps none of `taken` and stays inside `within` as `IsRoom` says; with
+/// `held`, rather the nearest such place to that. None where no such place lies within reach.
+std::optional<Box> FindFreeRoom(const Box& wanted, std::span<const Box> taken, const Box& within,
+                                const Leeway& leeway = {});
+/// The same, or `wanted` as it is where there is no room.
 Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
 
 } // namespace engine::ui

@@ -10,8 +10,8 @@ using namespace ZOKA::KRGame::PlayRoom;
 
 namespace {
 
-/// Smaller than its mark, so that the avatar has to stand on that and not just brush it.
-constexpr Vec3 UNLOCK_ZONE{2.2f, 4, 2.2f};
+/// As wide as its mark: the keeper pays as soon as his feet are on it.
+constexpr Vec3 UNLOCK_ZONE{ZONE_MARK_WIDTH, 4, ZONE_MARK_WIDTH};
 constexpr float PREVIEW_RADIUS = 5;
 constexpr auto CHECK_IN_BLUE = Color::Hex(0x8FE3FF);
 

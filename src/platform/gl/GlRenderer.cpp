@@ -76,6 +76,11 @@ void GlRenderer::DrawPass(const Pass& pass)
     glDepthMask(GL_FALSE);
     flats.Draw(pass.shadows, pass.view);
     meshes.DrawTranslucent(pass);
+    if (!pass.seenThrough.empty()) {
+        glDepthFunc(GL_GREATER);
+        meshes.DrawTranslucent(pass.view, pass.seenThrough);
+        glDepthFunc(GL_LEQUAL);
+    }
     flats.Draw(pass.flats, pass.view);
 }
 

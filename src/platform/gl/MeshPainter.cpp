@@ -112,12 +112,12 @@ void MeshPainter::DrawSolid(const Pass& pass)
     Flush();
 }
 
-void MeshPainter::DrawTranslucent(const Pass& pass)
+void MeshPainter::DrawTranslucent(const Viewpoint& view, std::span<const MeshDraw> draws)
 {
-    if (pass.meshes.empty())
+    if (draws.empty())
         return;
-    Begin(pass.view);
-    for (const MeshDraw& draw : pass.meshes) {
+    Begin(view);
+    for (const MeshDraw& draw : draws) {
         for (std::size_t part = 0; part < draw.mesh->parts.size(); ++part) {
             if (!IsTranslucent(draw, part))
                 continue;

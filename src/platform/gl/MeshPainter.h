@@ -13,7 +13,8 @@ public:
     explicit MeshPainter(FrameStats& stats);
 
     void DrawSolid(const engine::Pass& pass);
-    void DrawTranslucent(const engine::Pass& pass);
+    void DrawTranslucent(const engine::Pass& pass) { DrawTranslucent(pass.view, pass.meshes); }
+    void DrawTranslucent(const engine::Viewpoint& view, std::span<const engine::MeshDraw> draws);
     void ForgetDeadMeshes();
 
 private:

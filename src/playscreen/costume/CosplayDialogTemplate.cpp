@@ -44,7 +44,7 @@ void BuildCosplayDialog(engine::Object& root)
     dialog.adIcon = Capsule(senior.tile, "AdIcon", BottomRight(14, 18, 76, 52), Palette::VIDEO).Self();
     Icon(dialog.adIcon, "Picture", Sized(42, 42), VIDEO_ICON);
 
-    dialog.finishButton = Button(row, "FinishButton", Sized(280, 100), Tone::Refusal, Key("complete_now"));
+    dialog.finishButton = Button(row, "FinishButton", Sized(280, 100), Tone::Refusal, Key("cosplay_finish"));
 }
 
 const engine::Template COSPLAY_DIALOG("CosplayDialog", BuildCosplayDialog);

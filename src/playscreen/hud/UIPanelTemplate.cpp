@@ -23,12 +23,11 @@ void KeepSignsAway(engine::Object& widget)
     widget.Add<ui::KeepOut>();
 }
 
-/// Covers the counter, and is an object of its own: the balance shows long before the shop opens.
-ui::Button& AddShopButton(Parent counter)
+/// A balance that opens the shop, as its "+" says. It shows with the shop, from the level that opens it.
+ui::Button& ShopCounter(const IconText& counter)
 {
-    auto& cover = Group(counter, "MoreButton");
-    Icon(cover, "Plus", BottomLeft(24, -12, 30, 30), "Plus");
-    return Tappable(cover);
+    Icon(counter.rect, "Plus", BottomLeft(24, -12, 30, 30), "Plus");
+    return Tappable(counter.rect);
 }
 
 void BuildCounters(UIPanelPresenter& hud, Parent canvas)
@@ -40,10 +39,10 @@ void BuildCounters(UIPanelPresenter& hud, Parent canvas)
     hud.lvText = Label(hud.lvIcon, "Label", At(0, -1, 60, 50), "", OUTLINED.Sized(34));
 
     const IconText coins = Pill(canvas, "CoinPanel", TopRight(282, 28, 214, 56), "Coin");
-    hud.coinPanelButton = AddShopButton(coins.rect);
+    hud.coinPanelButton = ShopCounter(coins);
     hud.coinText = coins.label;
     const IconText diamonds = Pill(canvas, "DiamondPanel", TopRight(104, 28, 160, 56), "Diamond");
-    hud.diamondPanelButton = AddShopButton(diamonds.rect);
+    hud.diamondPanelButton = ShopCounter(diamonds);
     hud.diamondText = diamonds.label;
     hud.settingButton = IconButton(canvas, "SettingButton", TopRight(MARGIN, 18, 76, 76), "Settings");
 
@@ -154,10 +153,11 @@ void BuildSideButtons(UIPanelPresenter& hud, Parent canvas)
 
 void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
 {
-    const IconText vouchers = Pill(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56), "Icons/orangeAdIcon");
-    hud.adVoucherPanel = vouchers.rect.Self();
+    auto& voucherPanel = Group(canvas, "AdVoucherPanel", TopRight(MARGIN, 104, 160, 56));
+    hud.adVoucherPanel = voucherPanel.Self();
+    const IconText vouchers = Pill(voucherPanel, "Counter", At(0, 0, 160, 56), "Icons/orangeAdIcon");
     hud.adVoucherText = vouchers.label;
-    hud.adVoucherButton = AddShopButton(vouchers.rect);
+    hud.adVoucherButton = ShopCounter(vouchers);
 
     auto& tools = Column(canvas, "DeveloperTools", BottomRight(MARGIN, 170, 180, 230), 10);
     const auto tool = [&](std::string_view name, std::string_view caption) -> auto& {

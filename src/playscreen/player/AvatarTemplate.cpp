@@ -116,6 +116,9 @@ NormalCharacterController& AddWalkingBody(Object& root)
     body.characterContainer = object.AddChild("CharacterContainer");
     body.figure = body.characterContainer->AddChild("Model");
     AddAvatarFigure(object, *body.figure);
+    // Nothing in the park may hide the keeper: where a sign, a tree or a roof stands before him, he shows through it.
+    for (engine::Renderer* part : body.figure->GetAllInChildren<engine::Renderer>())
+        part->SetSeenThroughCover(true);
     body.animator = object.Add<engine::Animator>(DescribeAvatar);
     body.shovel = object.FindDescendant("Shovel");
     body.fodder = object.FindDescendant("Fodder");

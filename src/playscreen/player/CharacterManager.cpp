@@ -1,5 +1,6 @@
 #include "playscreen/player/CharacterManager.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "playscreen/player/TouchController.h"
 
@@ -55,6 +56,8 @@ void CharacterManager::ChangeTouchActiveStatus(bool isActive)
     NormalTouchController()->SetNeedTouchRespond(isActive);
     currentNormalCharacterController->StopMoveImmediately();
     ChangeCostumeTouchStatus(isActive);
+    // What a zone would open must not come up over what has the screen: it waits for the avatar to be free again.
+    CurrentCharacterObjTransform().Require<engine::RigidBody>().entersTriggers = isActive;
 }
 
 void CharacterManager::SetCosplayParticle(engine::ParticleSystem* particle)

@@ -65,7 +65,7 @@ public:
 
     // The touch gate.
 
-    /// Lowers or raises it. The avatar can be steered while every lowering has been matched.
+    /// Lowers or raises it. The avatar can be steered, and steps into new zones, while every lowering has been matched.
     void TryChangeTouchActiveStatus(bool isActive);
     /// Applies it again if it has not yet reached the avatar.
     void TryResetTouchStatus();

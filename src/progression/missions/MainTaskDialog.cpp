@@ -35,10 +35,11 @@ void BuildMainTaskDialog(engine::Object& root)
     dialog.coinRewardText = Amount(rewards, "Coins", Sized(250, 68), "Coin", "", HEADING).label;
     dialog.diamondRewardText = Amount(rewards, "Diamonds", Sized(200, 68), "Diamond", "", HEADING).label;
 
-    dialog.confirmButton = Button(body, "ClaimButton", Bottom(0, 0, 360, 104), Tone::Confirm, Key("claim"));
-    dialog.guideButton =
-        Button(body, "GuideButton", Bottom(0, 0, 360, 104), Tone::Diamond, Key("show_the_way"), "Navigate");
-    dialog.hand = PointingHand(dialog.confirmButton).SetAnchoredPosition({110, -10}).Self();
+    const Place buttons = Bottom(0, 0, 360, 104);
+    dialog.confirmButton = Button(body, "ClaimButton", buttons, Tone::Confirm, Key("claim"));
+    dialog.guideButton = Button(body, "GuideButton", buttons, Tone::Diamond, Key("show_the_way"), "Navigate");
+    // Over whichever button shows, but a piece of its own: it shows for a mission that is not finished too.
+    dialog.hand = PointingHand(Group(body, "HandSpot", buttons)).SetAnchoredPosition({110, -10}).Self();
 }
 
 const engine::Template MAIN_TASK_DIALOG("MainTaskDialog", BuildMainTaskDialog);

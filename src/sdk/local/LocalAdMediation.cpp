@@ -1,5 +1,6 @@
 #include "sdk/local/LocalAdMediation.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Timer.h"
@@ -50,11 +51,13 @@ std::optional<AdError> LocalAdFormat::ObstacleTo(const std::string& unit) const
     return std::nullopt;
 }
 
-// The screen goes up inside the call, so that no second tap reaches the button that asked for it.
+// The screen goes up inside the call, so that no second tap reaches the button that asked for it. Like a phone's
+// video, which is a screen of its own, it takes every finger from the game while it shows.
 void LocalAdFormat::Play(const AdInfo& ad)
 {
     engine::Object& screen = engine::Instantiate(VideoScreen::ADDRESS);
     engine::KeepAcrossScenes(screen);
+    engine::GetInput().HoldFingersFor(screen);
     showing = true;
     engine::AfterFrames(*this, 1, [this, ad] {
         displayed(ad);

@@ -11,15 +11,18 @@ using namespace engine;
 
 namespace {
 
+/// Of the painted zone, and so of the zone that the escort ends in.
+constexpr float MARK_WIDTH = 4.4f;
+
 void BuildDestination(Object& root)
 {
     root.SetTag(Tags::Destination);
-    MakePickupZone(root, 2);
+    MakePickupZone(root, MARK_WIDTH / 2);
     Object& look = root.AddChild("Look", {0, 0.03f, 0});
-    FadeTo(AddZoneMark(look, "Fill", kit::Palette::VIDEO, 4.4f), 0.3f, 0.7s)
+    FadeTo(AddZoneMark(look, "Fill", kit::Palette::VIDEO, MARK_WIDTH), 0.3f, 0.7s)
         .SetEase(Ease::InOutQuart)
         .SetLoops(ENDLESS, LoopType::Yoyo);
-    AddZoneMark(look.AddChild("Sign", {0, 0.02f, 0}), "Destination", WHITE, 4.4f);
+    AddZoneMark(look.AddChild("Sign", {0, 0.02f, 0}), "Destination", WHITE, MARK_WIDTH);
     root.Add<DestinationPresenter>().HideDestination();
 }
 
