@@ -111,7 +111,7 @@ TEST_F(Levelling, AnUnhurriedTapPaysWhatTheButtonShowedAsItWasPressed)
         const std::string shown = hands.Read("CoinRewardButton");
         const double before = Coins();
         hands.TapAt(place, 0.4s);
-        play.Wait(5s);
+        play.Wait(withVideo ? sdk::VideoScreen::LENGTH + 1s : 5s);
         EXPECT_EQ(KrHelper::DisplayCoin(Coins() - before), shown) << (withVideo ? "after a video" : "free");
     }
 }

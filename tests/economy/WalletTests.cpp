@@ -206,9 +206,10 @@ TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
         const double before = Coins();
         play.Wait(2.5s);
         EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
-        play.Wait(2s);
+        play.Wait(sdk::VideoScreen::LENGTH - 0.5s);
         EXPECT_FALSE(IsOnScreen("RewardedVideoCard")) << closing;
-        EXPECT_EQ(Coins(), before + worth) << closing;
+        // Three minutes of the income as the video ends, which has grown a little meanwhile.
+        EXPECT_NEAR(Coins(), before + worth, worth * 0.1) << closing;
         boosts.GainTriggerExited();
     }
 }

@@ -88,7 +88,7 @@ TEST_F(Hud, AVideoTakesEveryFingerFromTheParkWhileItShows)
     EXPECT_FALSE(IsOnScreen("MiniMap"));
 
     // A finger that went down during the video still does nothing once it has gone.
-    play.Wait(4s);
+    play.Wait(sdk::VideoScreen::LENGTH);
     ASSERT_FALSE(IsOnScreen("RewardedVideoCard"));
     push(2, {0, -1});
     EXPECT_LT(LevelDistance(hands.AvatarPosition(), still), 0.01f);
