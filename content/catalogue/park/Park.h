@@ -15,6 +15,8 @@ struct Nest {
     Rect pen;
     /// A pool is filled with water, and the avatar cannot enter it. Other pens have fences low enough to hop.
     bool isPool = false;
+    /// Only the group of its number may live here. Any other group may move into a nest that is not dedicated.
+    bool dedicated = false;
     /// Where visitors count as arrived.
     Point checkPoint{};
     /// Group k opens with the nest's plot k.
