@@ -91,6 +91,13 @@ struct Park {
 
 inline constexpr Point AVATAR_START{0, 0};
 
+/// An islet off the north shore, seen from the pens at the canyon's edge, where two wild animals roam outside the
+/// nests, away from the visitors and the keeper. Its ground is at `FLOOR_HEIGHT`; the roaming animals keep within
+/// `WILD_ISLE_RANGE` of its middle.
+inline constexpr Point WILD_ISLE{80, 222};
+inline constexpr float WILD_ISLE_RADIUS = 12;
+inline constexpr float WILD_ISLE_RANGE = 7;
+
 /// The park that the game ships with, laid out on first use.
 const Park& ThePark();
 
