@@ -15,10 +15,9 @@ namespace {
 
 void BuildStoreTrigger(engine::Object& root)
 {
+    // As wide as its mark, like every zone of a building: the keeper is in it as soon as his feet are on the paint.
     constexpr float RADIUS = 1.5f;
-    // Less than the mark, by about the avatar's own radius, as at every building.
-    constexpr float TRIGGER_RADIUS = RADIUS - 0.4f;
-    root.Add<engine::SphereCollider>(TRIGGER_RADIUS).SetTrigger();
+    root.Add<engine::SphereCollider>(RADIUS).SetTrigger();
     root.AddChild("Mark", {0, 0.06f, 0})
         .SetLayer(Layers::GroundMark)
         .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), engine::Vec2(2 * RADIUS),
