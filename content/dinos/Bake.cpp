@@ -104,12 +104,24 @@ Model Courier()
     return model;
 }
 
+/// An animal of the wild isle. Its first node bears the breed's name, which its clips also begin with.
+Model Wild(const std::string& name, float length)
+{
+    const Breed& breed = BreedNamed(name);
+    const Species species(breed, breed.coat, false, length);
+    Model model = species.Rigged(name, 1);
+    AddWildClips(model, breed.anatomy.plan, species.Scale(), name);
+    return model;
+}
+
 void Bake(Baker& baker)
 {
     const auto groups = SpeciesGroups();
     InParallel(groups.size() * 2, [&](std::size_t index) { BakeSpecies(baker, groups[index / 2], index % 2 == 1); });
     baker.Write(DinoMaterialAddresses(groups[0], false, 1)[0] + ".json", Material{}.Json());
     baker.Write("Models/Dinos/Pterosaur.glb", ToGlb(Courier()));
+    baker.Write("Models/Dinos/Wild/Stegosaurus.glb", ToGlb(Wild("Stegosaurus", BodyLength(BodySize::Medium))));
+    baker.Write("Models/Dinos/Wild/Protoceratops.glb", ToGlb(Wild("Protoceratops", BodyLength(BodySize::Small))));
 }
 
 } // namespace

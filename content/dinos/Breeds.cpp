@@ -199,6 +199,11 @@ const std::map<std::string_view, Breed> BREEDS{
       {0xB0703F, 0xD9A66B, 0x70402A, 0xF2D9A0},
       Stripes,
       features::Mammoth}},
+    {"Protoceratops",
+     {{.trunkHeight = 0.9f, .trunk = {0.8f, 0.74f, 1.05f}, .snout = {0.42f, 0.6f, 0.5f, 0.7f, false, true}},
+      {0xE0B050, 0xFFF3D0, 0x9A6A3A, 0x58C244},
+      Spots,
+      features::Protoceratops}},
 };
 
 constexpr Coat RARE_COATS[] = {
@@ -213,12 +218,17 @@ constexpr Coat RARE_COATS[] = {
 
 const Breed& BreedOf(const SpeciesGroup& group)
 {
-    return BREEDS.at(group.name);
+    return BreedNamed(group.name);
 }
 
 const Coat& RareCoatOf(const SpeciesGroup& group)
 {
     return RARE_COATS[static_cast<std::size_t>(group.number - 1) % std::size(RARE_COATS)];
+}
+
+const Breed& BreedNamed(std::string_view name)
+{
+    return BREEDS.at(name);
 }
 
 Breed CourierBreed()

@@ -74,6 +74,51 @@ public:
         Narrow(1 - 0.75f * joy);
     }
 
+    void WalkGrowl()
+    {
+        Walk();
+        Roar(Held());
+    }
+
+    void RunGrowl()
+    {
+        Run();
+        Roar(Held());
+    }
+
+    void RunAttack()
+    {
+        Run();
+        const float snap = Keys(phase, {{0, 0}, {0.3f, 1}, {0.45f, 0}, {0.75f, 1}, {0.9f, 0}});
+        pose.Turn("neck0", {10 * snap, 0, 0}).Turn("jaw", {30 * snap, 0, 0});
+    }
+
+    /// Head down in the grass, chewing.
+    void Eat()
+    {
+        Rest(2);
+        const float dip = Keys(phase, {{0, 0.6f}, {0.15f, 1}, {0.85f, 1}, {1, 0.6f}});
+        pose.Turn("neck0", {38 * dip, 4 * Wave(phase), 0}).Turn("head", {24 * dip, 0, 0});
+        pose.Turn("jaw", {8 + 8 * Wave(phase, 4), 0, 0});
+        Wag(6, 1);
+    }
+
+    /// Settled on its belly, legs folded under.
+    void Sit()
+    {
+        Crouch();
+        pose.Turn("neck0", {2 * Wave(phase), 8 * Wave(phase), 0}).Turn("head", {0, 10 * Wave(phase, 1, 0.2f), 0});
+        Wag(5, 1);
+    }
+
+    void Sleep()
+    {
+        Crouch();
+        pose.Turn("neck0", {26, 0, 0}).Turn("head", {14, 12, 0}).Turn("tail0", {0, 18, 0}).Turn("tail1", {0, 16, 0});
+        Move("spine0", {0, 0.05f * Wave(phase), 0});
+        Narrow(0.05f);
+    }
+
     void Carry()
     {
         Walk();
@@ -97,6 +142,20 @@ private:
                   {upright ? 14 * (effort - 0.8f) : 0, 3 * Wave(phase), (upright ? 5 : 2.5f) * Wave(phase, 1, 0.25f)});
         pose.Turn("neck0", {3 * Wave(phase, 2, 0.3f), -3 * Wave(phase), 0});
         pose.Turn("head", {upright ? -12 * (effort - 0.8f) : 0, 0, 0}).Turn("jaw", {20 * (effort - 1), 0, 0});
+    }
+
+    void Roar(float roar)
+    {
+        pose.Turn("neck0", {-12 * roar, 0, 0}).Turn("head", {-18 * roar, 0, 0}).Turn("jaw", {36 * roar, 0, 0});
+        Narrow(1 - 0.3f * roar);
+    }
+
+    void Crouch()
+    {
+        Rest(1);
+        Move("root", {0, -0.55f, 0});
+        Pair("leg", {-50, 0, 20});
+        Pair("arm", {55, 0, 20});
     }
 
     /// What goes on whatever else the animal does: breathing, flapping or paddling.
@@ -175,6 +234,25 @@ void AddSpeciesClips(Model& model, Plan plan, float scale)
     Add(model, plan, scale, "Attack", 0.9f, &Puppet::Attack);
     Add(model, plan, scale, "Growl", 1.1f, &Puppet::Growl);
     Add(model, plan, scale, "Satisfy", 1, &Puppet::Satisfy);
+}
+
+void AddWildClips(Model& model, Plan plan, float scale, const std::string& name)
+{
+    const float step = 0.68f * std::sqrt(scale);
+    const auto add = [&](const char* clip, float seconds, void (Puppet::*act)()) {
+        Add(model, plan, scale, (name + "|" + clip).c_str(), seconds, act);
+    };
+    add("Walk", step, &Puppet::Walk);
+    add("WalkGrowl", 2 * step, &Puppet::WalkGrowl);
+    add("Run", 0.72f * step, &Puppet::Run);
+    add("RunGrowl", 1.44f * step, &Puppet::RunGrowl);
+    add("RunAttack", 1.44f * step, &Puppet::RunAttack);
+    add("Idle", 3, &Puppet::Idle);
+    add("IdleHappy", 1.1f, &Puppet::IdleHappy);
+    add("Attack", 0.9f, &Puppet::Attack);
+    add("Eat", 2.4f, &Puppet::Eat);
+    add("Sit", 3, &Puppet::Sit);
+    add("Sleep", 4, &Puppet::Sleep);
 }
 
 void AddCourierClips(Model& model, float scale)

@@ -239,6 +239,13 @@ void Carnotaurus(Figure& figure)
     });
 }
 
+void Protoceratops(Figure& figure)
+{
+    // A plain frill with a scalloped rim, and a bump on the beak where its cousins grow a horn.
+    AddFrill(figure, 1.1f, Sphere(0.16f, 6).Scale({1, 0.7f, 0.6f}).Paint(figure.coat.horn), 7);
+    figure.OnHead(Sphere(0.16f, 6).Scale({0.8f, 1, 1.3f}).Paint(figure.coat.horn).At(0, 0.2f, 1.05f));
+}
+
 void Styracosaurus(Figure& figure)
 {
     AddFrill(figure, 1.05f, Spike({}, {0, 0.95f * figure.Growth(), -0.1f}, 0.19f).Paint(figure.coat.horn), 8);

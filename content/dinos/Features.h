@@ -31,6 +31,8 @@ void Amargasaurus(Figure& figure);
 void Diplodocus(Figure& figure);
 void Smilodon(Figure& figure);
 void Mammoth(Figure& figure);
+/// Of the wild isle, and of no nest.
+void Protoceratops(Figure& figure);
 
 } // namespace features
 } // namespace content

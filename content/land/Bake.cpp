@@ -2,6 +2,7 @@
 #include "land/Fences.h"
 #include "land/Scenery.h"
 #include "land/Terrain.h"
+#include "land/WildIsle.h"
 
 namespace content::land {
 namespace {
@@ -43,6 +44,7 @@ void BakeLand(Baker& baker)
     InParallel(plots.size(), [&](std::size_t i) {
         baker.Write("Models/Grounds/" + plots[i].Id() + ".glb", ToGlb(PlotModel(plots[i])));
     });
+    baker.Write("Models/Grounds/WildIsle.glb", ToGlb(WildIsleModel()));
 }
 
 } // namespace

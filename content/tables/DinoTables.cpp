@@ -13,7 +13,7 @@ Json SpeciesRow(const Economy& economy, const SpeciesGroup& group, const Nest& n
         {"id", group.Id(rare)},     {"name", "species_" + group.Path(rare)},
         {"path", group.Path(rare)}, {"icon", group.Path(rare)},
         {"type", group.number},     {"body_type", group.size},
-        {"rarity", rare},           {"nest_id", group.NestId()},
+        {"rarity", rare},           {"nest_id", nest.dedicated ? group.NestId() : ""},
         {"category", group.habit},  {"chart_order", 2 * economy.NestsBefore(nest) + (rare ? 2 : 1)},
     };
 }
@@ -40,17 +40,31 @@ Json LevelColumns(const Economy& economy, const SpeciesGroup& group, const Nest&
     return columns;
 }
 
-Json NestRow(const Economy& economy, const SpeciesGroup& group, const Nest& nest)
+/// A dedicated nest is named for its group. A shared one is named for its area, and numbered among the area's shared
+/// nests, until a group moves in and lends it its name.
+std::string NestName(const Park& park, const SpeciesGroup& group, const Nest& nest)
+{
+    if (nest.dedicated) {
+        std::string name = group.Path(false) + "_nest";
+        name.front() = static_cast<char>(std::tolower(name.front()));
+        return name;
+    }
+    constexpr std::array AREA_NAMES{"jungle", "canyon", "pine"};
+    const int area = AreaAt(nest.checkPoint);
+    const auto sameArea = [&](const Nest& other) { return !other.dedicated && AreaAt(other.checkPoint) == area; };
+    const auto before = std::ranges::count_if(park.nests.begin(), park.nests.begin() + (nest.number - 1), sameArea);
+    return fmt::format("{}_pen_{}", AREA_NAMES.at(area - 1), before + 1);
+}
+
+Json NestRow(const Park& park, const Economy& economy, const SpeciesGroup& group, const Nest& nest)
 {
     constexpr std::size_t PLACES = 4;
-    // The overview finds a nest's head icon by the first word of this key.
-    std::string name = group.Path(false) + "_nest";
-    name.front() = static_cast<char>(std::tolower(name.front()));
     Json row{{"id", nest.Id()},
              {"ground_count", nest.plots.size()},
-             {"icon", group.Path(false)},
-             {"name", name},
-             {"dedicated", true},
+             // A shared nest shows the nest icon of the buildings.
+             {"icon", nest.dedicated ? group.Path(false) : "nest"},
+             {"name", NestName(park, group, nest)},
+             {"dedicated", nest.dedicated},
              {"part", AreaAt(nest.checkPoint)},
              {"coin_capacity", economy.NestCapacityUnit(nest)},
              {"dino_sty_costs", std::vector<int>(PLACES - 1)}};
@@ -113,7 +127,7 @@ void AddDinoTables(Tables& tables, const Park& park, const Economy& economy)
 {
     for (const SpeciesGroup& group : SpeciesGroups()) {
         const Nest& nest = park.nests[group.number - 1];
-        tables["Data/NestMetadata"][nest.Id()] = NestRow(economy, group, nest);
+        tables["Data/NestMetadata"][nest.Id()] = NestRow(park, economy, group, nest);
         for (const bool rare : {false, true}) {
             tables["Data/DinoMetadata"][group.Id(rare)] = SpeciesRow(economy, group, nest, rare);
             tables[DINO_LEVELS_TABLE_PREFIX + group.Id(rare)] = LevelColumns(economy, group, nest, rare);

@@ -207,7 +207,8 @@ Json Scene(const Park& park)
     Json points{{"anp_research_center", Vector(park.OnFloor(*research->interactionZone))}};
     for (const Nest& nest : park.nests)
         points["anp_" + nest.Id()] = Vector(park.OnFloor(nest.zone));
-    return {{"avatarStart", Vector(park.OnFloor(AVATAR_START))}, {"guidePoints", points}};
+    const Json wildIsle{{"center", Vector(AtHeight(WILD_ISLE, FLOOR_HEIGHT))}, {"range", WILD_ISLE_RANGE}};
+    return {{"avatarStart", Vector(park.OnFloor(AVATAR_START))}, {"guidePoints", points}, {"wildIsle", wildIsle}};
 }
 
 } // namespace

@@ -129,7 +129,8 @@ private:
         }
         for (const Nest& nest : park.nests) {
             Label(nest.pen.Center() + Point{0, 1.2f}, nest.Id(), INK);
-            Label(nest.pen.Center() - Point{0, 1.2f}, std::string(SpeciesGroups()[nest.number - 1].name), INK);
+            const std::string lodgers = nest.dedicated ? std::string(SpeciesGroups()[nest.number - 1].name) : "shared";
+            Label(nest.pen.Center() - Point{0, 1.2f}, lodgers, INK);
         }
         for (const Construction& construction : park.constructions) {
             if (construction.interactionZone)

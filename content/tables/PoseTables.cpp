@@ -17,6 +17,18 @@ void AddCamera(Tables& tables, const std::string& id, glm::vec3 target, float di
     AddPose(tables["ScriptableObject/Camera/CameraMoveInfoList"], id, target + back * distance, {pitch, 0, 0});
 }
 
+/// The longest animal that may live in the nest: its own group's, or any group's without a nest of its own.
+float LongestLodger(const Park& park, const Nest& nest)
+{
+    float longest = 0;
+    for (const SpeciesGroup& group : SpeciesGroups()) {
+        const bool ownNest = park.nests.at(group.number - 1).dedicated;
+        if (group.number == nest.number || (!nest.dedicated && !ownNest))
+            longest = std::max(longest, BodyLength(group.size));
+    }
+    return longest;
+}
+
 /// The platform floats just south of the pen, and the camera frames both on a narrow phone.
 void AddMergeGame(Tables& tables, const Park& park, const Nest& nest)
 {
@@ -32,7 +44,7 @@ void AddMergeGame(Tables& tables, const Park& park, const Nest& nest)
     const float growth = std::max(1.0f, nest.pen.Size().x / WIDEST_PLAIN_PEN);
     const Point size = MERGE_PLATFORM_SIZE * growth;
     const Point platform{nest.pen.Center().x, nest.pen.min.y - GAP - size.y / 2};
-    const float scale = std::min(1.0f, LONGEST_DINO * growth / BodyLength(SpeciesGroups()[nest.number - 1].size));
+    const float scale = std::min(1.0f, LONGEST_DINO * growth / LongestLodger(park, nest));
     AppendToColumns(tables["ScriptableObject/DinoMergeGame/DinoMergePlatformPosList"],
                     {{"ID", nest.Id()},
                      {"Position", Vector(AtHeight(platform, floor + PLATFORM_LIFT))},

@@ -4,6 +4,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelManager.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCModel.h"
 
@@ -12,6 +13,7 @@ namespace {
 using namespace KRGame;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 DinoManager& Roster()
 {
@@ -100,23 +102,35 @@ TEST_F(RosterTest, DropsUnknownSpeciesAndStartsOverDamagedNests)
     EXPECT_THAT(Nests().UnlockedNestModels(), IsEmpty());
 }
 
-TEST_F(NestRulesTest, AGroupLivesInOneSharedNestAtATime)
+TEST_F(NestRulesTest, ASharedNestTakesTheFirstGroupToSettleAndRefusesAnother)
 {
-    DinoMetadataModel drifter = *Roster().MetaModel("dino_1");
-    drifter.nestID.clear();
-    const auto first = Own();
-    const auto second = Own();
-    first->metadata = second->metadata = &drifter;
-    EXPECT_THAT(Nests().UnNestedDinoModelsWithNestID("nest_1"), IsEmpty());
-    FirstNest().metadataModel.dedicated = Nests().NestModelForID("nest_2")->metadataModel.dedicated = false;
+    for (const char* id : {"nest_1", "nest_2", "nest_3"})
+        Nests().NestModelForID(id)->CurrentStorageModel.NestGroundCompleteCount = 1;
+    ASSERT_TRUE(FirstNest().metadataModel.dedicated);
+    ASSERT_FALSE(Nests().NestModelForID("nest_2")->metadataModel.dedicated);
+    const auto triceratops = Own("dino_1");
+    const auto raptor = Own("dino_3");
+    const auto stegosaurus = Own("dino_2");
+    const auto rareStegosaurus = Own("dino_102");
+    const auto candidates = [](const char* nest) { return Nests().UnNestedDinoModelsWithNestID(nest); };
+    EXPECT_THAT(candidates("nest_1"), ElementsAre(triceratops));
+    EXPECT_THAT(candidates("nest_2"), UnorderedElementsAre(raptor, stegosaurus, rareStegosaurus));
 
-    EXPECT_TRUE(Nests().SettleDinoToNest(first, "nest_1"));
-    EXPECT_FALSE(Nests().SettleDinoToNest(first, "nest_2"));
-    EXPECT_THAT(Nests().UnNestedDinoModelsWithNestID("nest_1"), ElementsAre(second));
-    EXPECT_THAT(Nests().UnNestedDinoModelsWithNestID("nest_2"), IsEmpty());
-    Nests().TakeOutDinoFromNest(first);
-    EXPECT_THAT(Nests().UnNestedDinoModelsWithNestID("nest_2"), ElementsAre(first, second));
-    play.Kill();
+    EXPECT_TRUE(Nests().SettleDinoToNest(stegosaurus, "nest_2"));
+    EXPECT_EQ(Nests().NestModelForID("nest_2")->CurrentStorageModel.SettledDinoType, 2);
+    EXPECT_THAT(candidates("nest_2"), ElementsAre(rareStegosaurus));
+    EXPECT_THAT(candidates("nest_3"), ElementsAre(raptor));
+    EXPECT_FALSE(Nests().SettleDinoToNest(stegosaurus, "nest_3"));
+    EXPECT_EQ(ArrowNavigationHelper::NestFor(*rareStegosaurus), "nest_2");
+    EXPECT_EQ(ArrowNavigationHelper::NestFor(*raptor), "nest_3");
+
+    EXPECT_TRUE(Nests().SettleDinoToNest(raptor, "nest_3"));
+    Own("dino_4");
+    EXPECT_EQ(ArrowNavigationHelper::NestFor(*Roster().UnlockedDinoModels().back()), "") << "no nest suits it";
+    Nests().TakeOutDinoFromNest(stegosaurus);
+    EXPECT_EQ(Nests().NestModelForID("nest_2")->CurrentStorageModel.SettledDinoType, 0);
+    EXPECT_THAT(candidates("nest_2"),
+                UnorderedElementsAre(stegosaurus, rareStegosaurus, Roster().UnlockedDinoModels().back()));
 }
 
 TEST_F(NestRulesTest, AnOverfullNestLosesItsLatestAtStart)

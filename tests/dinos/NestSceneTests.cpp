@@ -1,12 +1,15 @@
+#include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
 #include "dinos/actor/DinoInteractionDialog.h"
 #include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/billboards/RevenueBillBord.h"
 #include "economy/boosts/VipBuffManager.h"
@@ -26,6 +29,8 @@
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCSightseeingSpots.h"
 #include "visitors/lines/NPCTourManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -75,15 +80,15 @@ protected:
         play.Wait(2s);
     }
 
-    void OpenFirstNestsDialog()
+    void OpenNestsDialog(const std::string& nestID = "nest_1")
     {
-        playtest::PutAvatar(InnerZoneOf("nest_1").x, InnerZoneOf("nest_1").z);
+        playtest::PutAvatar(InnerZoneOf(nestID).x, InnerZoneOf(nestID).z);
         ASSERT_TRUE(play.WaitUntil([] { return Dialogs().DinoNestedDialogLoaded(); }));
     }
 
-    static void EmptyFirstNest()
+    static void EmptyNest(const std::string& nestID = "nest_1")
     {
-        for (const auto& dino : Nests().NestedDinoModelsWithNestID("nest_1")) {
+        for (const auto& dino : Nests().NestedDinoModelsWithNestID(nestID)) {
             Nests().TakeOutDinoFromNest(dino);
             Hub().DinoManager().RemoveDino(dino);
         }
@@ -147,9 +152,9 @@ TEST_F(NestSceneTest, NestMatesStandAndHeadApart)
 
 TEST_F(NestSceneTest, TheDroneDeliversAndHandsControlBack)
 {
-    EmptyFirstNest();
+    EmptyNest();
     Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_1"));
-    OpenFirstNestsDialog();
+    OpenNestsDialog();
     hands.Tap("Row0/SettleButton");
     play.Wait(1s);
     ASSERT_EQ(ActorsOf("nest_1").size(), 1u);
@@ -190,10 +195,10 @@ TEST_F(FirstNestTest, TheVisitorThatADinosaurBringsIsAnnouncedOnceItsDeliveryHas
 
 TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
 {
-    EmptyFirstNest();
+    EmptyNest();
     const auto owned = Hub().DinoManager().UnlockedDinoModels().size() + 1;
     Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_1"));
-    OpenFirstNestsDialog();
+    OpenNestsDialog();
     hands.Tap("Row0/SettleButton");
     play.Wait(1s);
     Hub().TrySave(true);
@@ -211,7 +216,7 @@ TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
 
 TEST_F(NestSceneTest, EverySettledRowOffersTakingOutAndThoseThatCanMergeOfferThatToo)
 {
-    EmptyFirstNest();
+    EmptyNest();
     for (const int level : {1, 1, 3}) {
         const auto dino = Hub().DinoManager().GenDinoModel("dino_1");
         dino->Level = level;
@@ -219,7 +224,7 @@ TEST_F(NestSceneTest, EverySettledRowOffersTakingOutAndThoseThatCanMergeOfferTha
         Nests().SettleDinoToNest(dino, "nest_1");
     }
     play.Wait(10s);
-    OpenFirstNestsDialog();
+    OpenNestsDialog();
     hands.Tap("Row0/TakeOutButton");
     play.Wait(0.5s);
 
@@ -236,6 +241,79 @@ TEST_F(NestSceneTest, EverySettledRowOffersTakingOutAndThoseThatCanMergeOfferTha
     for (const auto& dino : Nests().UnNestedDinoModelsWithNestID("nest_1"))
         homeless.push_back(dino->Level);
     EXPECT_THAT(homeless, testing::UnorderedElementsAre(3, 1));
+}
+
+TEST_F(NestSceneTest, ASharedNestIsNamedForItsAreaUntilAGroupMovesIn)
+{
+    const std::string shared = "nest_2";
+    EmptyNest(shared);
+    auto& trigger = *PresenterOf(shared).Self().GetInChildren<NestTriggerPresenter>();
+    const auto& board = *trigger.billBoard;
+    const auto billboardTitle = [&] {
+        Nests().IncreaseGoodsForNestID(shared, 500, 0);
+        trigger.RefreshBillboard();
+        return board.title->GetText();
+    };
+    const NestModel& nest = *Nests().NestModelForID(shared);
+    EXPECT_EQ(NestManager::IconOf(nest), SpriteManager::Instance().GetConstructionIcon("nest"));
+    EXPECT_EQ(billboardTitle(), I18N::Text("jungle_pen_1"));
+    // Two stegosaurs could merge, but an empty shared nest offers no merging until a group lives there.
+    for (int i = 0; i < 2; ++i)
+        Hub().DinoManager().UnlockDino(Hub().DinoManager().GenDinoModel("dino_2"));
+    play.Wait(1.5s);
+    EXPECT_TRUE(trigger.dinoBubble->IsActive());
+    EXPECT_EQ(trigger.dinoIcon->GetSprite(), SpriteManager::Instance().DinoIcons().ValueOr("Stegosaurus"));
+    OpenNestsDialog(shared);
+    EXPECT_EQ(Dialogs().GetDinoNestedDialog()->title->GetText(), I18N::Text("jungle_pen_1"));
+    EXPECT_TRUE(hands.Reachable("Row0/SettleButton"));
+    EXPECT_FALSE(hands.Reachable("DinoNestedDialog/MergeButton"));
+
+    playtest::AddDino("dino_102", shared);
+    EXPECT_EQ(Nests().TitleOf(nest), "Rare Stegosaurus Nest");
+    Nests().SettleDinoToNest(Nests().UnNestedDinoModelsWithNestID(shared).front(), shared);
+    EXPECT_EQ(billboardTitle(), "Stegosaurus Nest");
+    EXPECT_EQ(NestManager::IconOf(nest), SpriteManager::Instance().GetConstructionIcon("nest"));
+}
+
+/// Before nests were shared, every group lived in the nest of its number, and each dinosaur's saved copy of its species
+/// named that nest.
+TEST_F(NestSceneTest, AParkSavedWhenEveryGroupHadItsOwnNestLoadsWithNothingLost)
+{
+    for (const auto& dino : DinoList(Hub().DinoManager().UnlockedDinoModels())) {
+        Nests().TakeOutDinoFromNest(dino);
+        Hub().DinoManager().RemoveDino(dino);
+    }
+    std::map<std::string, int> groups;
+    for (NestModel* nest : Nests().UnlockedNestModels()) {
+        const int group = std::stoi(nest->nestID.substr(nest->nestID.find('_') + 1));
+        groups[nest->nestID] = group;
+        for (const bool rare : {false, true})
+            playtest::AddDino(fmt::format("dino_{}", rare ? group + 100 : group), nest->nestID);
+        nest->CurrentStorageModel.StoredCoin = group;
+    }
+    playtest::AddDino("dino_2");
+    play.Wait(1s);
+    Hub().TrySave(true);
+    auto roster = nlohmann::json::parse(GameHelper::GetPlayerPrefForString(DinoManager::Keys::DinoSavedKey));
+    for (auto& dino : roster)
+        dino["metadata"]["nest_id"] = fmt::format("nest_{}", dino["metadata"]["type"].get<int>());
+    GameHelper::SetPlayerPrefForString(DinoManager::Keys::DinoSavedKey, roster.dump());
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    play.Wait(2s);
+
+    EXPECT_EQ(Hub().DinoManager().UnlockedDinoModels().size(), 2 * groups.size() + 1);
+    for (const auto& [id, group] : groups) {
+        SCOPED_TRACE(id);
+        const NestModel& nest = *Nests().NestModelForID(id);
+        EXPECT_EQ(nest.CurrentStorageModel.SettledDinoType, group);
+        EXPECT_GE(nest.CurrentStorageModel.StoredCoin, group);
+        EXPECT_EQ(Nests().NestedDinoModelsWithNestID(id).size(), 2u);
+        EXPECT_EQ(ActorsOf(id).size(), 2u);
+        // The homeless stegosaur may still join its own kind, and no other.
+        EXPECT_EQ(Nests().UnNestedDinoModelsWithNestID(id).size(), id == "nest_2" ? 1u : 0u);
+    }
 }
 
 TEST_F(NestSceneTest, WalkingInCollectsAtOnceAndOpensTheDialogOnlyForOneWhoStays)

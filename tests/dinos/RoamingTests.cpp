@@ -1,9 +1,13 @@
+#include "core/helpers/GameHelper.h"
+#include "core/hub/GameCenter.h"
 #include "dinos/actor/DinosaurBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "park/ground/GroundManager.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -122,6 +126,47 @@ TEST_F(RoamingTest, AWallTurnsItBackTowardsItsArea)
     }
     EXPECT_GT(walked, 100);
     EXPECT_LT(longestAtTheWall, 3s);
+}
+
+} // namespace
+
+namespace {
+
+using RoamersTest = GameTest;
+
+/// The keeper and the visitors walk only on the park's plots.
+bool IsOverAPlot(Vec3 at)
+{
+    const auto [row, column] = KRGame::GameHelper::GroundTupleWithPosition(at);
+    return KRGame::Hub().groundManager().GroundItemModels().contains(fmt::format("Ground_{}_{}", row, column));
+}
+
+TEST_F(RoamersTest, TheWildIslesAnimalsRoamItAndNeverLeaveIt)
+{
+    const auto roamers = SceneTree().GetAllInChildren<KRGame::DinosaurBase>();
+    ASSERT_EQ(roamers.size(), 2u);
+    const Vec3 middle = roamers[0]->Self().Parent()->Position();
+    constexpr float SHORE = 12;
+    std::map<const KRGame::DinosaurBase*, float> walked;
+    std::set<std::string> states;
+    for (int second = 0; second < 30 * 60; ++second) {
+        std::map<const KRGame::DinosaurBase*, Vec3> before;
+        for (const auto* roamer : roamers)
+            before[roamer] = roamer->Self().Position();
+        play.Wait(1s);
+        for (const auto* roamer : roamers) {
+            const Vec3 at = roamer->Self().Position();
+            walked[roamer] += glm::distance(before[roamer], at);
+            states.insert(roamer->Self().Get<Animator>()->StateName());
+            ASSERT_LT(glm::distance(Vec2(at.x, at.z), Vec2(middle.x, middle.z)), SHORE - 1) << second << " s";
+            ASSERT_NEAR(at.y, middle.y, 0.3f) << second << " s";
+            EXPECT_FALSE(IsOverAPlot(at)) << second << " s";
+        }
+    }
+    for (const auto& [roamer, distance] : walked)
+        EXPECT_GT(distance, 300) << roamer->Self().Name();
+    for (const char* state : {"Stegosaurus|Walk", "Stegosaurus|Sleep", "Protoceratops|Run", "Protoceratops|EatA"})
+        EXPECT_TRUE(states.contains(state)) << state;
 }
 
 } // namespace

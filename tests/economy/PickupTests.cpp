@@ -268,8 +268,24 @@ TEST_F(Pickups, ALostItemPaysOnlyWhenItIsKept)
 
 TEST_F(Pickups, VisitorsDropRubbishThatPaysALittle)
 {
-    ASSERT_TRUE(play.WaitUntil([] { return engine::FindWithTag(Tags::Rubbish); }, 120s));
-    const engine::Ref piece = *engine::FindWithTag(Tags::Rubbish);
+    // Rubbish in a building's zone would have the avatar served there as well.
+    constexpr float DOOR_REACH = 5;
+    const auto clearOfDoors = [](const engine::Object* rubbish) {
+        return std::ranges::none_of(Constructions().ConstructionItemModels(), [&](const auto& entry) {
+            const auto* door = Constructions().InteractionTriggerForItemModel(entry.second);
+            return door && LevelDistance(door->Position(), rubbish->Position()) < DOOR_REACH;
+        });
+    };
+    engine::Object* found = nullptr;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+            const auto all = engine::FindAllWithTag(Tags::Rubbish);
+            const auto piece = std::ranges::find_if(all, clearOfDoors);
+            found = piece == all.end() ? nullptr : *piece;
+            return found != nullptr;
+        },
+        120s));
+    const engine::Ref piece = *found;
     SetCoins(0);
     WalkOnto(piece->Position());
     EXPECT_TRUE(SomethingFliesToTheHud());

@@ -121,11 +121,18 @@ void StockNest(const NestMetadataModel& nest)
             return kind.nestID == nest.nestID;
         return !Nests().UnlockedNestForDinoType(kind.type);
     };
-    const auto chosen = std::ranges::find_if(species, fits);
-    if (chosen == species.end() || !Nests().NestedDinoModelsWithNestID(nest.nestID).empty())
+    // A shared nest takes the common kind that the park brings first, as a player would settle it.
+    const DinoMetadataModel* chosen = nullptr;
+    for (const auto& entry : species) {
+        const DinoMetadataModel& kind = entry.second;
+        if (fits(entry) &&
+            (!chosen || std::pair(kind.rarity, kind.ChartOrder) < std::pair(chosen->rarity, chosen->ChartOrder)))
+            chosen = &kind;
+    }
+    if (!chosen || !Nests().NestedDinoModelsWithNestID(nest.nestID).empty())
         return;
     for (int count = std::min(HERD, nest.DinoStyCount()); count > 0; --count)
-        AddDino(chosen->first, nest.nestID);
+        AddDino(chosen->metaID, nest.nestID);
 }
 
 std::vector<std::string> WordsOf(const Arguments& arguments)

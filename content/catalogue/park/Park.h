@@ -15,6 +15,8 @@ struct Nest {
     Rect pen;
     /// A pool is filled with water, and the avatar cannot enter it. Other pens have fences low enough to hop.
     bool isPool = false;
+    /// Only the group of its number may live here. Any other group may move into a nest that is not dedicated.
+    bool dedicated = false;
     /// Where visitors count as arrived.
     Point checkPoint{};
     /// Group k opens with the nest's plot k.
@@ -88,6 +90,13 @@ struct Park {
 };
 
 inline constexpr Point AVATAR_START{0, 0};
+
+/// An islet off the north shore, seen from the pens at the canyon's edge, where two wild animals roam outside the
+/// nests, away from the visitors and the keeper. Its ground is at `FLOOR_HEIGHT`; the roaming animals keep within
+/// `WILD_ISLE_RANGE` of its middle.
+inline constexpr Point WILD_ISLE{80, 222};
+inline constexpr float WILD_ISLE_RADIUS = 12;
+inline constexpr float WILD_ISLE_RANGE = 7;
 
 /// The park that the game ships with, laid out on first use.
 const Park& ThePark();

@@ -109,9 +109,18 @@ PenPart PartOfPen(const Nest& nest, Cell cell, std::optional<Cell> after)
     return part;
 }
 
+/// A plain pen is shared when the longest animal can turn round in it. The swimmers keep their pool, and the huge ones
+/// the wide pens that they need, so no shared pen ever has to hold them.
+bool IsDedicated(const PenPlan& plan, const SpeciesGroup& group)
+{
+    const float narrowSide = std::min(plan.pen.Size().x, plan.pen.Size().y);
+    return group.habit == Habit::Swimmer || group.size == BodySize::Huge || narrowSide < BodyLength(BodySize::Huge);
+}
+
 void AddNest(Park& park, const PenPlan& plan, const SpeciesGroup& group)
 {
-    Nest nest{group.number, plan.plots, plan.pen, group.habit == Habit::Swimmer, plan.checkPoint};
+    Nest nest{group.number,   plan.plots, plan.pen, group.habit == Habit::Swimmer, IsDedicated(plan, group),
+              plan.checkPoint};
     for (const std::size_t count : plan.spotCounts)
         nest.viewingSpots.emplace_back(count);
 

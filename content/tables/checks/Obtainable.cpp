@@ -89,6 +89,15 @@ private:
         Expect(opened.contains(OpeningOf(nest)), "no earlier mission opens " + nest);
     }
 
+    void ExpectSharedNestOpen() const
+    {
+        for (const auto& [id, nest] : tables.at(NESTS).items()) {
+            if (!nest.at("dedicated").get<bool>() && opened.contains(OpeningOf(id)))
+                return;
+        }
+        Expect(false, "no earlier mission opens a shared nest");
+    }
+
     const Json& ExpectBuilt(const std::string& building) const
     {
         Expect(opened.contains(building), "no earlier mission builds " + building);
@@ -121,7 +130,11 @@ private:
     void CheckDinos(const std::string& target, double count)
     {
         const auto [species, level] = SplitLevel(target);
-        ExpectNestOpen(Row(SPECIES, species).at("nest_id"));
+        const std::string& home = Row(SPECIES, species).at("nest_id");
+        if (home.empty())
+            ExpectSharedNestOpen();
+        else
+            ExpectNestOpen(home);
         Expect(level >= 1 && count * std::exp2(level - 1) <= eggs[species], "the dig sites hold too few " + species);
     }
 

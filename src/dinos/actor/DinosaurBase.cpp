@@ -1,7 +1,6 @@
 #include "dinos/actor/DinosaurBase.h"
 
 #include "core/Tags.h"
-#include "core/helpers/GameHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -13,10 +12,10 @@ namespace {
 using enum DinosaurBase::Status;
 
 /// From a fifth of `radius` to nearly all of it, to either side.
-float RandomOffset(float radius)
+float RandomOffset(engine::Random& random, float radius)
 {
-    const float sign = GameHelper::random().Next(2) == 0 ? 1 : -1;
-    return sign * radius * static_cast<float>(GameHelper::random().Next(20, 100)) / 100;
+    const float sign = random.Next(2) == 0 ? 1 : -1;
+    return sign * radius * static_cast<float>(random.Next(20, 100)) / 100;
 }
 
 } // namespace
@@ -24,6 +23,7 @@ float RandomOffset(float radius)
 void DinosaurBase::OnStart()
 {
     specie = Self().Child(0).Name();
+    random = engine::Random(std::hash<std::string>{}(Self().Name()));
     animator = Self().Require<engine::Animator>();
     body = Self().Get<engine::RigidBody>();
     audioSource = Self().Get<engine::AudioSource>();
@@ -36,7 +36,6 @@ void DinosaurBase::ChangeToRandomStatus()
                               RunGrowl,   RunGrowl,  RunAttack, Idle,      EatA, IdleE, IdleD, IdleC, IdleB, EatB,
                               IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit,  Sit,   Sleep, Sleep};
     constexpr int TURNS_IN_TEN = 4;
-    auto& random = GameHelper::random();
     status = LOTS[random.Next(static_cast<int>(LOTS.size()))];
     const auto tenths = static_cast<float>(random.Next(5, 15));
     latelyStatusChangeTimeinterval = engine::UnixMs();
@@ -135,8 +134,8 @@ void DinosaurBase::PlayGrowl()
 void DinosaurBase::StartTurn()
 {
     turningDirectionTS = engine::UnixMs();
-    lateryTargetPosition =
-        guiderCenter->Position() + engine::Vec3{RandomOffset(guiderRadius), 0, RandomOffset(guiderRadius)};
+    lateryTargetPosition = guiderCenter->Position() +
+                           engine::Vec3{RandomOffset(random, guiderRadius), 0, RandomOffset(random, guiderRadius)};
 }
 
 void DinosaurBase::Turn()

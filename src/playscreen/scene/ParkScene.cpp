@@ -2,6 +2,7 @@
 #include "core/Tags.h"
 #include "core/kit/Frames.h"
 #include "dinos/actor/PterosaurPresenter.h"
+#include "dinos/actor/WildIsle.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "economy/pickups/RubbishManager.h"
 #include "economy/pickups/ThrowItemManager.h"
@@ -101,6 +102,7 @@ void BuildParkScene(Object& scene)
     park.AddChild("Dinos").SetTag(Tags::DinoParent);
     presenter.pterosaur =
         engine::Instantiate(KRGame::PterosaurPresenter::ADDRESS, &park).Require<KRGame::PterosaurPresenter>();
+    engine::Instantiate(KRGame::WILD_ISLE_ADDRESS, &park);
     engine::Instantiate(ArrowNavigationPointPresenter::ALL_ADDRESS, &park);
     engine::Instantiate(DestinationPresenter::ADDRESS, &park);
 

@@ -12,6 +12,7 @@
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
 #include "park/management/ManagementCenterManager.h"
+#include "playtest/Route.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
 #include "progression/missions/MainMissionsManager.h"
@@ -27,6 +28,8 @@ using Mission = MainMissionsManager::MainMissionSingleModel;
 /// Without any progress for this long, the game counts as stuck.
 constexpr auto LONGEST_WAIT = 60min;
 constexpr int MOST_FUTILE_ERRANDS = 12;
+/// How near the avatar comes to a nest's zone to step in.
+constexpr float NEST_REACH = 0.6f;
 
 bool CanAfford(CurrencyType currency, double price)
 {
@@ -138,7 +141,9 @@ bool Campaign::HouseDinos()
         const bool hasRoom = std::ssize(dinos) < Nests().DinoPlaceCurrentCount(id);
         const DinoList homeless = Nests().UnNestedDinoModelsWithNestID(id);
         dinos.insert(dinos.end(), homeless.begin(), homeless.end());
-        if (!NestZone(id))
+        // A shared nest opens to every group at once, maybe before the way to it is bought.
+        const auto zone = NestZone(id);
+        if (!zone || !FindRoute(Hands::AvatarPosition(), *zone, NEST_REACH))
             continue;
         if (!isEmpty && DinoMergeManager::IsDinosHaveAnyDuplicates(dinos))
             player.Merge(id);

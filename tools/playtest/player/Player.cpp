@@ -150,9 +150,14 @@ void Player::Earn()
     /// What a stop costs, as a length of way.
     constexpr float STOP = 25;
     constexpr double WORTH_A_WALK = 20;
-    const auto tills = Tills();
-    const auto best = std::ranges::max_element(tills, {}, [](const Till& till) {
+    constexpr float REACH = 0.6f;
+    auto tills = Tills();
+    std::ranges::sort(tills, std::greater{}, [](const Till& till) {
         return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition()));
+    });
+    // A till on a level above may have no way up from here yet.
+    const auto best = std::ranges::find_if(tills, [](const Till& till) {
+        return till.coins < WORTH_A_WALK || FindRoute(Hands::AvatarPosition(), till.zone, REACH);
     });
     const bool isUnattended = !Constructions().ItemModel(GATE)->IsTellerUnlocked() && CheckInZone(GATE);
     if (best != tills.end() && best->coins >= WORTH_A_WALK) {
