@@ -1,5 +1,6 @@
 #include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
+#include "dinos/actor/PterosaurPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/research/BackpackManager.h"
 #include "economy/billboards/BankPresenter.h"
@@ -10,8 +11,10 @@
 #include "economy/pickups/Pickup.h"
 #include "economy/pickups/RandomDropPropsManager.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/ground/GroundManager.h"
 #include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CollectionInfoManager.h"
+#include "playscreen/scene/ParkScenePresenter.h"
 #include "progression/rewards/EventItemDialog.h"
 #include "progression/rewards/OneTimeGainGoodsDialog.h"
 #include "visitors/director/NPCManager.h"
@@ -196,6 +199,29 @@ TEST_F(Pickups, ThePterosaurDropsDiamondsAsItPasses)
     SetDiamonds(0);
     StepOffAndBack();
     EXPECT_EQ(Diamonds(), count);
+}
+
+using PterosaurFlight = MoneyTest;
+
+TEST_F(PterosaurFlight, WaitsUnseenAndDropsNothingUntilItsPlotIsOpen)
+{
+    const auto pterosaur = [] { return engine::FindComponent<ParkScenePresenter>()->pterosaur; };
+    play.Wait(90s);
+    EXPECT_FALSE(pterosaur()->Self().IsActive());
+    EXPECT_EQ(engine::FindComponent<ThrowDiamondPresenter>(), nullptr);
+
+    auto& grounds = Hub().groundManager();
+    auto& plot = *grounds.ItemModel(GroundManager::GROUND_5_0_ID);
+    grounds.ConsumeCoinToUnlockGroundLv1(plot, plot.UnlockPriceLeft());
+    play.Wait(0.1s);
+    ASSERT_TRUE(pterosaur()->Self().IsActive());
+    const Vec3 before = pterosaur()->Self().Position();
+    play.Wait(1s);
+    EXPECT_GT(glm::distance(pterosaur()->Self().Position(), before), 5);
+
+    play.Restart();
+    play.Wait(0.1s);
+    EXPECT_TRUE(pterosaur()->Self().IsActive());
 }
 
 TEST_F(Pickups, ARewardBoxPaysOneOfItsTwoRewardsOnce)

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ModelInstance.h"
+#include "park/ground/GroundManager.h"
 #include "playscreen/player/CharacterManager.h"
 
 namespace KRGame {
@@ -70,13 +71,27 @@ const engine::Template PTEROSAUR(PterosaurPresenter::ADDRESS, BuildPterosaur);
 
 void PterosaurPresenter::StartFly()
 {
+    StopFly();
+    waitForPlot = engine::When(
+        *this, [] { return Hub().groundManager().IsGroundUnlocked(GroundManager::GROUND_5_0_ID); },
+        [this] { TakeOff(); });
+}
+
+void PterosaurPresenter::StopFly()
+{
+    waitForPlot.Stop();
+    fly.Stop();
+    throwTimer.Stop();
+    Self().SetActive(false);
+}
+
+void PterosaurPresenter::TakeOff()
+{
     constexpr int FLYING = 2;
     Self().SetActive(true);
     animation->SetInteger("state", FLYING);
     animation->SetTrigger("alive");
-    fly.Stop();
     fly = engine::EveryFrame(*this, [this] { Fly(); });
-    throwTimer.Stop();
     throwTimer = engine::Every(*this, 1s, [this] { CheckDiamond(); });
 }
 

@@ -20,7 +20,10 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Object> diamond;
 
+    /// Takes off once the plot on which it waits is open: at once, or when that plot is bought.
     void StartFly();
+    /// Hides it, and stops its flight and its diamonds.
+    void StopFly();
     void GenNextFlyPath();
 
     static engine::Vec3 BezierPoint(float t, const Curve& curve);
@@ -28,6 +31,7 @@ public:
     static float BezierLength(int segments, const Curve& curve);
 
 private:
+    void TakeOff();
     void Fly();
     void Advance(float seconds);
     void GrowlWhenDue(float now);
@@ -44,6 +48,7 @@ private:
     float latestJudgingTs = 0;
     float latestGrowlTs = 0;
     float growlInterval = 0;
+    engine::Timer waitForPlot;
     engine::Timer fly;
     engine::Timer throwTimer;
 };

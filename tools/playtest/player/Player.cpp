@@ -107,11 +107,17 @@ void Player::WalkTo(Vec3 goal, float reach)
 
 void Player::StepAwayFrom(Vec3 zone)
 {
-    for (const Vec2 way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+    constexpr int WAYS = 8;
+    constexpr float OUTSIDE = ZONE_CLEARANCE + 0.5f;
+    const auto isOutside = [zone] { return LevelDistance(Hands::AvatarPosition(), zone) >= ZONE_CLEARANCE; };
+    // Walked rather than steered blindly: a zone in a nook between a building and a fence may have one way out, and a
+    // keeper who never left it would open nothing on coming back.
+    for (int way = 0; way < WAYS; ++way) {
         ClearScreen();
-        if (LevelDistance(Hands::AvatarPosition(), zone) >= ZONE_CLEARANCE)
+        if (isOutside())
             return;
-        hands.Steer(way, 0.6s);
+        const float angle = glm::two_pi<float>() * static_cast<float>(way) / WAYS;
+        hands.TryWalkTo(zone + Vec3(std::sin(angle), 0, -std::cos(angle)) * OUTSIDE, 0.3f, isOutside);
     }
 }
 
