@@ -240,8 +240,13 @@ TEST_F(MergingTest, LeavingSettlesTheHighestThatFitAndEvictsThoseOnThePlatform)
     const DinoList residents = Settle({1, 1, 2});
     const int places = Nests().DinoPlaceCurrentCount(NEST);
     ASSERT_EQ(places, 4);
-    const Vec3 apart = engine::FindAllWithTag(NestManager::NestNavTag(NEST)).at(0)->Position();
-    ActorOf(residents[2]).SetPosition(apart);
+    // Each stands where its wandering took it. The one to be evicted goes alone to one end of the pen, so that the
+    // finger takes no other, and its mates to the other end, so that the newcomers find room.
+    auto spots = engine::FindAllWithTag(NestManager::NestNavTag(NEST));
+    std::ranges::sort(spots, {}, [](const engine::Object* spot) { return spot->Position().x; });
+    ActorOf(residents[0]).SetPosition(spots.end()[-1]->Position());
+    ActorOf(residents[1]).SetPosition(spots.end()[-2]->Position());
+    ActorOf(residents[2]).SetPosition(spots.front()->Position());
     const DinoList newcomers{Own("dino_1", 4), Own("dino_1", 6), Own("dino_1", 5)};
     Enter();
     Carry(residents[2], Platform().positionContainer->Child(9).Position());

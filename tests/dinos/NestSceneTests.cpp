@@ -19,6 +19,7 @@
 #include "engine/render/Bounds.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
+#include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
@@ -103,12 +104,18 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
         const engine::Bounds pen = PenOf(*nest);
         const auto actors = ActorsOf(nest->nestID);
         ASSERT_FALSE(actors.empty());
-        // They move only while they are seen, and stop for an avatar that faces them.
+        // They move only while they are seen, and stop for an avatar that faces them: the camera takes in the whole
+        // pen, as it does for the nest's dialog, wherever they stand in it.
         playtest::PutAvatar(pen.Centre().x, pen.min.z - 1);
         hands.Steer({0, -1}, 0.4s);
+        Hub().CameraManager().MoveMainCameraToConsOrNest(nest->nestID, 0s);
         engine::Bounds roamed;
         float walked = 0;
-        for (int i = 0; i < 120; ++i) {
+        // How long it stands and where it heads next are drawn by chance: it is watched for half a minute at least,
+        // and until it has gone some way.
+        constexpr int LEAST_LOOKS = 120;
+        constexpr int MOST_LOOKS = 480;
+        for (int i = 0; i < LEAST_LOOKS || (walked <= 10 && i < MOST_LOOKS); ++i) {
             const Vec3 before = actors[0]->Self().Position();
             play.Wait(0.25s);
             walked += glm::distance(before, actors[0]->Self().Position());

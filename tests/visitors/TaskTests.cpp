@@ -1,7 +1,9 @@
 #include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
+#include "core/events/NotificationCenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
+#include "economy/pickups/DropItemPresenters.h"
 #include "playscreen/player/CharacterManager.h"
 #include "sdk/local/VideoScreen.h"
 #include "support/Sent.h"
@@ -34,6 +36,15 @@ protected:
     }
 
     static bool IsOffering(NPCPresenter& visitor) { return visitor.Self().At("TaskMarker").IsActive(); }
+
+    /// Sends the visitor's task to a place on the main walkway, in place of the stop that it drew.
+    static std::shared_ptr<TaskModel> LeadTo(NPCPresenter& visitor, Vec3 destination)
+    {
+        auto task = std::make_shared<TaskModel>(*visitor.NpcModel->taskModel);
+        task->Destination.Position = destination;
+        visitor.NpcModel->taskModel = task;
+        return task;
+    }
 };
 
 TEST_F(TaskTest, AtMostTwoWaitAndEightySecondsApart)
@@ -68,9 +79,7 @@ TEST_F(TaskTest, AnEscortEndsWithARewardAndFreesTheBerth)
     NPCPresenter& other = AddTaskVisitor({136, 3, 90});
     const std::string id = visitor.NpcModel->ID;
     ASSERT_TRUE(Harbours().SingleShipEnter(id, Harbours().RandomUnlockedUnfullParkingLot(), [] {}));
-    auto task = std::make_shared<TaskModel>(*visitor.NpcModel->taskModel);
-    task->Destination.Position = {-2, 3, 52};
-    visitor.NpcModel->taskModel = task;
+    const auto task = LeadTo(visitor, {-2, 3, 52});
 
     Answer(visitor, "ConfirmButton");
     EXPECT_FALSE(IsOffering(other));
@@ -87,18 +96,33 @@ TEST_F(TaskTest, AnEscortEndsWithARewardAndFreesTheBerth)
 
 TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)
 {
-    NPCPresenter& first = AddTaskVisitor(PLACE);
-    Answer(first, "ConfirmButton");
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    LeadTo(visitor, {-2, 3, 52});
+    // The park's own visitors come and go all the while, so the next to come is given the object as it is freed.
+    bool isOfferingAgain = false;
+    const engine::Scope watching;
+    Bus().AddObserver(watching, EventName::NPCLeft, [&] {
+        if (visitor.Self().IsActive())
+            return;
+        while (!visitor.Self().IsActive())
+            playtest::AddVisitor(NestManager::NEST_1_ID, {136, 3, 90});
+        isOfferingAgain = Director().GiveTask(visitor);
+    });
+    Answer(visitor, "ConfirmButton");
     hands.Steer({0, 1}, 1s);
     hands.Tap("CompleteTaskButton");
     ASSERT_TRUE(play.WaitUntil([] { return !Hub().CharacterManager().IsDoingTask(); }, sdk::VideoScreen::LENGTH + 2s));
+    ASSERT_TRUE(play.WaitUntil([&] { return isOfferingAgain; }));
+    // Its reward box lands at the feet of the avatar, who walks off and leaves it lying there.
+    ASSERT_TRUE(play.WaitUntil([] {
+        const auto boxes = engine::SceneTree().GetAllInChildren<RewardBoxPresenter>();
+        return !boxes.empty() && boxes.front()->particle->IsActive();
+    }));
     playtest::PutAvatar(136, 84);
     play.Wait(1s);
 
-    NPCPresenter& second = AddTaskVisitor({136, 3, 90});
-    ASSERT_EQ(&second, &first);
-    Answer(second, "ConfirmButton");
-    play.onFrame.Add(scope, [&] { EXPECT_LT(glm::distance(second.Self().Position(), hands.AvatarPosition()), 6); });
+    Answer(visitor, "ConfirmButton");
+    play.onFrame.Add(scope, [&] { EXPECT_LT(glm::distance(visitor.Self().Position(), hands.AvatarPosition()), 6); });
     hands.Steer({0, 1}, 1s);
 }
 

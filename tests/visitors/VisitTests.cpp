@@ -121,25 +121,41 @@ int ShipsInTheLiner()
     return inside;
 }
 
+/// The visitors whose ships take berths at the main wharf while `send` runs.
+std::vector<std::string> Berthed(const std::function<void()>& send)
+{
+    const auto& berths =
+        ParkingLotManager::Instance().ParkingLots.at(KRGame::WharfManager::WharfTag::Wharf1).ParkedSpace;
+    const auto before = berths;
+    send();
+    std::vector<std::string> newcomers;
+    for (const auto& [id, berth] : berths) {
+        if (!before.contains(id))
+            newcomers.push_back(id);
+    }
+    return newcomers;
+}
+
 TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
 {
+    // The park's own ships come and go as well, at times of their own.
     OpenGate();
-    for (int i = 0; i < 2; ++i)
-        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    const auto sendTwo = [] {
+        for (int i = 0; i < 2; ++i)
+            Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    };
+    const auto moored = Berthed(sendTwo);
+    ASSERT_EQ(moored.size(), 2u);
     play.Wait(12s);
-    auto& harbour = Harbours().ParkingLots.at(Wharf::Wharf1);
-    ASSERT_EQ(harbour.ParkedSpace.size(), 2u);
+    ASSERT_TRUE(std::ranges::all_of(moored, IsInPark));
 
     Director().ManyTouristsNeedComing();
     play.Wait(2.5s);
     // Two moored ships are called home, and two more come in.
-    std::vector<std::string> moored;
-    for (const auto& [id, berth] : harbour.ParkedSpace)
-        moored.push_back(id);
     for (const std::string& id : moored)
         Harbours().SingleShipExit(id, {});
-    for (int i = 0; i < 2; ++i)
-        Director().TryGenerateWharfNPC(CAT, Wharf::Wharf1);
+    const auto coming = Berthed(sendTwo);
+    ASSERT_EQ(coming.size(), 2u);
     int seen = 0;
     while (Director().IsLinerVisiting() && seen == 0) {
         play.Wait(0.1s);
@@ -148,9 +164,8 @@ TEST_F(VisitTest, ShipsForTheMainWharfWaitWhileTheLinerLiesBeforeIt)
     EXPECT_EQ(seen, 0) << "a ship sailed through the liner";
 
     // Then the ships that waited go on, and land their visitors.
-    const auto notLanded = [] { return Director().TotalNPCCount() - std::ssize(Director().ActiveNPCPresenters); };
-    EXPECT_GE(notLanded(), 4);
-    EXPECT_TRUE(play.WaitUntil([&] { return notLanded() == 0; }, 30s));
+    EXPECT_TRUE(std::ranges::none_of(coming, IsInPark));
+    EXPECT_TRUE(play.WaitUntil([&] { return std::ranges::all_of(coming, IsInPark); }, 30s));
 }
 
 TEST_F(VisitTest, AShipAlreadyOnItsWayInWhenTheLinerComesStopsShortOfIt)

@@ -1,6 +1,7 @@
 #include "dinos/actor/DinosaurBase.h"
 
 #include "core/Tags.h"
+#include "core/helpers/GameHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -12,8 +13,9 @@ namespace {
 using enum DinosaurBase::Status;
 
 /// From a fifth of `radius` to nearly all of it, to either side.
-float RandomOffset(engine::Random& random, float radius)
+float RandomOffset(float radius)
 {
+    auto& random = GameHelper::random();
     const float sign = random.Next(2) == 0 ? 1 : -1;
     return sign * radius * static_cast<float>(random.Next(20, 100)) / 100;
 }
@@ -23,7 +25,6 @@ float RandomOffset(engine::Random& random, float radius)
 void DinosaurBase::OnStart()
 {
     specie = Self().Child(0).Name();
-    random = engine::Random(std::hash<std::string>{}(Self().Name()));
     animator = Self().Require<engine::Animator>();
     body = Self().Get<engine::RigidBody>();
     audioSource = Self().Get<engine::AudioSource>();
@@ -36,6 +37,7 @@ void DinosaurBase::ChangeToRandomStatus()
                               RunGrowl,   RunGrowl,  RunAttack, Idle,      EatA, IdleE, IdleD, IdleC, IdleB, EatB,
                               IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit,  Sit,   Sleep, Sleep};
     constexpr int TURNS_IN_TEN = 4;
+    auto& random = GameHelper::random();
     status = LOTS[random.Next(static_cast<int>(LOTS.size()))];
     const auto tenths = static_cast<float>(random.Next(5, 15));
     latelyStatusChangeTimeinterval = engine::UnixMs();
@@ -134,8 +136,9 @@ void DinosaurBase::PlayGrowl()
 void DinosaurBase::StartTurn()
 {
     turningDirectionTS = engine::UnixMs();
-    lateryTargetPosition = guiderCenter->Position() +
-                           engine::Vec3{RandomOffset(random, guiderRadius), 0, RandomOffset(random, guiderRadius)};
+    // Right, then forward: the braces evaluate in order.
+    lateryTargetPosition =
+        guiderCenter->Position() + engine::Vec3{RandomOffset(guiderRadius), 0, RandomOffset(guiderRadius)};
 }
 
 void DinosaurBase::Turn()

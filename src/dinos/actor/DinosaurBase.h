@@ -74,8 +74,6 @@ private:
     int growledRounds = 0;
     std::optional<std::int64_t> turningDirectionTS;
     engine::Vec3 lateryTargetPosition = engine::ZERO;
-    /// Its own, so that its moods leave every other chance in the park as it was.
-    engine::Random random;
 };
 
 class Stegosaurus : public DinosaurBase {};
