@@ -446,6 +446,31 @@ TEST_F(Signposts, FromEveryEdgeTheyPointTowardsTheirTarget)
     EXPECT_NEAR(at.y - below.y, 0.02f * engine::ScreenSize().y, 2);
 }
 
+TEST_F(Signposts, OneBeyondTheTopComesOutFromUnderTheCountersThatFillThatEdge)
+{
+    using engine::ui::Overlap;
+    FullPark(play);
+    engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    Signpost signpost(layer, "Probe", 0);
+    const engine::Object& probe = layer.At("Probe");
+    // What the manager keeps its own signposts clear of, in the layer's units.
+    const engine::Vec2 units = engine::ui::RectOf(layer).Size() / engine::ScreenSize();
+    for (const engine::Vec2 way : {engine::Vec2(0, 1), {0.3f, 1}, {-0.3f, 1}}) {
+        std::vector<engine::ui::Box> taken = engine::ui::KeptOut(&layer);
+        for (engine::ui::Box& box : taken)
+            box = {box.min * units, box.max * units};
+        signpost.Position = hands.AvatarPosition() + engine::Vec3(way.x, 0, way.y) * 150.0f;
+        ASSERT_TRUE(signpost.Show(taken));
+        const engine::ui::Box pin = SeenBox(probe.Child(0));
+        for (const engine::ui::Box& button : HudButtons())
+            EXPECT_FALSE(Overlap(pin, button)) << Describe(pin) << " is under " << Describe(button);
+        const float turn = glm::radians(probe.LocalEulerAngles().z);
+        EXPECT_GT(glm::dot(engine::Vec2(std::sin(turn), -std::cos(turn)), glm::normalize(way)), 0.7f)
+            << way.x << ", " << way.y;
+        EXPECT_GT(pin.min.y, engine::ScreenSize().y * 0.6f) << way.x << ", " << way.y;
+    }
+}
+
 TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
 {
     engine::Object& layer = *engine::ui::FindOnScreen("MainUICanvas").front();

@@ -110,10 +110,18 @@ void Signpost::Place(std::vector<ui::Box>& taken)
             box.max.y += inView ? BOB * size.y : 0;
             return box;
         };
+        // Where the counters fill the top edge from side to side, one beyond it comes down below them, and still
+        // points out from the middle.
+        const auto roomFor = [&](const ui::Box& wanted) {
+            const ui::Box screen{{}, size};
+            if (const auto room = ui::FindFreeRoom(wanted, taken, screen, leeway))
+                return *room;
+            return ui::FindRoom(wanted, taken, screen);
+        };
         // Sliding turns it a little, so the second look sees it as it will stand.
         for (int look = 0; look < 2; ++look) {
             const ui::Box wanted = pinAt(place);
-            place += ui::FindRoom(wanted, taken, {{}, size}, leeway).min - wanted.min;
+            place += roomFor(wanted).min - wanted.min;
         }
         taken.push_back(pinAt(place));
     }
