@@ -191,6 +191,21 @@ TEST_F(FloatingSignTest, NeighboursStandSideBySideInTheOrderOfWhereTheyStand)
     EXPECT_GT(back.Offset().y, 0);
     EXPECT_LT(back.Offset().y, back.ScreenBox()->Size().y / 4);
     EXPECT_EQ(left.Offset(), Vec2(0));
+
+    // A mark below another, whose sign a keep-out sends up: it goes beside that one rather than under it, where it
+    // would cover the way down to what that one stands for.
+    left.Self().SetActive(false);
+    back.Self().SetActive(false);
+    Camera::Main()->Self().SetPosition({0, 2, 0});
+    const FloatingSign& over = AddSign("Over", {0, 2, 20});
+    const FloatingSign& under = AddSign("Under", {0.1f, -1.5f, 20});
+    NewObject("Floor").Add<KeepOut>(Bounds{{-20, -20, 19}, {20, -1.2f, 21}});
+    RunFor(1s);
+    ASSERT_TRUE(over.ScreenBox() && under.ScreenBox());
+    EXPECT_EQ(over.Offset(), Vec2(0));
+    EXPECT_TRUE(under.ScreenBox()->max.x <= over.ScreenBox()->min.x ||
+                under.ScreenBox()->min.x >= over.ScreenBox()->max.x)
+        << "beside, not under";
 }
 
 TEST_F(FloatingSignTest, ASignAtTheEdgeComesWhollyOntoTheScreenAndOneWithNoRoomFadesAway)

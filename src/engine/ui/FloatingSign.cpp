@@ -305,7 +305,7 @@ struct Wanted {
 /// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
 /// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
 /// would hide the way down from `mover` to where it stands, or where `mover` would lie across the way down from
-/// `other`.
+/// `other` to what it stands for.
 Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level, float hidden)
 {
     const Box& room = *other.room;
@@ -320,10 +320,17 @@ Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level
         shadow.max.x = far.max.x;
     if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden, hidden))
         shadow.max.y = far.max.y;
-    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden))
+    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden)) {
         shadow.min.y = far.min.y;
-    else
-        shadow.min.y = std::min(room.min.y, other.anchor.y + hidden);
+    } else {
+        // What `other` stands for lies within its height below where it stands. Where `mover` belongs over that way
+        // already, it is left only the way down from `other`'s lower edge.
+        const float marked = std::min(room.min.y, other.anchor.y - room.Size().y);
+        const float across = room.Size().x / 6;
+        const Box way{{other.anchor.x - across, marked},
+                      {other.anchor.x + across, std::max(other.anchor.y, room.min.y)}};
+        shadow.min.y = Overlap(mover.box, way) ? std::min(room.min.y, other.anchor.y + hidden) : marked;
+    }
     return shadow;
 }
 
