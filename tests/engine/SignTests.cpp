@@ -76,8 +76,10 @@ protected:
     }
 
     /// Pans the camera slowly along x, swaying to and fro as one that follows a walker does, and counts the frames in
-    /// which a sign's place jumps by more than a third of its width. Fails when a sign's place is not free.
-    int JumpsWhilePanning(const std::vector<const FloatingSign*>& signs, float from, float to, Seconds pan)
+    /// which a sign's place jumps by more than a third of its width. Fails when a sign's place is not free, or, with
+    /// `inOrder`, when the signs are not all shown, each wholly to the right of the one before.
+    int JumpsWhilePanning(const std::vector<const FloatingSign*>& signs, float from, float to, Seconds pan,
+                          bool inOrder = false)
     {
         Object& eye = Camera::Main()->Self();
         std::vector<std::optional<Vec2>> last(signs.size());
@@ -97,6 +99,10 @@ protected:
                 if (moved && last[i] && glm::distance(*moved, *last[i]) > box->Size().x / 3)
                     ++jumps;
                 last[i] = moved;
+                const auto& before = i > 0 ? signs[i - 1]->ScreenBox() : std::nullopt;
+                if (inOrder && i > 0 && !(box && before && before->max.x <= box->min.x))
+                    ADD_FAILURE() << signs[i]->Self().Name() << " is not beside " << signs[i - 1]->Self().Name()
+                                  << " on its right at " << time.count() << " s";
             }
         }
         return jumps;
@@ -152,14 +158,54 @@ TEST_F(FloatingSignTest, AMovedSignKeepsToItsPlaceWhileTheCameraSways)
     sign.Self().SetActive(false);
     const FloatingSign& left = AddSign("Left", {0, 0, 20});
     const FloatingSign& right = AddSign("Right", {1.5f, 0, 20});
-    Camera::Main()->Self().SetPosition({-1, 0, 0});
+    Camera::Main()->Self().SetPosition({0, 0, 0});
     RunFrames();
     ASSERT_TRUE(left.ScreenBox() && right.ScreenBox());
     EXPECT_EQ(left.Offset(), Vec2(0));
     EXPECT_NE(right.Offset(), Vec2(0));
-    EXPECT_EQ(JumpsWhilePanning({&left, &right}, -1, 2.5f, 4s), 0);
+    EXPECT_EQ(JumpsWhilePanning({&left, &right}, 0, 2.5f, 4s), 0);
     EXPECT_EQ(left.Offset(), Vec2(0));
     EXPECT_FALSE(Overlap(*left.ScreenBox(), *right.ScreenBox()));
+}
+
+TEST_F(FloatingSignTest, NeighboursStandSideBySideInTheOrderOfWhereTheyStand)
+{
+    // Two marks a little apart, whose signs would overlap: the right one's goes beside the other on its right rather
+    // than over it, as it does first near the right edge of the screen, where the left one makes way for it.
+    const FloatingSign& left = AddSign("Left", {0, 0, 20});
+    const FloatingSign& right = AddSign("Right", {1.5f, 0, 20});
+    Camera::Main()->Self().SetPosition({-2, 0, 0});
+    RunFrames();
+    ASSERT_TRUE(left.ScreenBox() && right.ScreenBox());
+    EXPECT_LE(left.ScreenBox()->max.x, right.ScreenBox()->min.x);
+    EXPECT_LE(right.ScreenBox()->max.x, ScreenSize().x);
+    EXPECT_EQ(JumpsWhilePanning({&left, &right}, -2, 3, 6s, true), 0);
+
+    // A mark just behind, whose sign stands nearly above the other: it goes up the little way clear of it.
+    right.Self().SetActive(false);
+    Camera::Main()->Self().SetPosition({0, 0, 0});
+    const FloatingSign& back = AddSign("Back", {0.3f, 1.9f, 20});
+    RunFor(1s);
+    ASSERT_TRUE(back.ScreenBox());
+    EXPECT_EQ(back.Offset().x, 0);
+    EXPECT_GT(back.Offset().y, 0);
+    EXPECT_LT(back.Offset().y, back.ScreenBox()->Size().y / 4);
+    EXPECT_EQ(left.Offset(), Vec2(0));
+
+    // A mark below another, whose sign a keep-out sends up: it goes beside that one rather than under it, where it
+    // would cover the way down to what that one stands for.
+    left.Self().SetActive(false);
+    back.Self().SetActive(false);
+    Camera::Main()->Self().SetPosition({0, 2, 0});
+    const FloatingSign& over = AddSign("Over", {0, 2, 20});
+    const FloatingSign& under = AddSign("Under", {0.1f, -1.5f, 20});
+    NewObject("Floor").Add<KeepOut>(Bounds{{-20, -20, 19}, {20, -1.2f, 21}});
+    RunFor(1s);
+    ASSERT_TRUE(over.ScreenBox() && under.ScreenBox());
+    EXPECT_EQ(over.Offset(), Vec2(0));
+    EXPECT_TRUE(under.ScreenBox()->max.x <= over.ScreenBox()->min.x ||
+                under.ScreenBox()->min.x >= over.ScreenBox()->max.x)
+        << "beside, not under";
 }
 
 TEST_F(FloatingSignTest, ASignAtTheEdgeComesWhollyOntoTheScreenAndOneWithNoRoomFadesAway)

@@ -137,7 +137,8 @@ TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
         std::ranges::find_if(panels, [](const auto* canvas) { return canvas->Self().Find("Face/Panel"); });
     ASSERT_NE(board, panels.end());
     const Box panel = SeenBox((*board)->Self().At("Face/Panel"));
-    EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.7f) << "the board should stand at the right edge";
+    // The task board's sign, whose place is further right, keeps to the board's right.
+    EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.6f) << "the board should stand near the right edge, by its shop";
     ExpectClear({panel});
 }
 

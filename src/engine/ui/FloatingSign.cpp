@@ -8,6 +8,8 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Room.h"
 
+#include <ranges>
+
 namespace engine::ui {
 namespace {
 
@@ -24,6 +26,14 @@ constexpr float FADE_TIME = 0.15f;
 constexpr float ARRIVED = 0.5f;
 /// Canvas units that a sign may go out of its way to stay where it was moved to.
 constexpr float HELD_SLACK = 8;
+/// Canvas units. Two signs that stand less than `LEVEL` apart across stand level, so that either may go on either side
+/// of the other; and one goes over another only where that hides no more than `HIDDEN` of its way down to where it
+/// stands.
+constexpr float LEVEL = 12;
+constexpr float HIDDEN = 12;
+/// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
+/// where that saves it a much longer way.
+constexpr float MOVING_OTHERS_COST = 2;
 /// World units in front of the camera: anything nearer is not seen.
 constexpr float NEAREST_SEEN = 0.1f;
 
@@ -278,6 +288,54 @@ std::vector<Box> KeptOut(const Object* except)
     return boxes;
 }
 
+namespace {
+
+/// A sign in a placement.
+struct Wanted {
+    FloatingSign* sign;
+    /// Pixels from the bottom left: where it stands, and what it shows when it stands there, padded.
+    Vec2 anchor;
+    Box box;
+    std::optional<Vec2> held;
+    float distance;
+    /// Where the placement puts it, so far.
+    std::optional<Box> room;
+};
+
+/// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
+/// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
+/// would hide the way down from `mover` to where it stands, or where `mover` would lie across the way down from
+/// `other` to what it stands for.
+Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level, float hidden)
+{
+    const Box& room = *other.room;
+    // Where it was on a side already, it keeps to that side for twice as long, so that it does not go to and fro while
+    // the camera sways.
+    const auto was = mover.held ? std::optional(Moved(mover.box, *mover.held)) : std::nullopt;
+    const auto margin = [&](bool wasThere, float each) { return wasThere ? 2 * each : each; };
+    Box shadow = room;
+    if (mover.anchor.x > other.anchor.x + margin(was && was->max.x <= room.min.x + level, level))
+        shadow.min.x = far.min.x;
+    if (mover.anchor.x < other.anchor.x - margin(was && was->min.x >= room.max.x - level, level))
+        shadow.max.x = far.max.x;
+    if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden, hidden))
+        shadow.max.y = far.max.y;
+    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden)) {
+        shadow.min.y = far.min.y;
+    } else {
+        // What `other` stands for lies within its height below where it stands. Where `mover` belongs over that way
+        // already, it is left only the way down from `other`'s lower edge.
+        const float marked = std::min(room.min.y, other.anchor.y - room.Size().y);
+        const float across = room.Size().x / 6;
+        const Box way{{other.anchor.x - across, marked},
+                      {other.anchor.x + across, std::max(other.anchor.y, room.min.y)}};
+        shadow.min.y = Overlap(mover.box, way) ? std::min(room.min.y, other.anchor.y + hidden) : marked;
+    }
+    return shadow;
+}
+
+} // namespace
+
 void PlaceSigns()
 {
     const Camera* camera = Camera::Main();
@@ -286,12 +344,6 @@ void PlaceSigns()
     const Box screen{{}, ScreenSize()};
     const Vec2 padding(PADDING * CanvasScale());
 
-    struct Wanted {
-        FloatingSign* sign;
-        Box box;
-        std::optional<Vec2> held;
-        float distance;
-    };
     const View view(*camera);
     std::vector<Wanted> wanted;
     auto& shown = Single<ShownSigns>().signs;
@@ -314,52 +366,115 @@ void PlaceSigns()
             sign->StandStill();
             continue;
         }
-        wanted.push_back({sign, box->Grown(padding), sign->Held(),
-                          glm::distance(view.Pixel(anchor).value_or(box->Center()), screen.Center())});
+        const Vec2 at = view.Pixel(anchor).value_or(box->Center());
+        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center())});
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
 
-    std::vector<Box> taken = KeptOut();
-    const auto leewayOf = [&](const Wanted& each) {
+    const std::vector<Box> keptOut = KeptOut();
+    const Box far = screen.Grown(screen.Size());
+    const float level = LEVEL * CanvasScale();
+    const float hidden = HIDDEN * CanvasScale();
+    // What a sign leaves free: the keep-outs, and the shadows of the signs placed so far.
+    const auto takenFor = [&](const Wanted& mover) {
+        std::vector<Box> taken = keptOut;
+        for (const Wanted& other : wanted) {
+            if (&other != &mover && other.room)
+                taken.push_back(Shadow(mover, other, far, level, hidden));
+        }
+        return taken;
+    };
+    const auto leewayOf = [&](const Wanted& each, std::optional<Vec2> held, float slack = HELD_SLACK) {
         return Leeway{.downwardCost = DOWNWARD_COST,
                       .mayStickOut = false,
                       .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
-                      .held = each.held,
-                      .slack = HELD_SLACK * CanvasScale()};
+                      .held = held,
+                      .slack = slack * CanvasScale()};
     };
-    const auto place = [&](const Wanted& each, const Box& room) {
-        each.sign->MoveBy(room.min - each.box.min, room.Grown(-padding), *camera);
+    const auto shiftOf = [](const Wanted& each) { return each.room->min - each.box.min; };
+    const auto costOf = [](Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); };
+    // Room taken from other signs: where they were, so that it can be given back, and what all the moving cost.
+    struct Taking {
+        std::vector<std::pair<Wanted*, std::optional<Box>>> was;
+        float cost = 0;
+
+        void GiveBack() const
+        {
+            for (const auto& [each, room] : was)
+                each->room = room;
+        }
     };
-    // A sign stays where it was while that is free, so that the camera's moving does not send it to and fro, and one
-    // that has to move goes around the others rather than pushing them along.
-    std::vector<std::pair<const Wanted*, std::size_t>> stayed;
-    std::vector<const Wanted*> moving;
-    for (const Wanted& each : wanted) {
+    // A sign may take the nearest room from `start` that the keep-outs leave it, when the signs in its way can go past
+    // it on their own sides, each as short a way from where it was as it can, so that they glide apart rather than
+    // trade places. As slack, `NEAREST` keeps to the nearest room from where a sign is held, however good another.
+    constexpr float NEAREST = std::numeric_limits<float>::infinity();
+    const auto takeRoom = [&](Wanted& mover, Vec2 start) -> std::optional<Taking> {
+        const auto room = FindFreeRoom(mover.box, keptOut, screen, leewayOf(mover, start, NEAREST));
+        if (!room)
+            return std::nullopt;
+        Taking taking{.was = {{&mover, mover.room}}, .cost = costOf(room->min - mover.box.min - start)};
+        for (Wanted& other : wanted) {
+            if (&other != &mover && other.room && Overlap(*room, Shadow(mover, other, far, level, hidden)))
+                taking.was.emplace_back(&other, std::exchange(other.room, std::nullopt));
+        }
+        mover.room = room;
+        bool isDone = true;
+        for (const auto& [other, was] : taking.was | std::views::drop(1)) {
+            other->room = FindFreeRoom(other->box, takenFor(*other), screen,
+                                       leewayOf(*other, was->min - other->box.min, NEAREST));
+            isDone = isDone && other->room;
+            taking.cost += other->room ? MOVING_OTHERS_COST * costOf(other->room->min - was->min) : 0;
+        }
+        if (isDone && IsRoom(mover.box, shiftOf(mover), takenFor(mover), screen, leewayOf(mover, std::nullopt)))
+            return taking;
+        taking.GiveBack();
+        return std::nullopt;
+    };
+
+    // A sign stays where it was while that is free, so that the camera's moving does not send it to and fro.
+    std::vector<Wanted*> stayed;
+    std::vector<Wanted*> moving;
+    for (Wanted& each : wanted) {
         const Vec2 held = each.held.value_or(Vec2(0));
-        if (IsRoom(each.box, held, taken, screen, leewayOf(each))) {
-            stayed.emplace_back(&each, taken.size());
-            taken.push_back(Moved(each.box, held));
+        if (IsRoom(each.box, held, takenFor(each), screen, leewayOf(each, each.held))) {
+            each.room = Moved(each.box, held);
+            stayed.push_back(&each);
         } else {
             moving.push_back(&each);
         }
     }
-    for (const Wanted* each : moving) {
-        if (const auto room = FindFreeRoom(each->box, taken, screen, leewayOf(*each))) {
-            taken.push_back(*room);
-            place(*each, *room);
-        } else {
-            each->sign->CrowdOut();
+    // One that has to move goes the shortest way around the others, unless they can make room for it nearer where it
+    // was at a smaller cost. One that finds no room on the screen takes what it would have, were the screen wider, as
+    // far onto the screen as it goes; where the others cannot make that room, it fades.
+    for (Wanted* each : moving) {
+        const Vec2 held = each->held.value_or(Vec2(0));
+        const auto room = FindFreeRoom(each->box, takenFor(*each), screen, leewayOf(*each, each->held));
+        const float cost = room ? costOf(room->min - each->box.min - held) : std::numeric_limits<float>::infinity();
+        if (cost > HELD_SLACK * CanvasScale()) {
+            if (const auto taking = takeRoom(*each, held); taking && taking->cost < cost)
+                continue;
+            else if (taking)
+                taking->GiveBack();
         }
+        if (room) {
+            each->room = room;
+            continue;
+        }
+        const auto wider = FindFreeRoom(each->box, takenFor(*each), far, leewayOf(*each, each->held, NEAREST));
+        takeRoom(*each, wider ? wider->min - each->box.min : held);
     }
     // Of those that stayed aside, one goes back to where it belongs, or to a much better place, once that is free.
-    for (const auto& [each, index] : stayed) {
-        if (each->held && *each->held != Vec2(0)) {
-            std::vector<Box> others = taken;
-            others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
-            taken[index] = FindFreeRoom(each->box, others, screen, leewayOf(*each)).value_or(taken[index]);
-        }
-        place(*each, taken[index]);
+    for (Wanted* each : stayed) {
+        if (each->room && shiftOf(*each) != Vec2(0))
+            each->room =
+                FindFreeRoom(each->box, takenFor(*each), screen, leewayOf(*each, shiftOf(*each))).value_or(*each->room);
+    }
+    for (const Wanted& each : wanted) {
+        if (each.room)
+            each.sign->MoveBy(each.room->min - each.box.min, each.room->Grown(-padding), *camera);
+        else
+            each.sign->CrowdOut();
     }
 }
 

@@ -14,9 +14,12 @@ namespace engine::ui {
 
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
 /// no `KeepOut` and no other sign and lies wholly on the screen. It goes as short a way as it can, and where no room
-/// lies within reach it fades away where it is, until there is room again. Once moved, it keeps its place while that is
-/// free and nearly as good as any, and when covered it goes to the nearest room from there, so that it does not go to
-/// and fro while the camera moves. It glides from place to place, and shows up where it belongs.
+/// lies within reach it fades away where it is, until there is room again. Beside another sign it keeps to its own
+/// side, in the order in which the two stand across the screen, and it goes over or under one only where neither then
+/// hides the other's way down to where it stands, so that each is plainly its own; where that leaves it no room, the
+/// signs in its way move aside for it. Once moved, it keeps its place while that is free and nearly as good as any, and
+/// when covered it goes to the nearest room from there, so that it does not go to and fro while the camera moves. It
+/// glides from place to place, and shows up where it belongs.
 class FloatingSign : public Widget {
 public:
     /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part, or found
