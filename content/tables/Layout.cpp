@@ -13,19 +13,27 @@ Json Box(const Solid& solid, glm::vec3 origin)
             {"size", Vector(AtHeight(solid.area.Size(), solid.top - solid.bottom))}};
 }
 
-/// A slab whose top is the floor.
+/// A slab whose top is the floor. It reaches a centimetre past its own area, so that the floors of neighbouring
+/// plots overlap, rather than meet at a crack that the tables' rounding may open. A slope reaches out only at its
+/// foot, where it goes on under its neighbour: at its head it would stand out as a lip.
 Json FloorBox(const Floor& floor, glm::vec3 origin)
 {
     constexpr float THICKNESS = 2;
+    constexpr float OVERLAP = 0.01f;
     const Point size = floor.area.Size();
     const float rise = floor.heightAtMax - floor.heightAtMin;
     const float run = floor.tiltsAlongX ? size.x : size.y;
     const float angle = std::atan2(rise, run);
     const glm::vec3 uphill = floor.tiltsAlongX ? glm::vec3{1, 0, 0} : glm::vec3{0, 0, 1};
+    const glm::vec3 across = glm::vec3{1, 0, 1} - uphill;
     const glm::vec3 normal = glm::vec3{0, std::cos(angle), 0} - uphill * std::sin(angle);
-    const glm::vec3 top = AtHeight(floor.area.Center(), floor.heightAtMin + rise / 2);
+    const glm::vec3 along = uphill * std::cos(angle) + glm::vec3{0, std::sin(angle), 0};
+    const float reach = rise == 0 ? 2 * OVERLAP : OVERLAP;
+    const float footward = rise > 0 ? -1.0f : rise < 0 ? 1.0f : 0.0f;
+    const glm::vec3 top = AtHeight(floor.area.Center(), floor.heightAtMin + rise / 2) + along * (footward * reach / 2);
     return {{"center", Vector(top - normal * (THICKNESS / 2) - origin)},
-            {"size", Vector(AtHeight(size, THICKNESS) + uphill * (std::hypot(rise, run) - run))},
+            {"size", Vector(AtHeight(size, THICKNESS) + uphill * (std::hypot(rise, run) - run + reach) +
+                            across * (2 * OVERLAP))},
             {"rotation", Vector(glm::degrees(angle) * glm::vec3{-uphill.z, 0, uphill.x})}};
 }
 

@@ -1,3 +1,4 @@
+#include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
@@ -91,6 +92,52 @@ TEST_F(Land, TheFullParkHasNoOpenEdge)
         }
     }
     EXPECT_GT(seen.size(), 100'000);
+}
+
+// Where the floors of two plots meet, one of them is underfoot all the way across: nothing that looks straight
+// down, as a foot or a dropped thing does, slips through a crack between them.
+TEST_F(Land, TheFloorsOfNeighbouringPlotsMeetWithoutACrack)
+{
+    FullPark(play);
+    constexpr float HALF = GameHelper::GROUND_SIZE / 2;
+    constexpr float ABOVE = 20;
+    constexpr float ACROSS = 0.02f;
+    // Walkers and dinosaurs come and go over the seams; only what stays is looked at.
+    const engine::RayFilter scenery{
+        .layers = ~(engine::MaskOf(Layers::Player) | engine::MaskOf(Layers::Dino) | engine::MaskOf(Layers::NPC))};
+    const auto heightAt = [&](float x, float z) -> std::optional<float> {
+        const auto hit = engine::Raycast({x, ABOVE, z}, -engine::UP, 2 * ABOVE, scenery);
+        return hit && hit->normal.y > 0.7f ? std::optional(hit->point.y) : std::nullopt;
+    };
+    int seams = 0;
+    for (const auto& [id, plot] : Hub().groundManager().GroundItemModels()) {
+        const Vec3 middle = plot.GridOffset();
+        for (const bool alongX : {true, false}) {
+            for (float along = -HALF + 0.25f; along < HALF; along += 0.5f) {
+                // The seam on the plot's far side, crossed at a spot along it.
+                const auto at = [&](float across) {
+                    return alongX ? std::pair(middle.x + along, middle.z + HALF + across)
+                                  : std::pair(middle.x + HALF + across, middle.z + along);
+                };
+                const auto [nearX, nearZ] = at(-ACROSS);
+                const auto [farX, farZ] = at(ACROSS);
+                const auto before = heightAt(nearX, nearZ);
+                const auto after = heightAt(farX, farZ);
+                // Level floors only, not the tops of the walls that stand between some plots.
+                constexpr float HIGHEST_FLOOR = 12;
+                if (!before || !after || std::abs(*before - *after) > 0.05f || *before > HIGHEST_FLOOR)
+                    continue;
+                ++seams;
+                for (float across = -ACROSS; across <= ACROSS; across += 0.0005f) {
+                    const auto [x, z] = at(across);
+                    const auto height = heightAt(x, z);
+                    EXPECT_TRUE(height && *height > std::min(*before, *after) - 0.05f)
+                        << "a crack in the floor at " << x << ", " << z << " beside " << id;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seams, 1000);
 }
 
 TEST_F(Land, RunningAtTheEdgesOfAYoungParkNeverEndsInTheSea)
