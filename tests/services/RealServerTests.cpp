@@ -55,6 +55,13 @@ protected:
 
     void Answer(const httplib::Request& request, httplib::Response& response)
     {
+        if (isHanging) {
+            while (isHanging)
+                std::this_thread::sleep_for(10ms);
+            // Too late: the game has gone.
+            response.status = 503;
+            return;
+        }
         if (isDown) {
             response.status = 503;
             return;
@@ -66,6 +73,8 @@ protected:
     }
 
     std::atomic<bool> isDown = false;
+    /// Holds every request meanwhile, and then turns it away.
+    std::atomic<bool> isHanging = false;
     std::mutex mutex;
     std::vector<httplib::Request> served;
     LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
@@ -148,6 +157,35 @@ TEST_F(RealServerTest, ABatchThatFailsSurvivesARestartAndArrivesOnce)
     EXPECT_EQ(uploads[0].get_header_value("Content-Encoding"), "gzip");
     // The server has unpacked it.
     EXPECT_THAT(uploads[0].body, HasSubstr(R"("event":"ground_lv1")"));
+}
+
+TEST_F(RealServerTest, WhatIsSentOnQuittingArrivesOnceAndAnUnansweredBatchIsKept)
+{
+    const auto sendAndQuit = [this](const char* label) {
+        Relaunch();
+        Tracker::SetupLogger();
+        Tracker::Send("ground", "lv1", label);
+        // As when the game goes to the background on its way out: the upload starts, and no frame comes after it.
+        LogManager::OnAppPause();
+        app->Quit();
+    };
+    const auto carried = [this](const char* label) {
+        const std::string event = fmt::format(R"("label":"{}")", label);
+        return std::ranges::count_if(Served("/service/log/event"),
+                                     [&](const auto& upload) { return upload.body.find(event) != std::string::npos; });
+    };
+    sendAndQuit("answered");
+    isHanging = true;
+    sendAndQuit("unanswered");
+    isHanging = false;
+    for (int start = 0; start < 2; ++start) {
+        Relaunch();
+        Tracker::SetupLogger();
+        LogManager::OnAppPause();
+        ASSERT_TRUE(RunUntil([] { return LogManager::Queue().empty(); }));
+    }
+    EXPECT_EQ(carried("answered"), 1);
+    EXPECT_EQ(carried("unanswered"), 1);
 }
 
 TEST_F(RealServerTest, WithoutAHostTheGameAnswersItself)
