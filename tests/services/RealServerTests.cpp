@@ -36,6 +36,15 @@ protected:
         return PumpUntil(condition, [this] { RunFrames(); });
     }
 
+    /// Starts again, and goes to the background until the event log has been uploaded.
+    bool RelaunchAndUploadAll()
+    {
+        Relaunch();
+        Tracker::SetupLogger();
+        LogManager::OnAppPause();
+        return RunUntil([] { return LogManager::Queue().empty(); });
+    }
+
     /// The requests for that path that were answered.
     std::vector<httplib::Request> Served(std::string_view path)
     {
@@ -146,12 +155,8 @@ TEST_F(RealServerTest, ABatchThatFailsSurvivesARestartAndArrivesOnce)
     app->Quit();
 
     isDown = false;
-    for (int start = 0; start < 2; ++start) {
-        Relaunch();
-        Tracker::SetupLogger();
-        LogManager::OnAppPause();
-        ASSERT_TRUE(RunUntil([] { return LogManager::Queue().empty(); }));
-    }
+    for (int start = 0; start < 2; ++start)
+        ASSERT_TRUE(RelaunchAndUploadAll());
     const auto uploads = Served("/service/log/event");
     ASSERT_THAT(uploads, SizeIs(1));
     EXPECT_EQ(uploads[0].get_header_value("Content-Encoding"), "gzip");
@@ -178,12 +183,8 @@ TEST_F(RealServerTest, WhatIsSentOnQuittingArrivesOnceAndAnUnansweredBatchIsKept
     isHanging = true;
     sendAndQuit("unanswered");
     isHanging = false;
-    for (int start = 0; start < 2; ++start) {
-        Relaunch();
-        Tracker::SetupLogger();
-        LogManager::OnAppPause();
-        ASSERT_TRUE(RunUntil([] { return LogManager::Queue().empty(); }));
-    }
+    for (int start = 0; start < 2; ++start)
+        ASSERT_TRUE(RelaunchAndUploadAll());
     EXPECT_EQ(carried("answered"), 1);
     EXPECT_EQ(carried("unanswered"), 1);
 }
