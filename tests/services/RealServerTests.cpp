@@ -199,6 +199,15 @@ TEST_F(RealServerTest, WithoutAHostTheGameAnswersItself)
     EXPECT_TRUE(UDIDManager::Instance().IsReady());
     EXPECT_FALSE(UDIDManager::GDPR());
     EXPECT_FALSE(ZOKA::Global::AppConfigManager::Instance().SHMS());
+
+    // Its answer to the upload that quitting starts is heard before the queue is written.
+    Tracker::SetupLogger();
+    Tracker::Send("ground", "lv1", "unlock");
+    LogManager::OnAppPause();
+    app->Quit();
+    Relaunch();
+    Tracker::SetupLogger();
+    EXPECT_EQ(LogManager::Queue().size(), 0u);
 }
 
 } // namespace
