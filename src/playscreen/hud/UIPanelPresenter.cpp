@@ -341,11 +341,23 @@ void UIPanelPresenter::SetGuiderText(const std::string& text)
     if (wasShowing)
         guiderBreathAnim = Sequence(line)
                                .Append(ScaleTo(line, 0, 0.15s))
-                               .Append(ScaleTo(line, 2, 0.075s))
+                               .Append(ScaleTo(line, GuiderPopScale(), 0.075s))
                                .Append(ScaleTo(line, 1, 0.3s))
                                .OnComplete(breathe);
     else
         breathe();
+}
+
+float UIPanelPresenter::GuiderPopScale() const
+{
+    constexpr float POP = 2;
+    // The screen's edges would cut a long line that swelled to twice its size.
+    constexpr float EDGE = 10;
+    const auto painted = guiderText->PaintedBox();
+    const float room = engine::ui::RectOf(*guiderText->Self().Parent()).Width() - 2 * EDGE;
+    if (!painted || painted->Size().x <= 0)
+        return POP;
+    return std::clamp(room / painted->Size().x, 1.0f, POP);
 }
 
 void UIPanelPresenter::FadeOutGuiderText()

@@ -121,6 +121,8 @@ private:
     void FollowDailyTasks();
     void ShowSwipeHint();
     void SetGuiderText(const std::string& text);
+    /// How far a new tip swells as it comes in: twice its size where the screen has room for that.
+    float GuiderPopScale() const;
     void FadeOutGuiderText();
     void ShowRidePicture(bool isRiding);
     void ToggleRiding();
