@@ -74,6 +74,15 @@ bool Park::IsOnStreet(Point point, float radius) const
     return false;
 }
 
+bool Park::IsOnGuidedWay(Point point, float radius) const
+{
+    for (std::size_t i = 1; i < guidedWay.size(); ++i) {
+        if (Segment{guidedWay[i - 1], guidedWay[i]}.DistanceTo(point) < radius)
+            return true;
+    }
+    return false;
+}
+
 const Park& ThePark()
 {
     static const Park park = LayOutPark();
