@@ -1,6 +1,7 @@
 #include "core/Tags.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
@@ -26,9 +27,38 @@ std::string FinishedSteps()
     return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
 }
 
-TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStep)
+/// The pointing hands that a player sees now, by their paths.
+std::vector<std::string> HandsInSight()
 {
+    constexpr float FAINT = 0.05f;
+    const auto opacity = [](const engine::Object& object) {
+        float alpha = 1;
+        for (const engine::Object* at = &object; at; at = at->Parent()) {
+            if (const auto* group = at->Get<engine::ui::CanvasGroup>())
+                alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    std::vector<std::string> seen;
+    for (const auto* image : engine::SceneTree().GetAllInChildren<engine::ui::Image>(engine::Inactive::Skip)) {
+        const auto& sprite = image->GetSprite();
+        if (sprite && sprite->Name().ends_with("Hand") && image->Alpha() * opacity(image->Self()) > FAINT &&
+            image->Self().WorldScale().x > FAINT)
+            seen.push_back(image->Self().Path());
+    }
+    return seen;
+}
+
+TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStepWithOneHandAtATime)
+{
+    std::map<std::string, int> framesWithTwoHands;
+    play.onFrame.Add(scope, [&] {
+        if (const auto seen = HandsInSight(); seen.size() > 1)
+            ++framesWithTwoHands[fmt::format("{} at {}", fmt::join(seen, " and "),
+                                             engine::NameOf(Hub().GuideManager().CurrentGuideID()))];
+    });
     PlayTutorial(play, true);
+    EXPECT_THAT(framesWithTwoHands, testing::IsEmpty());
     EXPECT_TRUE(Hub().GuideManager().IsBeginnerGuideFinished());
     ASSERT_FALSE(Hub().DinoManager().UnlockedDinoModels().empty());
     EXPECT_EQ(Hub().DinoManager().UnlockedDinoModels().front()->Level, 2);

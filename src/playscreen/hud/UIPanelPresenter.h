@@ -120,6 +120,8 @@ private:
     void RefreshMainTask();
     void FollowDailyTasks();
     void ShowSwipeHint();
+    /// Of the pointing hands, only one shows at a time.
+    void ShowOneHand();
     void SetGuiderText(const std::string& text);
     /// How far a new tip swells as it comes in: twice its size where the screen has room for that.
     float GuiderPopScale() const;
@@ -133,6 +135,8 @@ private:
     bool IsLinerDue() const;
     void SampleFrameRate();
 
+    /// The swipe hint has gone for good.
+    bool hasWalked = false;
     double currentExp = 0;
     double currentMaxExp = 0;
     engine::Tween lvShakeAnim;
