@@ -200,7 +200,7 @@ TEST(LostItems, LieAsideFromTheStreetsAndTheGuidedWay)
     // Nearer than this, a keeper who walks by touches the find and is stopped by its dialog.
     constexpr float TOUCH = 1 + 0.55f;
     const Park& park = ThePark();
-    ASSERT_GT(park.guidedWay.size(), 10);
+    ASSERT_GT(park.guidedWays.size(), 10);
     for (const auto& [family, row] : Shipped().at("Data/DropPropsTypeItems").items()) {
         const auto& spots = row.at("create_positions");
         EXPECT_GE(spots.size(), row.at("vip_max_count").get<std::size_t>() + 2) << family;

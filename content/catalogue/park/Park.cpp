@@ -76,11 +76,7 @@ bool Park::IsOnStreet(Point point, float radius) const
 
 bool Park::IsOnGuidedWay(Point point, float radius) const
 {
-    for (std::size_t i = 1; i < guidedWay.size(); ++i) {
-        if (Segment{guidedWay[i - 1], guidedWay[i]}.DistanceTo(point) < radius)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(guidedWays, [&](const Segment& way) { return way.DistanceTo(point) < radius; });
 }
 
 const Park& ThePark()

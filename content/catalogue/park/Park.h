@@ -72,9 +72,9 @@ struct Park {
     std::vector<Harbour> harbours;
     std::vector<Street> streets;
     std::vector<Point> lostItemSpots;
-    /// The places to which the tutorial's arrow and the first missions' lead the keeper, in turn. The arrow points
-    /// straight, so he walks from each to the next in a line.
-    std::vector<Point> guidedWay;
+    /// The lines on which the tutorial's arrow and the first missions' lead the keeper, who follows an arrow straight:
+    /// from each of their places to the next, and from where he starts the game to each.
+    std::vector<Segment> guidedWays;
     /// Everything that costs coins, in the order in which the prices lead a player through it.
     std::vector<Purchase> purchases;
     /// Pens, buildings, zones, dig sites and standing places: what scenery must keep off, besides the streets.

@@ -44,7 +44,7 @@ public:
             PlaceZonesOf(construction);
         for (const Nest& nest : park.nests)
             PlaceDigSites(nest);
-        park.guidedWay = GuidedWay();
+        park.guidedWays = GuidedWays();
         PlaceLostItemSpots();
         park.reserved = outdoors.Everything();
     }
@@ -240,8 +240,21 @@ private:
         park.digSites.push_back({id, place, nest.number, rare});
     }
 
+    std::vector<Segment> GuidedWays() const
+    {
+        const std::vector<Point> stops = GuidedStops();
+        std::vector<Segment> ways;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            // A game starts again where the first one did, and the arrow leads from there.
+            ways.push_back({AVATAR_START, stops[i]});
+            if (i > 0)
+                ways.push_back({stops[i - 1], stops[i]});
+        }
+        return ways;
+    }
+
     /// The tutorial's targets in turn, then the zones to which the first missions' trace buttons lead.
-    std::vector<Point> GuidedWay() const
+    std::vector<Point> GuidedStops() const
     {
         const Construction& gate = park.ConstructionById(ConstructionId("1_damen1"));
         const Construction& wharf = park.ConstructionById(ConstructionId("3_matou1"));
