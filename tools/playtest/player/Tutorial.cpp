@@ -76,13 +76,14 @@ void FollowStep(Player& player)
 
 } // namespace
 
-/// Where the arrow of a beginner step or a lesson leads. A step may be done on the way, as a zone is crossed, and then
-/// the next one's arrow is followed. The hints that come between lead from wherever the keeper happens to be.
+/// Where the arrow of a step leads. A step may be done on the way, as a zone is crossed, and then the next one's arrow
+/// is followed. The hint to buy more comes between the steps and leads from wherever the keeper happens to be, past
+/// whatever stands in a line from there; the steps themselves lead from one place to the next.
 void GoByArrow(Player& player)
 {
     // Within a zone's rim, or at a price board's edge.
     constexpr float REACH = 1.5f;
-    for (Guide step = Guide::None; step != CurrentStep() && CurrentStep() < Normal_Guide_Gate_1_Artificial_Check_In;) {
+    for (Guide step = Guide::None; step != CurrentStep() && CurrentStep() != Normal_Guide_Beginner_Protection;) {
         step = CurrentStep();
         const auto target = step == Guide::None ? std::nullopt : Hub().GuideManager().CurrentGuiderModel()->Position();
         if (!target)
