@@ -23,6 +23,7 @@
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCPhonePresenter.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -280,6 +281,37 @@ TEST_F(NestSceneTest, ASharedNestIsNamedForItsAreaUntilAGroupMovesIn)
     Nests().SettleDinoToNest(Nests().UnNestedDinoModelsWithNestID(shared).front(), shared);
     EXPECT_EQ(billboardTitle(), "Stegosaurus Nest");
     EXPECT_EQ(NestManager::IconOf(nest), SpriteManager::Instance().GetConstructionIcon("nest"));
+}
+
+/// A mission names a nest by the table's name, which a shared pen gives up for its group's once one lives there.
+TEST_F(NestSceneTest, EveryPenThatAMissionNamesShowsThatNameInItsDialog)
+{
+    using Mission = MainMissionsManager::MainMissionSingleModel;
+    const auto shows = [](const std::string& text) {
+        const auto labels = Dialogs().GetDinoNestedDialog()->Self().GetAllInChildren<engine::ui::Text>();
+        return std::ranges::any_of(labels, [&](const auto* label) {
+            return label->Self().IsActive() && label->GetText().find(text) != std::string::npos;
+        });
+    };
+    const engine::Vec3 away = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
+    int shared = 0;
+    for (const auto& [id, mission] : MainMissionsManager::GetMetaData()) {
+        if (mission.ConditionType != Mission::MissionConditionType::NestServeNpcCount &&
+            mission.ConditionType != Mission::MissionConditionType::NestUnlocked)
+            continue;
+        SCOPED_TRACE(id);
+        const NestModel& nest = *Nests().NestModelForID(mission.TargetID);
+        const std::string name = I18N::Text(nest.metadataModel.name);
+        ASSERT_NE(mission.Description().find(name), std::string::npos);
+        shared += Nests().TitleOf(nest) != name;
+
+        playtest::PutAvatar(away.x, away.z);
+        ASSERT_TRUE(play.WaitUntil([] { return !Dialogs().DinoNestedDialogLoaded(); }));
+        OpenNestsDialog(nest.nestID);
+        play.Wait(0.5s);
+        EXPECT_TRUE(shows(name)) << name;
+    }
+    EXPECT_GT(shared, 0) << "no mission named a pen that a group has made its own";
 }
 
 /// Before nests were shared, every group lived in the nest of its number, and each dinosaur's saved copy of its species
