@@ -14,8 +14,9 @@ constexpr float SEA_WIDTH = 2700;
 constexpr auto TILE_BACK = "Prefabs/MiniMap/GroundBgItem";
 constexpr auto TILE_FRONT = "Prefabs/MiniMap/GroundFrontItem";
 constexpr auto NEST_NAME = "Prefabs/MiniMap/NestNameItem";
-/// Two tiles wide, as most pens are; a longer name shrinks to fit.
-constexpr float NAME_WIDTH = 2 * TILE;
+/// A little wider than the two tiles of most pens: the middles of two pens lie at least two and a half tiles apart. A
+/// longer name takes a second line, or shrinks.
+constexpr float NAME_WIDTH = 2.4f * TILE;
 
 void BuildMinimap(engine::Object& root)
 {
@@ -62,7 +63,7 @@ void BuildTileFront(engine::Object& root)
 
 void BuildNestName(engine::Object& root)
 {
-    Restyle(Put(root, Sized(NAME_WIDTH, TILE / 2)).Self().Add<ui::Text>(""), OUTLINED.Sized(15));
+    Restyle(Put(root, Sized(NAME_WIDTH, TILE)).Self().Add<ui::Text>(""), OUTLINED.Sized(15));
 }
 
 const engine::Template MINIMAP("Prefabs/MiniMap/MiniMap", BuildMinimap);
