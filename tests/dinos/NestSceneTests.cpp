@@ -17,12 +17,14 @@
 #include "economy/wallets/DiamondManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Bounds.h"
+#include "engine/ui/Touching.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
 #include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCPhonePresenter.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -296,6 +298,58 @@ TEST_F(NestSceneTest, ASharedNestIsNamedForItsAreaUntilAGroupMovesIn)
     Nests().SettleDinoToNest(Nests().UnNestedDinoModelsWithNestID(shared).front(), shared);
     EXPECT_EQ(billboardTitle(), "Stegosaurus Nest");
     EXPECT_EQ(NestManager::IconOf(nest), SpriteManager::Instance().GetConstructionIcon("nest"));
+}
+
+/// A mission names a nest by the table's name, which a shared pen gives up for its group's once one lives there.
+TEST_F(NestSceneTest, EveryPenThatAMissionNamesShowsThatNameOnTheMapAndInItsDialog)
+{
+    using Mission = MainMissionsManager::MainMissionSingleModel;
+    std::vector<const NestModel*> named;
+    for (const auto& [id, mission] : MainMissionsManager::GetMetaData()) {
+        if (mission.ConditionType == Mission::MissionConditionType::NestServeNpcCount ||
+            mission.ConditionType == Mission::MissionConditionType::NestUnlocked) {
+            named.push_back(Nests().NestModelForID(mission.TargetID));
+            ASSERT_NE(mission.Description().find(I18N::Text(named.back()->metadataModel.name)), std::string::npos);
+        }
+    }
+    ASSERT_TRUE(std::ranges::any_of(named, [](const NestModel* nest) {
+        return Nests().TitleOf(*nest) != I18N::Text(nest->metadataModel.name);
+    })) << "no mission names a pen that a group has made its own";
+
+    // On the map, over the middle of its plots.
+    hands.Tap("MapButton");
+    const auto& map = *engine::ui::FindOnScreen("MiniMap").front();
+    for (const NestModel* nest : named) {
+        SCOPED_TRACE(nest->nestID);
+        const engine::Object* label = map.FindDescendant(nest->nestID);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Get<engine::ui::Text>()->GetText(), I18N::Text(nest->metadataModel.name));
+        engine::Bounds plots;
+        for (const std::string& plot : nest->metadataModel.GroundIDs()) {
+            if (const engine::Object* tile = map.FindDescendant(plot))
+                plots.Include(tile->Position());
+        }
+        const engine::Vec3 at = label->Position();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, plots.min - 0.5f)) &&
+                    glm::all(glm::lessThanEqual(at, plots.max + 0.5f)));
+    }
+    hands.Tap("MiniMap/CloseButton");
+
+    const auto shows = [](const std::string& text) {
+        const auto labels = Dialogs().GetDinoNestedDialog()->Self().GetAllInChildren<engine::ui::Text>();
+        return std::ranges::any_of(labels, [&](const auto* label) {
+            return label->Self().IsActive() && label->GetText().find(text) != std::string::npos;
+        });
+    };
+    const engine::Vec3 away = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
+    for (const NestModel* nest : named) {
+        SCOPED_TRACE(nest->nestID);
+        playtest::PutAvatar(away.x, away.z);
+        ASSERT_TRUE(play.WaitUntil([] { return !Dialogs().DinoNestedDialogLoaded(); }));
+        OpenNestsDialog(nest->nestID);
+        play.Wait(0.5s);
+        EXPECT_TRUE(shows(I18N::Text(nest->metadataModel.name)));
+    }
 }
 
 /// Before nests were shared, every group lived in the nest of its number, and each dinosaur's saved copy of its species
