@@ -64,10 +64,11 @@ engine::Object& Root(const std::string& id)
     return *engine::Ref(Constructions().ObjManager().ConsTransformForConstructionID(id));
 }
 
-void StandAt(const std::string& id, std::string_view zone, float south = 0)
+/// `offset` is east and north of the zone.
+void StandAt(const std::string& id, std::string_view zone, engine::Vec2 offset = {})
 {
     const engine::Vec3 spot = Root(id).At(zone).Position();
-    PutAvatar(spot.x, spot.z - south);
+    PutAvatar(spot.x + offset.x, spot.z + offset.y);
 }
 
 double Coins()
@@ -207,7 +208,8 @@ TEST_F(ConstructionTest, AShopIsPreviewedAndPaidForOverARestart)
     };
     OfferShop();
     EXPECT_FALSE(Root(SHOP).At("BuildingContainer").IsActive());
-    StandAt(SHOP, UNLOCK_ZONE, 3);
+    // Beside the mark, where he is not drawn over it.
+    StandAt(SHOP, UNLOCK_ZONE, {3, 0});
     play.Wait(0.3s);
     EXPECT_TRUE(Root(SHOP).At("BuildingContainer").IsActive());
     EXPECT_FALSE(looksSolid());
@@ -344,7 +346,7 @@ TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
     EXPECT_EQ(Root(SHOP).At("BuildingContainer").Child(0).Name(),
               "levelObj_" + Model(SHOP).CurrentLevelModel()->PrefabName);
 
-    StandAt(SHOP, INTERACTION_ZONE, -4);
+    StandAt(SHOP, INTERACTION_ZONE, {0, 4});
     play.Wait(0.2s);
     StandAt(SHOP, INTERACTION_ZONE);
     hands.Tap(SHOP + "_1_1/BuyButton");
@@ -373,7 +375,7 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
             StandAt(wharf, UNLOCK_ZONE);
         } else {
             OpenWith({GATE});
-            StandAt(GATE, INTERACTION_ZONE, 8);
+            StandAt(GATE, INTERACTION_ZONE, {0, -8});
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));

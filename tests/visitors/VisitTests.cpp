@@ -286,7 +286,7 @@ TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
     EXPECT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 1.5s));
 
     // Off the ring, he is let go.
-    hands.WalkTo(CheckInZoneOf(GATE) + engine::Vec3{0, 0, -6});
+    hands.WalkTo(CheckInZoneOf(GATE) + engine::Vec3{0, 0, -8});
     play.Wait(2s);
     EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
 }

@@ -1,10 +1,12 @@
 #include "playtest/player/Player.h"
 
+#include "core/Tags.h"
 #include "core/dialogs/BaseDialog.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -19,8 +21,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-/// From a zone's middle, to be outside it.
-constexpr float ZONE_CLEARANCE = 3.2f;
+/// From a zone's middle, far enough to be outside it whichever way he goes: down the screen, he is drawn over its mark
+/// for a good way.
+constexpr float ZONE_CLEARANCE = 7;
 constexpr auto LONGEST_INTERRUPTION = 60s;
 
 Vec2 OnScreen(const DinoPresenter& dino)
@@ -108,8 +111,13 @@ void Player::WalkTo(Vec3 goal, float reach)
 void Player::StepAwayFrom(Vec3 zone)
 {
     constexpr int WAYS = 8;
-    constexpr float OUTSIDE = ZONE_CLEARANCE + 0.5f;
-    const auto isOutside = [zone] { return LevelDistance(Hands::AvatarPosition(), zone) >= ZONE_CLEARANCE; };
+    // Out of every zone whose mark covers the middle of this one.
+    const auto isOutside = [zone] {
+        const auto& body = engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>();
+        return std::ranges::none_of(body.Triggers(), [&](const engine::Collider* trigger) {
+            return trigger->DistanceToFootprint(zone) == 0.0f;
+        });
+    };
     // Walked rather than steered blindly: a zone in a nook between a building and a fence may have one way out, and a
     // keeper who never left it would open nothing on coming back.
     for (int way = 0; way < WAYS; ++way) {
@@ -117,14 +125,14 @@ void Player::StepAwayFrom(Vec3 zone)
         if (isOutside())
             return;
         const float angle = glm::two_pi<float>() * static_cast<float>(way) / WAYS;
-        hands.TryWalkTo(zone + Vec3(std::sin(angle), 0, -std::cos(angle)) * OUTSIDE, 0.3f, isOutside);
+        hands.TryWalkTo(zone + Vec3(std::sin(angle), 0, -std::cos(angle)) * ZONE_CLEARANCE, 0.3f, isOutside);
     }
 }
 
 void Player::Enter(Vec3 zone)
 {
     StepAwayFrom(zone);
-    WalkTo(zone, 0.6f);
+    WalkTo(zone, ZONE_REACH);
 }
 
 void Player::PayInto(const Offer& offer)
@@ -156,14 +164,13 @@ void Player::Earn()
     /// What a stop costs, as a length of way.
     constexpr float STOP = 25;
     constexpr double WORTH_A_WALK = 20;
-    constexpr float REACH = 0.6f;
     auto tills = Tills();
     std::ranges::sort(tills, std::greater{}, [](const Till& till) {
         return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition()));
     });
     // A till on a level above may have no way up from here yet.
     const auto best = std::ranges::find_if(tills, [](const Till& till) {
-        return till.coins < WORTH_A_WALK || FindRoute(Hands::AvatarPosition(), till.zone, REACH);
+        return till.coins < WORTH_A_WALK || FindRoute(Hands::AvatarPosition(), till.zone, ZONE_REACH);
     });
     const bool isUnattended = !Constructions().ItemModel(GATE)->IsTellerUnlocked() && CheckInZone(GATE);
     if (best != tills.end() && best->coins >= WORTH_A_WALK) {
