@@ -269,7 +269,8 @@ TEST_F(ConstructionTest, TheSaddleryOpensTheShopOnItsMountsAsTheAvatarStepsIn)
     SetLevel(play, row.UnlockLevel);
     OpenPlots(play, row.UnlockedGroundIDs, true);
     const engine::Object& zone = *Root(SADDLERY).FindDescendant("StoreTrigger");
-    EXPECT_EQ(zone.Ancestor(3), &Root(SADDLERY));
+    using ZOKA::KRGame::PlayRoom::ConstructionItemPresenter;
+    EXPECT_EQ(zone.GetInParent<ConstructionItemPresenter>(), Root(SADDLERY).Get<ConstructionItemPresenter>());
 
     // Still to be paid for, it sells nothing.
     const engine::Vec3 door = zone.Position();

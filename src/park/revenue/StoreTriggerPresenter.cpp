@@ -29,10 +29,11 @@ void PlayRoom::Constructions::StoreTriggerPresenter::OnTriggerEnter(engine::Coll
     const auto status = KRGame::Hub().CharacterManager().CurrentCharacterStatus();
     if (!other.HasTag(Tags::Player) || status != KRGame::CharacterManager::CharacterStatus::Normal)
         return;
-    const engine::Object* root = Self().Ancestor(3);
-    if (!root || !root->Get<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>())
+    // The store's model, which brings this zone, lies inside its building.
+    const auto* building = Self().GetInParent<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>();
+    if (!building)
         return;
-    if (::Constructions().IsDisplaying(root->Name()) &&
+    if (::Constructions().IsDisplaying(building->Self().Name()) &&
         ZOKA::Global::TimeCorrectionManager::Instance().IsTimeAvailable())
         Dialogs().GetIAPDialog().Show(triggerPageType);
 }
