@@ -7,8 +7,6 @@ namespace content::tables {
 namespace {
 
 constexpr int DECORATION_WEIGHT = 50;
-/// That of the painted zone: the keeper is in it as soon as his feet are on the paint.
-constexpr float TRIGGER_RADIUS = Construction::ZONE_RADIUS;
 
 std::string FunctionKey(const Construction& construction)
 {
@@ -56,6 +54,12 @@ Json Transform(glm::vec3 position)
     return transform;
 }
 
+/// The game shapes a zone with a mark from its mark; one without, such as the info zone, takes its shape from here.
+Json MarkedZone(glm::vec3 position)
+{
+    return {{"t", Transform(position)}};
+}
+
 Json Zone(glm::vec3 position, float radius)
 {
     constexpr float TALLNESS = 4;
@@ -93,14 +97,14 @@ Json LayoutRow(const Park& park, const Construction& construction)
         return row;
 
     const glm::vec3 interaction = local(*construction.interactionZone);
-    row["i_m"] = Zone(interaction, TRIGGER_RADIUS);
+    row["i_m"] = MarkedZone(interaction);
     if (construction.function == Function::Mail)
         return row;
     const glm::vec3 billboard = BillboardOffset(construction);
     const glm::vec3 below{billboard.x, 0, billboard.z};
-    row["info_m"] = Zone(below, glm::distance(below, interaction) + TRIGGER_RADIUS + INFO_MARGIN);
+    row["info_m"] = Zone(below, glm::distance(below, interaction) + Construction::ZONE_RADIUS + INFO_MARGIN);
     if (construction.counter)
-        row["c_i_m"] = Zone(local(construction.counter->checkInZone), TRIGGER_RADIUS);
+        row["c_i_m"] = MarkedZone(local(construction.counter->checkInZone));
     row["b_m"] = {{"o_m", Transform(billboard)}, {"c_m", Transform(glm::vec3(0))}};
     return row;
 }

@@ -582,7 +582,9 @@ const std::vector<Composed>& ComposedAddresses()
          }},
         {"UI/Zones/{}",
          [](WantedSet& wanted) {
-             AddAll(wanted, Kind::Sprite, "UI/Zones/", Passed("AddZoneMark", 1), "a zone on the ground");
+             std::set<std::string> marks = Passed("AddMarkedZone", 1);
+             marks.merge(Passed("PaintZoneMark", 1));
+             AddAll(wanted, Kind::Sprite, "UI/Zones/", marks, "a zone on the ground");
          }},
         {"UI/Icons/{}", [](WantedSet&) {}}, // below, since its names can be joined too
     };

@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
@@ -117,6 +118,8 @@ void WalkToTheFarEnd(DinoPresenter& actor)
 TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
 {
     ASSERT_EQ(Nests().UnlockedNestModels().size(), 24u);
+    // Where he stands below a pen he may be drawn over a dig site's ring, whose game would take the camera.
+    engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>().entersTriggers = false;
     for (const NestModel* nest : Nests().UnlockedNestModels()) {
         SCOPED_TRACE(nest->nestID);
         const engine::Bounds pen = PenOf(*nest);

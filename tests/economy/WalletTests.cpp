@@ -217,7 +217,8 @@ TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
 TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
 {
     RunOutOfCoins();
-    hands.Steer({0, -1}, 1s);
+    // Down the screen he is drawn over the mark for a while.
+    hands.Steer({0, -1}, 1.6s);
     play.Wait(0.3s);
     EXPECT_FALSE(IsOnScreen("GrantButton"));
     ExpectSteering();

@@ -67,10 +67,11 @@ engine::Object& Root(const std::string& id)
     return *engine::Ref(Constructions().ObjManager().ConsTransformForConstructionID(id));
 }
 
-void StandAt(const std::string& id, std::string_view zone, float south = 0)
+/// `offset` is east and north of the zone.
+void StandAt(const std::string& id, std::string_view zone, engine::Vec2 offset = {})
 {
     const engine::Vec3 spot = Root(id).At(zone).Position();
-    PutAvatar(spot.x, spot.z - south);
+    PutAvatar(spot.x + offset.x, spot.z + offset.y);
 }
 
 double Coins()
@@ -210,7 +211,8 @@ TEST_F(ConstructionTest, AShopIsPreviewedAndPaidForOverARestart)
     };
     OfferShop();
     EXPECT_FALSE(Root(SHOP).At("BuildingContainer").IsActive());
-    StandAt(SHOP, UNLOCK_ZONE, 3);
+    // Beside the mark, where he is not drawn over it.
+    StandAt(SHOP, UNLOCK_ZONE, {3, 0});
     play.Wait(0.3s);
     EXPECT_TRUE(Root(SHOP).At("BuildingContainer").IsActive());
     EXPECT_FALSE(looksSolid());
@@ -270,7 +272,8 @@ TEST_F(ConstructionTest, TheSaddleryOpensTheShopOnItsMountsAsTheAvatarStepsIn)
     SetLevel(play, row.UnlockLevel);
     OpenPlots(play, row.UnlockedGroundIDs, true);
     const engine::Object& zone = *Root(SADDLERY).FindDescendant("StoreTrigger");
-    EXPECT_EQ(zone.Ancestor(3), &Root(SADDLERY));
+    using ZOKA::KRGame::PlayRoom::ConstructionItemPresenter;
+    EXPECT_EQ(zone.GetInParent<ConstructionItemPresenter>(), Root(SADDLERY).Get<ConstructionItemPresenter>());
 
     // Still to be paid for, it sells nothing.
     const engine::Vec3 door = zone.Position();
@@ -398,7 +401,7 @@ TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
     EXPECT_EQ(Root(SHOP).At("BuildingContainer").Child(0).Name(),
               "levelObj_" + Model(SHOP).CurrentLevelModel()->PrefabName);
 
-    StandAt(SHOP, INTERACTION_ZONE, -4);
+    StandAt(SHOP, INTERACTION_ZONE, {0, 4});
     play.Wait(0.2s);
     StandAt(SHOP, INTERACTION_ZONE);
     hands.Tap(SHOP + "_1_1/BuyButton");
@@ -428,7 +431,7 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
         } else {
             OpenWith({GATE});
             // Beyond the zone, on the far side from the lost item that lies before the gate.
-            StandAt(GATE, INTERACTION_ZONE, -6);
+            StandAt(GATE, INTERACTION_ZONE, {0, 6});
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));

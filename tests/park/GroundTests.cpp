@@ -147,7 +147,8 @@ TEST_F(Ground, APenIsPreviewedAndThenBuilt)
     EXPECT_FALSE(level2.IsActive());
 
     const engine::Vec3 zone = PlotObject("Ground_2_0").At("Surface/Level1/UnlockToLv2").Position();
-    PutAvatar(zone.x, zone.z - 3.5f);
+    // Beside the mark, where he is not drawn over it.
+    PutAvatar(zone.x + 3.5f, zone.z);
     play.Wait(0.2s);
     EXPECT_TRUE(level2.IsActive());
     EXPECT_TRUE(isTranslucent());

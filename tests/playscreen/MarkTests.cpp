@@ -2,6 +2,8 @@
 #include "core/hub/GameCenter.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionItemPresenter.h"
@@ -10,13 +12,16 @@
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundObjManager.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/player/Player.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
+#include "visitors/tasks/DestinationPresenter.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ class Walking : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    /// A drag of the kind: 40 pixels over 0.35 s.
+    /// A short drag, as a player makes to walk a little way: 40 pixels over 0.35 s.
     static constexpr auto DRAG = 0.35s;
     static constexpr auto REST = 0.3s;
     /// Enough for the first step of any payment, and for a store's coins to fly.
@@ -54,6 +59,7 @@ protected:
                     << ", and nothing was paid";
                 return;
             }
+            AnswerWhatOpens();
             // Far off a whole drag, near it only a nudge, as a player slows down to stop on it.
             const bool isNear = glm::length(toMark) <= reach + 2;
             if (isNear)
@@ -70,6 +76,7 @@ protected:
     void FollowTheArrow(const std::function<bool()>& arrived, std::string_view where)
     {
         for (int step = 0; step < MOST_STEPS && !arrived(); ++step) {
+            AnswerWhatOpens();
             const ArrowGuiderPresenter* guide = ArrowGuiderPresenter::Find();
             ASSERT_TRUE(guide && guide->IsShowing()) << "no arrow points to " << where;
             const Vec3 ahead = guide->arrow->Self().Forward();
@@ -87,12 +94,8 @@ protected:
         hands.Drag(from, from + engine::Normalized(direction) * LENGTH, DRAG);
     }
 
-    /// A pickup on the way opens a dialog, which would take the steering away.
-    static void KeepSteering()
-    {
-        for (int count = 0; count < 1000; ++count)
-            Hub().CharacterManager().TryChangeTouchActiveStatus(true);
-    }
+    /// A find on the way opens its dialog, which a player answers before walking on.
+    void AnswerWhatOpens() { Player(play).ClearScreen(); }
 
     static float FeetRadius() { return engine::FindWithTag(Tags::Player)->Require<engine::CapsuleCollider>().Radius(); }
 
@@ -136,6 +139,169 @@ protected:
 
 using Guide = Walking;
 
+/// Looks from the keeper's camera as if he stood elsewhere: every mark's zone must take him wherever his figure is
+/// drawn over its paint, and only there, unless his feet are nearer another mark.
+class Sweep {
+public:
+    Sweep() : body(engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>()), keeper(body.Self().Position())
+    {
+        const engine::Camera& camera = *engine::Camera::Main();
+        pixelsPerUnit =
+            glm::distance(Vec2(camera.WorldToScreen(keeper)), Vec2(camera.WorldToScreen(keeper + engine::RIGHT)));
+        using Body = CharacterBody;
+        const float half = Body::FIGURE_HALF_WIDTH;
+        figureMin = Vec2(std::numeric_limits<float>::max());
+        figureMax = Vec2(std::numeric_limits<float>::lowest());
+        for (const float x : {-half, half}) {
+            for (const float y : {Body::FEET_HEIGHT, Body::FIGURE_TOP}) {
+                for (const float z : {-half, half}) {
+                    const Vec2 corner(camera.WorldToScreen(keeper + Vec3{x, y, z}));
+                    figureMin = glm::min(figureMin, corner);
+                    figureMax = glm::max(figureMax, corner);
+                }
+            }
+        }
+    }
+
+    static std::vector<const engine::Collider*> MarkedZones()
+    {
+        std::vector<const engine::Collider*> zones;
+        for (const engine::Collider* zone :
+             engine::SceneTree().GetAllInChildren<engine::Collider>(engine::Inactive::Skip)) {
+            if (zone->IsActiveAndEnabled() && zone->IsTrigger() && zone->GetFootprint())
+                zones.push_back(zone);
+        }
+        return zones;
+    }
+
+    /// From each side, from well away up to its middle.
+    void Approach(const engine::Collider& zone)
+    {
+        constexpr float STEP = 0.2f;
+        constexpr float FROM = 7;
+        const auto& footprint = *zone.GetFootprint();
+        const Vec3 centre = zone.Self().Position();
+        const std::array<std::pair<std::string_view, Vec2>, 4> sides{
+            {{"below", {0, -1}}, {"above", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
+        for (const auto& [side, way] : sides) {
+            const float edge = std::abs(way.x) > 0 ? footprint.halfSize.x : footprint.halfSize.y;
+            for (float out = edge + FROM; out > -STEP / 2; out -= STEP) {
+                const Vec3 feet = centre + Vec3{way.x, 0, way.y} * std::max(out, 0.0f);
+                Check(zone, feet, side);
+            }
+        }
+    }
+
+    int faults = 0;
+
+private:
+    enum class Seen { Over, Clear, Unsure };
+
+    void Check(const engine::Collider& zone, Vec3 feet, std::string_view side)
+    {
+        const Vec3 offset = feet - keeper;
+        const auto within = body.TriggersAt(offset);
+        const bool isIn = std::ranges::count(within, &zone) > 0;
+        const Seen seen = Look(zone, offset);
+        const auto where = [&] {
+            return fmt::format("the mark of {} at {:.2f}, {:.2f}, with his feet at {:.2f}, {:.2f} ({})",
+                               zone.Self().Path(), zone.Self().Position().x, zone.Self().Position().z, feet.x, feet.z,
+                               side);
+        };
+        if (seen == Seen::Over && !isIn) {
+            // His feet are nearer another mark that he is drawn over as well.
+            const bool another = std::ranges::any_of(within, [&](const engine::Collider* other) {
+                return other != &zone && other->GetFootprint() && Look(*other, offset) != Seen::Clear;
+            });
+            if (!another && Fault())
+                ADD_FAILURE() << "the keeper is drawn over " << where() << ", and not in its zone";
+        }
+        if (seen == Seen::Clear && isIn && Fault())
+            ADD_FAILURE() << "the keeper is clear of " << where() << ", and yet in its zone";
+        if (feet.x == zone.Self().Position().x && feet.z == zone.Self().Position().z) {
+            for (const engine::Collider* other : within) {
+                if (other != &zone && other->DistanceToFootprint(feet) > 0 && Fault())
+                    ADD_FAILURE() << "standing on " << where() << " he is in the zone of " << other->Self().Path();
+            }
+        }
+    }
+
+    /// Reports the first few faults in full.
+    bool Fault() { return ++faults <= 12; }
+
+    /// Whether the figure lies over the paint by a margin, or clear of it by one.
+    Seen Look(const engine::Collider& zone, Vec3 offset) const
+    {
+        constexpr float MARGIN = 0.3f;
+        constexpr int SAMPLES = 12;
+        constexpr float LIFT = 0.07f;
+        const engine::Camera& camera = *engine::Camera::Main();
+        const auto& footprint = *zone.GetFootprint();
+        const float margin = MARGIN * pixelsPerUnit;
+        bool over = false;
+        bool near = false;
+        for (int i = 0; i <= SAMPLES; ++i) {
+            for (int j = 0; j <= SAMPLES; ++j) {
+                const Vec2 at = (Vec2(i, j) / static_cast<float>(SAMPLES) * 2.0f - 1.0f) * footprint.halfSize;
+                if (footprint.round && glm::length(at) > footprint.halfSize.x)
+                    continue;
+                const Vec3 paint = zone.Self().Position() + Vec3{at.x, LIFT, at.y} - offset;
+                const Vec2 pixel(camera.WorldToScreen(paint));
+                over = over || (glm::all(glm::greaterThan(pixel, figureMin + margin)) &&
+                                glm::all(glm::lessThan(pixel, figureMax - margin)));
+                near = near || (glm::all(glm::greaterThan(pixel, figureMin - margin)) &&
+                                glm::all(glm::lessThan(pixel, figureMax + margin)));
+            }
+        }
+        return over ? Seen::Over : near ? Seen::Unsure : Seen::Clear;
+    }
+
+    const engine::RigidBody& body;
+    Vec3 keeper;
+    float pixelsPerUnit = 1;
+    Vec2 figureMin;
+    Vec2 figureMax;
+};
+
+/// What a player would call the mark of that zone.
+std::string KindOf(const engine::Object& zone)
+{
+    const std::string name = zone.Name().substr(0, zone.Name().find('('));
+    const std::string& parent = zone.Parent()->Name();
+    if (name == "Trigger")
+        return parent == "Relic" ? "dig site" : parent == "UnlockToLv2" ? "plot upgrade" : "plot";
+    const std::map<std::string, std::string> kinds{
+        {"UnlockTrigger", "construction"}, {"InteractionTrigger", "building's coins"},
+        {"CheckInTrigger", "check-in"},    {"SmallTrigger", "nest"},
+        {"Destination", "escort goal"},    {"StoreTrigger", "store"},
+        {"TaskBoardZone", "task board"}};
+    return kinds.contains(name) ? kinds.at(name) : name;
+}
+
+TEST_F(Guide, EveryMarkTakesTheKeeperWhereverHeIsDrawnOverItsPaintAndOnlyThere)
+{
+    std::set<std::string> kinds;
+    const auto sweep = [&](std::string_view park) {
+        SCOPED_TRACE(park);
+        Sweep looking;
+        for (const engine::Collider* zone : Sweep::MarkedZones()) {
+            looking.Approach(*zone);
+            kinds.insert(KindOf(zone->Self()));
+        }
+        EXPECT_EQ(looking.faults, 0);
+    };
+    sweep("a new park");
+    OpenPlots(play, {"Ground_2_0"});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    sweep("a park whose first pen can be built");
+    FullPark(play);
+    engine::FindComponent<DestinationPresenter>()->ShowDestination({-2, 3, 52});
+    sweep("the full park");
+    EXPECT_THAT(kinds,
+                testing::UnorderedElementsAre("plot", "plot upgrade", "construction", "building's coins", "check-in",
+                                              "nest", "dig site", "escort goal", "store", "task board"));
+}
+
 TEST_F(Marks, StandingOnTheFirstPlotsMarkPays)
 {
     engine::Object& plot = Hub().groundObjManage().GroundItemPresenterForGID("Ground_0_0")->Self();
@@ -153,7 +319,6 @@ TEST_F(Marks, StandingOnTheGatesCollectionMarkPays)
     Build(play, {GATE});
     // Below it the park shows no collection marks.
     SetLevel(play, GuideManager::interactionTriggerShowLevel);
-    KeepSteering();
     constexpr double TAKINGS = 50;
     Hub().ConstructionManager().FunctionManager().IncreaseSingleGoods(*Hub().ConstructionManager().ItemModel(GATE),
                                                                       TAKINGS, 0);
@@ -167,7 +332,6 @@ TEST_F(Guide, TheArrowLeadsToTheAttendantsRingFromAroundTheEntrance)
     OpenPlots(play, {"Ground_2_0"});
     Build(play, {GATE});
     SetLevel(play, GuideManager::interactionTriggerShowLevel);
-    KeepSteering();
     // The tutorial sends him there from wherever he is: the nest that it had him see to, the wharf, either side of the
     // gate.
     const Vec3 ring = Construction(GATE).At("ConsFuncTriggerContainer/InteractionTrigger").Position();

@@ -361,7 +361,7 @@ TEST_F(DailyTasks, TheBoardOpensThemWhileTheAvatarStandsThereAndAMomentLonger)
     const engine::Ref dialog = &Dialogs().GetDailyTaskDialog();
 
     // Stepping off and back in at once keeps it.
-    PutAvatar(board.x, board.z - 6);
+    PutAvatar(board.x, board.z - 8);
     play.Wait(0.3s);
     EXPECT_TRUE(isOpen());
     PutAvatar(board.x, board.z);
@@ -370,7 +370,7 @@ TEST_F(DailyTasks, TheBoardOpensThemWhileTheAvatarStandsThereAndAMomentLonger)
     EXPECT_TRUE(dialog && dialog->IsShowing());
     EXPECT_NE(hands.Read("CountDown"), "");
 
-    PutAvatar(board.x, board.z - 6);
+    PutAvatar(board.x, board.z - 8);
     play.Wait(1s);
     EXPECT_FALSE(isOpen());
     EXPECT_FALSE(dialog);

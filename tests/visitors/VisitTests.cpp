@@ -272,6 +272,25 @@ TEST_F(VisitTest, TheHeadWaitsUntilThePlayerServesAndPaysIntoTheWallet)
     EXPECT_FALSE(Construction(GATE).IsArtificialCheckin());
 }
 
+TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
+{
+    OpenGate();
+    hands.WalkTo(CheckInZoneOf(GATE));
+    ASSERT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin));
+    play.Wait(1s);
+    // A short drag ends the shift, and leaves him beside the counter on the ring.
+    hands.Steer({0, -1}, 0.15s);
+    ASSERT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+    hands.Steer({0, 1}, 0.15s);
+    // The bar over his head fills in a second.
+    EXPECT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 1.5s));
+
+    // Off the ring, he is let go.
+    hands.WalkTo(CheckInZoneOf(GATE) + engine::Vec3{0, 0, -8});
+    play.Wait(2s);
+    EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+}
+
 TEST_F(VisitTest, AGateMissionCountsTheVisitorsServedAtItsWickets)
 {
     OpenGate();

@@ -23,7 +23,7 @@ std::vector<Zone> DialogAndCheckInZones(const Tables& tables)
         for (const auto* kind : {"i_m", "c_i_m"}) {
             if (const auto zone = row.find(kind); zone != row.end())
                 zones.push_back(
-                    {BUILDING_LAYOUTS, id, ReadPosition(row) + ReadPosition(zone->at("t")), zone->at("c").at("c_R")});
+                    {BUILDING_LAYOUTS, id, ReadPosition(row) + ReadPosition(zone->at("t")), Construction::ZONE_RADIUS});
         }
     }
     for (const auto& [id, plot] : tables.at("Layout/Plots").items()) {

@@ -13,8 +13,8 @@ namespace {
 using namespace kit;
 using engine::Object;
 
+/// Of the ring that the keeper stands on to collect.
 constexpr float INNER_RADIUS = 1.6f;
-constexpr float INNER_HEIGHT = 4;
 
 void AddZones(Object& trigger, const PlotLayout::Nest& nest)
 {
@@ -23,9 +23,8 @@ void AddZones(Object& trigger, const PlotLayout::Nest& nest)
     outer.Add<NestBigTriggerPresenter>();
 
     Object& inner = trigger.AddChild("SmallTrigger");
-    inner.Add<engine::CapsuleCollider>(INNER_RADIUS, INNER_HEIGHT, engine::UP).SetTrigger();
     inner.Add<NestSmallTriggerPresenter>();
-    AddZoneMark(inner, "Nest", engine::WHITE, 2 * INNER_RADIUS);
+    AddMarkedZone(inner, {.picture = "Nest", .width = 2 * INNER_RADIUS});
 }
 
 Object& AddCoinFountain(Object& trigger)

@@ -20,9 +20,8 @@ using AnimationState = KRGame::NormalCharacterController::CharacterAnimationStat
 constexpr auto DIG_TICK = 100ms;
 constexpr auto DRAIN_TIME = 0.25s;
 constexpr auto VANISH_DELAY = 2s;
-/// Of the ring on the ground and of the zone, which is as wide: standing on the ring digs.
+/// Of the ring on the ground that the keeper digs from.
 constexpr float RADIUS = 1.8f;
-constexpr float ZONE_HEIGHT = 4.5f;
 
 bool IsDigger(const engine::Collider& other)
 {
@@ -40,7 +39,6 @@ void RelicPresenter::Build(engine::Object& parent, const std::string& relicID, e
     site.relicID = relicID;
     site.relicObj = root.AddChild("Relic");
     engine::AddModel(*site.relicObj, "Models/Things/DigSite");
-    AddZoneMark(*site.relicObj, "Ring", engine::WHITE, 2 * RADIUS);
 
     auto& face = WorldCanvas(site.relicObj, "Sign", {0, 2.4f, 1.2f}, {68, 68}, Layers::RevenueBillboard);
     Capsule(face, "Disc", Fill(), Palette::CARD);
@@ -49,7 +47,7 @@ void RelicPresenter::Build(engine::Object& parent, const std::string& relicID, e
     Icon(face, "Icon", Fill(14), "Dig");
 
     engine::Object& trigger = site.relicObj->AddChild("Trigger");
-    trigger.Add<engine::CapsuleCollider>(RADIUS, ZONE_HEIGHT, engine::UP).SetTrigger();
+    AddMarkedZone(trigger, {.picture = "Ring", .width = 2 * RADIUS}, site.relicObj);
     trigger.Add<RelicTrigger>();
     site.disappearParticle = AddBurst(root, "Disappear", "Puff", {Palette::SAND, engine::WHITE}, 16, 3);
 }

@@ -2,6 +2,7 @@
 
 #include "core/GroundPartType.h"
 #include "park/revenue/BaseConsFunctionPresenter.h"
+#include "park/revenue/ConsFunctionDisplayPresenter.h"
 #include "park/revenue/ConstructionBillboardPresenter.h"
 
 class BankBillboardPresenter : public ConstructionBillboardPresenter {
@@ -33,7 +34,7 @@ private:
 namespace ZOKA::Game::PlayRoom {
 
 /// The bank's walk-in zone, two levels below the bank's presenter. It reacts in costume mode too.
-class BankTriggerPresenter : public engine::Component {
+class BankTriggerPresenter : public KRGame::PlayRoom::OwnDispatchZone {
 private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

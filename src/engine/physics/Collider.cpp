@@ -60,6 +60,17 @@ std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale)
     return std::make_unique<btSphereShape>(std::max(radius * std::max({scale.x, scale.y, scale.z}), THINNEST));
 }
 
+std::optional<float> Collider::DistanceToFootprint(Vec3 point) const
+{
+    if (!footprint)
+        return std::nullopt;
+    const Vec3 local = Self().InverseTransformPoint(point);
+    const Vec2 across{local.x, local.z};
+    if (footprint->round)
+        return std::max(glm::length(across) - footprint->halfSize.x, 0.0f);
+    return glm::length(glm::max(glm::abs(across) - footprint->halfSize, Vec2(0)));
+}
+
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale)
 {
     scale = glm::abs(scale);

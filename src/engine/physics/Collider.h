@@ -14,12 +14,31 @@ struct ColliderProxy;
 /// A trigger stops nothing. When a `RigidBody` overlaps it, the components of both objects get `OnTriggerEnter`, then
 /// `OnTriggerStay` in that step and every later one, and `OnTriggerExit` when they part. Switching either off or
 /// destroying it sends no exit, and switching it off and on again between two steps goes unnoticed.
+///
+/// A trigger may reach farther than the place on the floor that it stands for, its footprint. Of the triggers with a
+/// footprint that a body overlaps, the body is within only those whose footprint is nearest its position, so that
+/// standing on one place never sets off a neighbour that merely reaches over it.
 class Collider : public EngineComponent {
 public:
+    /// Seen from above, about the object's position, in the object's space: a disc or a rectangle.
+    struct Footprint {
+        /// Along x and z; a disc's radius is the first.
+        Vec2 halfSize;
+        bool round = true;
+    };
+
     ~Collider() override;
 
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
+    const std::optional<Footprint>& GetFootprint() const { return footprint; }
+    Collider& SetFootprint(Footprint value)
+    {
+        footprint = value;
+        return *this;
+    }
+    /// How far `point` lies from the footprint on the floor; nothing for a collider without one.
+    std::optional<float> DistanceToFootprint(Vec3 point) const;
     /// In the object's space, like all the sizes.
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 value) { Change(center, value); }
@@ -52,6 +71,7 @@ private:
 
     Vec3 center;
     bool trigger = false;
+    std::optional<Footprint> footprint;
     /// Whether the world has been told of a change that it has not yet taken over. Creation is the first.
     bool changePending = true;
     bool shapeOutdated = true;

@@ -100,15 +100,48 @@ void RigidBody::SendCollisions()
     }
 }
 
+std::vector<const Collider*> RigidBody::Triggers() const
+{
+    std::vector<const Collider*> within;
+    for (const auto& trigger : triggers) {
+        if (Counts(trigger))
+            within.push_back(trigger.Get());
+    }
+    return within;
+}
+
+std::vector<Collider*> RigidBody::TriggersAt(Vec3 offset) const
+{
+    std::vector<Collider*> within;
+    Collider* own = Self().Get<Collider>();
+    if (!own)
+        return within;
+    const auto contacts = Single<CollisionWorld>().Contacts(*own, offset, CollisionWorld::Kind::Trigger);
+    const Vec3 position = Self().Position() + offset;
+    // Footprints that touch or overlap each other are all stood on.
+    constexpr float SAME = 0.01f;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Contact& contact : contacts) {
+        if (const auto distance = contact.collider->DistanceToFootprint(position))
+            nearest = std::min(nearest, *distance);
+    }
+    for (const Contact& contact : contacts) {
+        const auto distance = contact.collider->DistanceToFootprint(position);
+        if (!distance || *distance <= nearest + SAME)
+            within.push_back(contact.collider);
+    }
+    return within;
+}
+
 void RigidBody::SendTriggers()
 {
     const Ref<Collider> own = Self().Get<Collider>();
     const Colliders before = std::exchange(triggers, {});
     if (!own)
         return;
-    for (const Contact& contact : Single<CollisionWorld>().Contacts(*own, ZERO, CollisionWorld::Kind::Trigger)) {
-        if (entersTriggers || Holds(before, contact.collider))
-            triggers.emplace_back(contact.collider);
+    for (Collider* trigger : TriggersAt(ZERO)) {
+        if (entersTriggers || Holds(before, trigger))
+            triggers.emplace_back(trigger);
     }
     for (const auto& other : before) {
         if (!Holds(triggers, other))

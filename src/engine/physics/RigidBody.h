@@ -20,6 +20,10 @@ public:
     void AddForce(Vec3 value) { force += value; }
     /// Whether the last step left it standing on something.
     bool IsOnGround() const { return onGround; }
+    /// Those that it was within after the last step.
+    std::vector<const Collider*> Triggers() const;
+    /// Those that it would be within if it stood `offset` away, whether or not it enters triggers.
+    std::vector<Collider*> TriggersAt(Vec3 offset) const;
 
     /// Moves every body, then sends the collision and trigger hooks.
     static void StepAll();

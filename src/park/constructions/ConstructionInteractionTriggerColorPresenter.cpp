@@ -1,5 +1,6 @@
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 
+#include "park/ground/ZoneMark.h"
 #include "park/revenue/BaseConsFunctionPresenter.h"
 
 using ZOKA::Game::PlayRoom::BaseConsFunctionPresenter;
@@ -33,6 +34,6 @@ void ConstructionInteractionTriggerColorPresenter::OnStart()
     const BaseConsFunctionPresenter* owner = OwnerOf(Self());
     if (!owner || !(isNest || IsIncomeBuilding(owner->CurrentItemModel())))
         return;
-    Self().SetLocalScale(HIGHLIGHT_SCALE);
+    WidenMarkedZone(Self(), *spriteRenderer, HIGHLIGHT_SCALE);
     spriteRenderer->SetTint(GOLD);
 }

@@ -10,16 +10,13 @@ using namespace ZOKA::KRGame::PlayRoom;
 
 namespace {
 
-/// As wide as its mark: the keeper pays as soon as his feet are on it.
-constexpr Vec3 UNLOCK_ZONE{ZONE_MARK_WIDTH, 4, ZONE_MARK_WIDTH};
 constexpr float PREVIEW_RADIUS = 5;
 constexpr auto CHECK_IN_BLUE = Color::Hex(0x8FE3FF);
 
 void BuildTriggerContainer(Object& root)
 {
     auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
-    unlock.Add<BoxCollider>(UNLOCK_ZONE, UP).SetTrigger();
-    AddZoneMark(unlock, "Build");
+    AddMarkedZone(unlock, {.picture = "Build", .outline = ZoneMark::Outline::Square});
     root.AddChild("PreviewTrigger")
         .SetTag(Tags::PreviewBuildingTrigger)
         .Add<SphereCollider>(PREVIEW_RADIUS)
@@ -28,31 +25,25 @@ void BuildTriggerContainer(Object& root)
     board.Self().Add<ConstructionPriceBoardPresenter>().board = board;
 }
 
-/// Its shape comes from the building's layout.
-Collider& AddZone(Object& root, std::string_view tag)
-{
-    return root.SetTag(tag).Add<CapsuleCollider>().SetTrigger();
-}
-
 void BuildInteractionTrigger(Object& root)
 {
-    const ConstructionItemModel* model = ConstructionOfZone(AddZone(root, Tags::ConsInteractionTrigger));
+    root.SetTag(Tags::ConsInteractionTrigger);
+    const ConstructionItemModel* model = ConstructionOfZone(root);
     const bool paysOut =
         model && (model->Upgradeable() || model->Function() == ConstructionItemModel::FunctionType::Bank);
     root.Add<ConstructionInteractionTriggerColorPresenter>().spriteRenderer =
-        AddZoneMark(root, paysOut ? "Collect" : "Enter");
+        AddMarkedZone(root, {.picture = paysOut ? "Collect" : "Enter"});
 }
 
+/// Its shape comes from the building's layout.
 void BuildInfoTrigger(Object& root)
 {
-    AddZone(root, Tags::ConsInfoTrigger);
+    root.SetTag(Tags::ConsInfoTrigger).Add<CapsuleCollider>().SetTrigger();
 }
 
 void BuildCheckInTrigger(Object& root)
 {
-    AddZone(root, Tags::ConsCheckInTrigger);
-    root.Add<BoxCollider>().SetTrigger().SetEnabled(false);
-    AddZoneMark(root, "CheckIn", CHECK_IN_BLUE);
+    AddMarkedZone(root.SetTag(Tags::ConsCheckInTrigger), {.picture = "CheckIn", .color = CHECK_IN_BLUE});
 }
 
 const Template TRIGGER_CONTAINER("Prefabs/Constructions/ConstructionTriggerContainer", BuildTriggerContainer);

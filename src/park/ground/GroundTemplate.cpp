@@ -17,9 +17,6 @@ using engine::Vec3;
 using KRGame::GroundSide;
 
 constexpr std::string_view FOLDER = "Prefabs/Grounds/";
-constexpr float ZONE_HEIGHT = 4;
-/// An unlock zone reaches over the plot's edge, where the guide points.
-constexpr float UNLOCK_ZONE_DEPTH = 4.4f;
 
 /// Moves one of the model's top nodes to where it belongs. A node that would be empty is not in the model.
 Object& TakeNode(Object& plot, std::string_view node, Object& parent)
@@ -80,31 +77,26 @@ void AddWalls(Object& plot, GroundItemPresenter& presenter, const PlotLayout& la
 }
 
 /// A board with its mark, and the zone that it shows and hides.
-Object& AddPayingZone(Object& holder, std::string_view tag, std::string_view picture)
+void AddPayingZone(Object& holder, std::string_view tag, std::string_view picture)
 {
     PriceBoardPresenter& board = AddPriceBoard(holder, "PriceBoard", engine::ZERO);
-    AddZoneMark(board.Self(), picture);
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
-    return *board.priceBoardTrigger;
+    AddMarkedZone(*board.priceBoardTrigger, {.picture = picture, .outline = ZoneMark::Outline::Square}, &board.Self());
 }
 
 void AddUnlockZones(Object& plot, const PlotLayout& layout)
 {
     Object& boards = plot.AddChild("PriceBoards");
     for (const auto& [side, edge] : layout.sides) {
-        Object& holder = boards.AddChild(SideName(side), edge.priceBoard.value_or(engine::ZERO));
-        Vec3 size{ZONE_MARK_WIDTH, ZONE_HEIGHT, UNLOCK_ZONE_DEPTH};
-        if (side == GroundSide::Left || side == GroundSide::Right)
-            std::swap(size.x, size.z);
-        AddPayingZone(holder, Tags::UnlockGroundTrigger, "Pay").Add<BoxCollider>(size).SetTrigger();
+        AddPayingZone(boards.AddChild(SideName(side), edge.priceBoard.value_or(engine::ZERO)),
+                      Tags::UnlockGroundTrigger, "Pay");
     }
 }
 
 void AddUpgradeZones(Object& level1, const PlotLayout::Pen& pen)
 {
     Object& holder = level1.AddChild("UnlockToLv2", pen.upgradeZone);
-    Object& zone = AddPayingZone(holder, Tags::GroundToLv2Trigger, "Upgrade");
-    zone.Add<engine::CapsuleCollider>(ZONE_MARK_WIDTH / 2, ZONE_HEIGHT, engine::UP).SetTrigger();
+    AddPayingZone(holder, Tags::GroundToLv2Trigger, "Upgrade");
 
     Object& preview = holder.AddChild("PreviewTrigger", pen.previewZone.center - pen.upgradeZone);
     preview.SetTag(Tags::PreviewGroundLv2Trigger).Add<BoxCollider>(pen.previewZone.size).SetTrigger();

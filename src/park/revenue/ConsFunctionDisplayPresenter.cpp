@@ -1,7 +1,6 @@
 #include "park/revenue/ConsFunctionDisplayPresenter.h"
 
 #include "core/Tags.h"
-#include "economy/billboards/BankPresenter.h"
 #include "engine/physics/Collider.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
@@ -15,8 +14,7 @@ using Presenter = Game::PlayRoom::BaseConsFunctionPresenter;
 
 Presenter* PresenterOf(const engine::Collider& zone)
 {
-    // The bank's walk-in zone tells the bank by itself.
-    if (zone.Self().Get<Game::PlayRoom::BankTriggerPresenter>())
+    if (zone.Self().Get<OwnDispatchZone>())
         return nullptr;
     const ConstructionItemModel* model = ConstructionOfZone(zone);
     if (!model || !model->IsUnlocked() || model->Function() == ConstructionItemModel::FunctionType::Unknown)

@@ -11,4 +11,7 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 };
 
+/// What a zone of a building carries when it tells the building by itself: the dispatch above passes it by.
+class OwnDispatchZone : public engine::Component {};
+
 } // namespace ZOKA::KRGame::PlayRoom

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/ground/ZoneMark.h"
 #include "playscreen/player/CharacterManager.h"
 #include "services/backend/TimeCorrectionManager.h"
 
@@ -15,13 +16,7 @@ namespace {
 
 void BuildStoreTrigger(engine::Object& root)
 {
-    // As wide as its mark, like every zone of a building: the keeper is in it as soon as his feet are on the paint.
-    constexpr float RADIUS = 1.5f;
-    root.Add<engine::SphereCollider>(RADIUS).SetTrigger();
-    root.AddChild("Mark", {0, 0.06f, 0})
-        .SetLayer(Layers::GroundMark)
-        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), engine::Vec2(2 * RADIUS),
-                                     engine::Facing::Ground);
+    AddMarkedZone(root, {.picture = "Enter"});
     root.Add<PlayRoom::Constructions::StoreTriggerPresenter>();
 }
 
@@ -34,10 +29,11 @@ void PlayRoom::Constructions::StoreTriggerPresenter::OnTriggerEnter(engine::Coll
     const auto status = KRGame::Hub().CharacterManager().CurrentCharacterStatus();
     if (!other.HasTag(Tags::Player) || status != KRGame::CharacterManager::CharacterStatus::Normal)
         return;
-    const engine::Object* root = Self().Ancestor(3);
-    if (!root || !root->Get<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>())
+    // The store's model, which brings this zone, lies inside its building.
+    const auto* building = Self().GetInParent<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>();
+    if (!building)
         return;
-    if (::Constructions().IsDisplaying(root->Name()) &&
+    if (::Constructions().IsDisplaying(building->Self().Name()) &&
         ZOKA::Global::TimeCorrectionManager::Instance().IsTimeAvailable())
         Dialogs().GetIAPDialog().Show(triggerPageType);
 }

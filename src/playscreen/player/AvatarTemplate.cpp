@@ -26,8 +26,8 @@ using engine::UP;
 using KRGame::NormalCharacterController;
 
 constexpr float FEET_HEIGHT = NormalCharacterController::FEET_HEIGHT;
-constexpr float RADIUS = 0.55f;
-constexpr float HEIGHT = 2.8f;
+constexpr float RADIUS = NormalCharacterController::CAPSULE_RADIUS;
+constexpr float HEIGHT = NormalCharacterController::CAPSULE_HEIGHT;
 
 void DescribeAvatar(engine::AnimatorController& controller)
 {
@@ -153,11 +153,10 @@ void BuildAvatar(Object& root)
 {
     root.SetTag(Tags::Player).SetLayer(Layers::Player);
     root.Add<engine::CapsuleCollider>(RADIUS, HEIGHT, UP * (FEET_HEIGHT + HEIGHT / 2));
-    // Hat and shoulders included: signs over the park must not hide the keeper.
-    constexpr float HALF_WIDTH = 0.7f;
-    constexpr float HAT = 0.3f;
-    root.Add<engine::ui::KeepOut>(
-        engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH}, {HALF_WIDTH, FEET_HEIGHT + HEIGHT + HAT, HALF_WIDTH}});
+    // Signs over the park must not hide the keeper.
+    constexpr float HALF_WIDTH = NormalCharacterController::FIGURE_HALF_WIDTH;
+    root.Add<engine::ui::KeepOut>(engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH},
+                                                 {HALF_WIDTH, NormalCharacterController::FIGURE_TOP, HALF_WIDTH}});
     root.Add<engine::RigidBody>();
 
     auto& presenter = root.Add<PlayerPresenter>();

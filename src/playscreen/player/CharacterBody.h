@@ -16,6 +16,12 @@ public:
     static constexpr float WALKING_SPEED = 5;
     /// Of the feet, and of the capsule's bottom, in the player root.
     static constexpr float FEET_HEIGHT = 0.22f;
+    /// Of the player root's capsule.
+    static constexpr float CAPSULE_RADIUS = 0.55f;
+    static constexpr float CAPSULE_HEIGHT = 2.8f;
+    /// Of the figure as it is drawn, about the player root: hat and shoulders included.
+    static constexpr float FIGURE_HALF_WIDTH = 0.7f;
+    static constexpr float FIGURE_TOP = FEET_HEIGHT + CAPSULE_HEIGHT + 0.3f;
 
     // Degrees a second for each radian that is left to turn.
     float movingTurnSpeed = 360;

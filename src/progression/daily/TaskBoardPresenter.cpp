@@ -6,6 +6,7 @@
 #include "core/kit/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "park/ground/ZoneMark.h"
 #include "progression/daily/DailyTaskDialog.h"
 #include "progression/daily/DailyTaskManager.h"
 
@@ -16,11 +17,7 @@ namespace {
 void BuildTaskBoardZone(engine::Object& root)
 {
     using namespace kit;
-    constexpr float RADIUS = 1.5f;
-    root.Add<engine::SphereCollider>(RADIUS).SetTrigger();
-    root.AddChild("Mark", {0, 0.06f, 0})
-        .SetLayer(Layers::GroundMark)
-        .Add<engine::SpriteRenderer>(engine::LoadSprite("UI/Zones/Enter"), Vec2(2 * RADIUS), engine::Facing::Ground);
+    AddMarkedZone(root, {.picture = "Enter"});
 
     auto& board = root.Add<TaskBoardPresenter>();
     auto& bubble = Bubble(WorldCanvas(root, "Sign", {0, 5.5f, 2.5f}, {90, 90}), "Bubble", Fill());

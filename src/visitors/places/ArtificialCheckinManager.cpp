@@ -67,6 +67,7 @@ const PositionAndRotation* ArtificialCheckinManager::StepAsidePose(const std::st
 
 void ArtificialCheckinManager::PrepareStartArtificialCheckin(ConstructionItemModel* model)
 {
+    State().standingAt = model;
     if (!model || IsInCostume())
         return;
     State().isPrepareArtificialCheckin = true;
@@ -81,6 +82,7 @@ void ArtificialCheckinManager::PrepareStartArtificialCheckin(ConstructionItemMod
 
 void ArtificialCheckinManager::CancelPrepareState()
 {
+    State().standingAt = nullptr;
     if (std::exchange(State().isPrepareArtificialCheckin, false))
         Hub().PlayerPresenter()->ForceHideProgressBar();
 }
@@ -141,4 +143,7 @@ void ArtificialCheckinManager::StopArtificialCheckin()
     shift.tempconsModel->SetIsArtificialCheckin(false);
     Hub().CameraManager().ResetMainCameraPositionAndRotation(CAMERA_TIME);
     Hub().PlayerPresenter()->StopCheckIn();
+    // The step that ended the shift may leave him on the zone, where standing serves again as stepping onto it does.
+    if (shift.standingAt == shift.tempconsModel)
+        PrepareStartArtificialCheckin(shift.standingAt);
 }

@@ -18,8 +18,9 @@ public:
     static void SetEverArtificialCheckIn(bool value);
     static bool isInArtificialCheckin() { return State().isInArtificialCheckin; }
 
-    /// Fills the bar over the avatar, and then starts the shift.
+    /// The avatar stepped onto the building's check-in zone: fills the bar over him, and then starts the shift.
     static void PrepareStartArtificialCheckin(ConstructionItemModel* model);
+    /// The avatar left the check-in zone.
     static void CancelPrepareState();
     static void StartArtificialCheckin(ConstructionItemModel* model);
     static void StopArtificialCheckin();
@@ -37,6 +38,8 @@ private:
         bool isInArtificialCheckin = false;
         bool isPrepareArtificialCheckin = false;
         ConstructionItemModel* tempconsModel = nullptr;
+        /// The building whose check-in zone the avatar is in.
+        ConstructionItemModel* standingAt = nullptr;
         engine::Timer stopArtificialCheckinTimer;
     };
 

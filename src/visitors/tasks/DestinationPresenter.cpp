@@ -2,7 +2,6 @@
 
 #include "core/Tags.h"
 #include "core/kit/Kit.h"
-#include "economy/pickups/Pickup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "park/ground/ZoneMark.h"
@@ -11,18 +10,19 @@ using namespace engine;
 
 namespace {
 
-/// Of the painted zone, and so of the zone that the escort ends in.
+/// Of the glow where the escort ends, and of the pin over it.
 constexpr float MARK_WIDTH = 4.4f;
 
 void BuildDestination(Object& root)
 {
     root.SetTag(Tags::Destination);
-    MakePickupZone(root, MARK_WIDTH / 2);
+    // Only the avatar sets it off.
+    root.SetLayer(Layers::Pickup);
     Object& look = root.AddChild("Look", {0, 0.03f, 0});
-    FadeTo(AddZoneMark(look, "Fill", kit::Palette::VIDEO, MARK_WIDTH), 0.3f, 0.7s)
+    FadeTo(PaintZoneMark(look, {.picture = "Fill", .width = MARK_WIDTH, .color = kit::Palette::VIDEO}), 0.3f, 0.7s)
         .SetEase(Ease::InOutQuart)
         .SetLoops(ENDLESS, LoopType::Yoyo);
-    AddZoneMark(look.AddChild("Sign", {0, 0.02f, 0}), "Destination", WHITE, MARK_WIDTH);
+    AddMarkedZone(root, {.picture = "Destination", .width = MARK_WIDTH}, &look.AddChild("Sign", {0, 0.02f, 0}));
     root.Add<DestinationPresenter>().HideDestination();
 }
 

@@ -34,35 +34,23 @@ Records::FuncTriggerObjModel ZoneOf(const engine::CapsuleCollider& capsule)
     return {PoseOf(&capsule.Self()), {{capsule.Radius(), capsule.Height(), center.x, center.y, center.z, axis}}, {}};
 }
 
-Records::FuncTriggerObjModel ZoneOf(const engine::BoxCollider& box)
-{
-    const Vec3 size = box.Size();
-    const Vec3 center = box.Center();
-    return {PoseOf(&box.Self()), {}, {{size.x, size.y, size.z, center.x, center.y, center.z}}};
-}
-
 std::optional<Records::FuncTriggerObjModel> CapsuleZone(const Object* zone)
 {
     const auto* capsule = zone ? zone->Get<engine::CapsuleCollider>() : nullptr;
     return capsule ? std::optional(ZoneOf(*capsule)) : std::nullopt;
 }
 
-std::optional<Records::FuncTriggerObjModel> CheckInZone(const Object* zone)
+/// A zone with a mark takes its shape from the mark, so only its place is kept.
+std::optional<Records::FuncTriggerObjModel> MarkedZone(const Object* zone)
 {
-    if (!zone)
-        return std::nullopt;
-    if (const auto* capsule = zone->Get<engine::CapsuleCollider>(); capsule && capsule->IsEnabled())
-        return ZoneOf(*capsule);
-    if (const auto* box = zone->Get<engine::BoxCollider>(); box && box->IsEnabled())
-        return ZoneOf(*box);
-    return std::nullopt;
+    return zone ? std::optional(Records::FuncTriggerObjModel{PoseOf(zone), {}, {}}) : std::nullopt;
 }
 
 void ReadFunctions(const Object& container, Records::MetaDataBuildingModel& record)
 {
-    record.interactionTriggerObjModel = CapsuleZone(container.Find("InteractionTrigger"));
+    record.interactionTriggerObjModel = MarkedZone(container.Find("InteractionTrigger"));
     record.infoTriggerObjModel = CapsuleZone(container.Find("InfoTrigger"));
-    record.checkInTriggerObjModel = CheckInZone(container.Find("CheckInTrigger"));
+    record.checkInTriggerObjModel = MarkedZone(container.Find("CheckInTrigger"));
     if (const Object* board = container.Find("ConsBillboard"); board && board->Find("Canvas")) {
         record.consBillboardObjModel = {PoseOf(board), PoseOf(board->Find("CollectionAnimation")),
                                         PoseOf(board->Find("Canvas")), PoseOf(board->Find("money"))};

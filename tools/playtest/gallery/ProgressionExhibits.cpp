@@ -41,7 +41,8 @@ void ShowGoals(Photographer& camera)
     camera.hands.Tap("DailyTaskDialog/CloseButton");
 
     const engine::Vec3 board = engine::FindComponent<TaskBoardPresenter>()->Self().Position();
-    PutAvatar(board.x, board.z - 5);
+    // Below the board, and below where he would be drawn over its mark.
+    PutAvatar(board.x, board.z - 8);
     camera.Shoot("task-board", 1s);
 }
 

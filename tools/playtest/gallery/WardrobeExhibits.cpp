@@ -25,7 +25,8 @@ void EnterCostumeHouse(Playthrough& play)
 {
     const engine::Vec3 zone =
         engine::FindComponent<CosplayBuildingPresenter>()->Self().FindDescendant("InteractionTrigger")->Position();
-    PutAvatar(zone.x, zone.z - 3);
+    // Out of the zone: beside its mark, where he is not drawn over it.
+    PutAvatar(zone.x + 4, zone.z);
     play.Wait(0.5s);
     PutAvatar(zone.x, zone.z);
     play.Wait(0.5s);

@@ -28,8 +28,6 @@ using Mission = MainMissionsManager::MainMissionSingleModel;
 /// Without any progress for this long, the game counts as stuck.
 constexpr auto LONGEST_WAIT = 60min;
 constexpr int MOST_FUTILE_ERRANDS = 12;
-/// How near the avatar comes to a nest's zone to step in.
-constexpr float NEST_REACH = 0.6f;
 
 bool CanAfford(CurrencyType currency, double price)
 {
@@ -143,7 +141,7 @@ bool Campaign::HouseDinos()
         dinos.insert(dinos.end(), homeless.begin(), homeless.end());
         // A shared nest opens to every group at once, maybe before the way to it is bought.
         const auto zone = NestZone(id);
-        if (!zone || !FindRoute(Hands::AvatarPosition(), *zone, NEST_REACH))
+        if (!zone || !FindRoute(Hands::AvatarPosition(), *zone, Player::ZONE_REACH))
             continue;
         if (!isEmpty && DinoMergeManager::IsDinosHaveAnyDuplicates(dinos))
             player.Merge(id);

@@ -1,10 +1,12 @@
 #include "playtest/player/Player.h"
 
+#include "core/Tags.h"
 #include "core/dialogs/BaseDialog.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/merging/DinoMergeManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
@@ -21,8 +23,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-/// From a zone's middle, to be outside it.
-constexpr float ZONE_CLEARANCE = 3.2f;
+/// From a zone's middle, far enough to be outside it whichever way he goes: down the screen, he is drawn over its mark
+/// for a good way.
+constexpr float ZONE_CLEARANCE = 7;
 constexpr auto LONGEST_INTERRUPTION = 60s;
 
 Vec2 OnScreen(const DinoPresenter& dino)
@@ -147,8 +150,13 @@ void Player::WalkTo(Vec3 goal, float reach)
 void Player::StepAwayFrom(Vec3 zone)
 {
     constexpr int WAYS = 8;
-    constexpr float OUTSIDE = ZONE_CLEARANCE + 0.5f;
-    const auto isOutside = [zone] { return LevelDistance(Hands::AvatarPosition(), zone) >= ZONE_CLEARANCE; };
+    // Out of every zone whose mark covers the middle of this one.
+    const auto isOutside = [zone] {
+        const auto& body = engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>();
+        return std::ranges::none_of(body.Triggers(), [&](const engine::Collider* trigger) {
+            return trigger->DistanceToFootprint(zone) == 0.0f;
+        });
+    };
     // Walked rather than steered blindly: a zone in a nook between a building and a fence may have one way out, and a
     // keeper who never left it would open nothing on coming back.
     for (int way = 0; way < WAYS; ++way) {
@@ -156,14 +164,14 @@ void Player::StepAwayFrom(Vec3 zone)
         if (isOutside())
             return;
         const float angle = glm::two_pi<float>() * static_cast<float>(way) / WAYS;
-        hands.TryWalkTo(zone + Vec3(std::sin(angle), 0, -std::cos(angle)) * OUTSIDE, 0.3f, isOutside);
+        hands.TryWalkTo(zone + Vec3(std::sin(angle), 0, -std::cos(angle)) * ZONE_CLEARANCE, 0.3f, isOutside);
     }
 }
 
 void Player::Enter(Vec3 zone)
 {
     StepAwayFrom(zone);
-    WalkTo(zone, 0.6f);
+    WalkTo(zone, ZONE_REACH);
 }
 
 void Player::PayInto(const Offer& offer)
@@ -176,8 +184,12 @@ void Player::PayInto(const Offer& offer)
 
 void Player::Dig(Vec3 site)
 {
+    // The keeper may have dug it up on the way here, and its egg game been answered while he stepped out and back.
+    const auto dugUp = [site] {
+        return std::ranges::none_of(DigSites(), [site](Vec3 other) { return LevelDistance(other, site) < 0.1f; });
+    };
     Enter(site);
-    if (!play.WaitUntil(std::not_fn(CanSteer), 5s))
+    if (!play.WaitUntil([&] { return !CanSteer() || dugUp(); }, 5s))
         throw Broken(fmt::format("digging at ({:.1f}, {:.1f}) brings no egg", site.x, site.z));
     ClearScreen();
 }
@@ -195,14 +207,13 @@ void Player::Earn()
     /// What a stop costs, as a length of way.
     constexpr float STOP = 25;
     constexpr double WORTH_A_WALK = 20;
-    constexpr float REACH = 0.6f;
     auto tills = Tills();
     std::ranges::sort(tills, std::greater{}, [](const Till& till) {
         return till.coins / (STOP + LevelDistance(till.zone, Hands::AvatarPosition()));
     });
     // A till on a level above may have no way up from here yet.
     const auto best = std::ranges::find_if(tills, [](const Till& till) {
-        return till.coins < WORTH_A_WALK || FindRoute(Hands::AvatarPosition(), till.zone, REACH);
+        return till.coins < WORTH_A_WALK || FindRoute(Hands::AvatarPosition(), till.zone, ZONE_REACH);
     });
     const bool isUnattended = !Constructions().ItemModel(GATE)->IsTellerUnlocked() && CheckInZone(GATE);
     if (best != tills.end() && best->coins >= WORTH_A_WALK) {

@@ -9,6 +9,9 @@ namespace playtest {
 /// watches a video. What cannot be done throws `Broken`.
 class Player {
 public:
+    /// How near the avatar comes to a zone's middle to step in, and so how near a way must lead.
+    static constexpr float ZONE_REACH = 0.6f;
+
     explicit Player(Playthrough& play) : play(play), hands(play) {}
 
     /// Answers and closes dialogs until none is left and the avatar can be steered.
