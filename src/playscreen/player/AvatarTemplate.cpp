@@ -159,7 +159,8 @@ void BuildAvatar(Object& root)
     constexpr float HAT = 0.3f;
     root.Add<engine::ui::KeepOut>(
         engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH}, {HALF_WIDTH, FEET_HEIGHT + HEIGHT + HAT, HALF_WIDTH}});
-    root.Add<engine::RigidBody>();
+    // Steered by a finger, the keeper walks on past posts and along walls rather than pressing against them.
+    root.Add<engine::RigidBody>().walksRound = true;
 
     auto& presenter = root.Add<PlayerPresenter>();
     presenter.animator = AddWalkingBody(root).animator;
