@@ -26,18 +26,18 @@ Vec2 MousePixels(SDL_Window& window, int x, int y)
     return ToPixels(Vec2(x, y) / Vec2(units));
 }
 
-void PushButton(const SDL_MouseButtonEvent& event, SDL_Window& window, Input& input)
+void PushButton(const SDL_MouseButtonEvent& event, SDL_Window& window, Input& input, float at)
 {
     if (event.button != SDL_BUTTON_LEFT)
         return;
     const Vec2 position = MousePixels(window, event.x, event.y);
     if (event.state == SDL_PRESSED)
-        input.Press(MOUSE_FINGER, position);
+        input.Press(MOUSE_FINGER, position, at);
     else
-        input.Release(MOUSE_FINGER, position);
+        input.Release(MOUSE_FINGER, position, at);
 }
 
-void PushTouch(const SDL_TouchFingerEvent& event, Input& input)
+void PushTouch(const SDL_TouchFingerEvent& event, Input& input, float at)
 {
     constexpr SDL_FingerID ID_MASK = 0xFFFFFF;
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
@@ -45,11 +45,11 @@ void PushTouch(const SDL_TouchFingerEvent& event, Input& input)
     const int finger = MOUSE_FINGER + 1 + static_cast<int>(event.fingerId & ID_MASK);
     const Vec2 position = ToPixels({event.x, event.y});
     if (event.type == SDL_FINGERDOWN)
-        input.Press(finger, position);
+        input.Press(finger, position, at);
     else if (event.type == SDL_FINGERUP)
-        input.Release(finger, position);
+        input.Release(finger, position, at);
     else
-        input.Move(finger, position);
+        input.Move(finger, position, at);
 }
 
 void PushKey(const SDL_KeyboardEvent& event, Input& input)
@@ -71,20 +71,20 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input)
 
 } // namespace
 
-void PushInput(const SDL_Event& event, SDL_Window& window, Input& input)
+void PushInput(const SDL_Event& event, SDL_Window& window, Input& input, float at)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return PushButton(event.button, window, input);
+    case SDL_MOUSEBUTTONUP: return PushButton(event.button, window, input, at);
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
-            input.Move(MOUSE_FINGER, MousePixels(window, event.motion.x, event.motion.y));
+            input.Move(MOUSE_FINGER, MousePixels(window, event.motion.x, event.motion.y), at);
         return;
     case SDL_MOUSEWHEEL:
         return input.TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return PushTouch(event.tfinger, input);
+    case SDL_FINGERUP: return PushTouch(event.tfinger, input, at);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return PushKey(event.key, input);
     case SDL_TEXTINPUT: return input.Type(event.text.text);
