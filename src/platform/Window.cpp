@@ -87,6 +87,7 @@ Window::Window(const std::string& title)
         ThrowCannot("start OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
     renderer = std::make_unique<GlRenderer>();
+    eventTimes = std::make_unique<EventTimes>();
     MeasureSize();
 }
 
@@ -126,8 +127,9 @@ void Window::Describe(SystemFacts& facts) const
 
 float Window::FrameSpan::RunTimeOf(std::uint32_t ticks) const
 {
-    const auto span = static_cast<std::int64_t>(toTicks) - fromTicks;
-    const auto into = static_cast<std::int64_t>(ticks) - fromTicks;
+    // SDL's milliseconds wrap round after 49 days.
+    const auto span = static_cast<std::int32_t>(toTicks - fromTicks);
+    const auto into = static_cast<std::int32_t>(ticks - fromTicks);
     const float share = span > 0 ? std::clamp(static_cast<float>(into) / static_cast<float>(span), 0.0f, 1.0f) : 1;
     return fromRunTime + share * static_cast<float>(elapsed.count());
 }
@@ -155,12 +157,14 @@ void Window::HandleEvents(Engine& app, const FrameSpan& span)
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         // SDL also turns SIGTERM and SIGINT into this.
+        if (eventTimes->Note(event))
+            continue;
         if (event.type == SDL_QUIT)
             app.RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindowEvent(event.window, app);
         else
-            PushInput(event, *window, GetInput(), span.RunTimeOf(event.common.timestamp));
+            PushInput(event, *window, GetInput(), span.RunTimeOf(eventTimes->TicksOf(event)));
     }
 }
 

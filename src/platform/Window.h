@@ -18,6 +18,7 @@ struct SystemFacts;
 
 namespace platform {
 
+class EventTimes;
 class GlRenderer;
 
 /// The game's resizable portrait window.
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<EventTimes> eventTimes;
     glm::ivec2 size{1};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 using namespace engine;
 
@@ -70,6 +71,43 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input)
 }
 
 } // namespace
+
+EventTimes::EventTimes()
+{
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool EventTimes::Note(const SDL_Event& event)
+{
+    if (event.type != SDL_SYSWMEVENT)
+        return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const SDL_SysWMmsg& message = *event.syswm.msg;
+    if (message.subsystem != SDL_SYSWM_X11)
+        return true;
+    const XEvent& x = message.msg.x11.event;
+    switch (x.type) {
+    case MotionNotify: serverTime = static_cast<std::uint32_t>(x.xmotion.time); break;
+    case ButtonPress:
+    case ButtonRelease: serverTime = static_cast<std::uint32_t>(x.xbutton.time); break;
+    default: return true;
+    }
+    // It cannot have arrived before it happened: the soonest arrival sets the clocks against each other.
+    const std::uint32_t now = SDL_GetTicks();
+    if (!serverToTicks || static_cast<std::int32_t>(now - (*serverTime + *serverToTicks)) < 0)
+        serverToTicks = now - *serverTime;
+#endif
+    return true;
+}
+
+std::uint32_t EventTimes::TicksOf(const SDL_Event& event)
+{
+    const bool isPointer =
+        event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    if (const auto server = std::exchange(serverTime, std::nullopt); isPointer && server && serverToTicks)
+        return *server + *serverToTicks;
+    return event.common.timestamp;
+}
 
 void PushInput(const SDL_Event& event, SDL_Window& window, Input& input, float at)
 {
