@@ -155,16 +155,14 @@ void Window::Run(Engine& app)
 
 void Window::HandleEvents(Engine& app, const FrameSpan& span)
 {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (const auto& [event, ticks] : eventTimes->TakeAll()) {
         // SDL also turns SIGTERM and SIGINT into this.
-        if (eventTimes->Note(event))
-            continue;
         if (event.type == SDL_QUIT)
             app.RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindowEvent(event.window, app);
         else
-            PushInput(event, *window, GetInput(), span.RunTimeOf(eventTimes->TicksOf(event)));
+            PushInput(event, *window, GetInput(), span.RunTimeOf(ticks));
     }
 }
 

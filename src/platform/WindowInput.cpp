@@ -70,6 +70,24 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input)
     }
 }
 
+/// Of an event of the windowing system that tells of the pointer.
+std::optional<std::uint32_t> ServerTimeOf(const SDL_Event& event)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    switch (x.type) {
+    case MotionNotify: return static_cast<std::uint32_t>(x.xmotion.time);
+    case ButtonPress:
+    case ButtonRelease: return static_cast<std::uint32_t>(x.xbutton.time);
+    default: return std::nullopt;
+    }
+#else
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 EventTimes::EventTimes()
@@ -77,36 +95,37 @@ EventTimes::EventTimes()
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-bool EventTimes::Note(const SDL_Event& event)
+std::vector<StampedEvent> EventTimes::TakeAll()
 {
-    if (event.type != SDL_SYSWMEVENT)
-        return false;
-#if defined(SDL_VIDEO_DRIVER_X11)
-    const SDL_SysWMmsg& message = *event.syswm.msg;
-    if (message.subsystem != SDL_SYSWM_X11)
-        return true;
-    const XEvent& x = message.msg.x11.event;
-    switch (x.type) {
-    case MotionNotify: serverTime = static_cast<std::uint32_t>(x.xmotion.time); break;
-    case ButtonPress:
-    case ButtonRelease: serverTime = static_cast<std::uint32_t>(x.xbutton.time); break;
-    default: return true;
-    }
-    // It cannot have arrived before it happened: the soonest arrival sets the clocks against each other.
-    const std::uint32_t now = SDL_GetTicks();
-    if (!serverToTicks || static_cast<std::int32_t>(now - (*serverTime + *serverToTicks)) < 0)
-        serverToTicks = now - *serverTime;
-#endif
-    return true;
+    // A message of the windowing system lives only until the next event is taken, so its time is read at once.
+    std::vector<std::pair<SDL_Event, std::optional<std::uint32_t>>> taken;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        taken.emplace_back(event, ServerTimeOf(event));
+    return Stamp(taken, SDL_GetTicks());
 }
 
-std::uint32_t EventTimes::TicksOf(const SDL_Event& event)
+std::vector<StampedEvent>
+EventTimes::Stamp(const std::vector<std::pair<SDL_Event, std::optional<std::uint32_t>>>& taken, std::uint32_t now)
 {
-    const bool isPointer =
-        event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
-    if (const auto server = std::exchange(serverTime, std::nullopt); isPointer && server && serverToTicks)
-        return *server + *serverToTicks;
-    return event.common.timestamp;
+    // All of them arrived now, so the latest sets the clocks first.
+    for (const auto& [event, serverTime] : taken) {
+        if (serverTime && (!serverToTicks || static_cast<std::int32_t>(now - (*serverTime + *serverToTicks)) < 0))
+            serverToTicks = now - *serverTime;
+    }
+    std::vector<StampedEvent> stamped;
+    std::optional<std::uint32_t> pointerTime;
+    for (const auto& [event, serverTime] : taken) {
+        if (event.type == SDL_SYSWMEVENT) {
+            // SDL's own event for it comes next.
+            pointerTime = serverTime;
+            continue;
+        }
+        const bool isPointer =
+            event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+        const auto time = std::exchange(pointerTime, std::nullopt);
+        stamped.push_back({event, isPointer && time ? *time + *serverToTicks : event.common.timestamp});
+    }
+    return stamped;
 }
 
 void PushInput(const SDL_Event& event, SDL_Window& window, Input& input, float at)
