@@ -109,6 +109,27 @@ TEST_F(Avatar, WalksForAsLongAsTheDragLastsBeyondTheDeadZoneAtAnyFrameRate)
     }
 }
 
+TEST_F(Avatar, SlidesAlongTheIslandsEdgeAtHisOwnPaceWhenSteeredNearlyStraightIntoIt)
+{
+    PutAvatar(7, -6.5f);
+    play.Wait(0.5s);
+    hands.Steer({1, 0.15f}, 1s);
+    const Vec3 at = Hands::AvatarPosition();
+    // The edge's wall stands at 8.64, a quarter of a unit thick.
+    EXPECT_NEAR(at.x, 8.64f - 0.25f - 0.55f, 0.05f);
+    EXPECT_GT(at.z + 6.5f, 3.5f) << "he pressed against the edge";
+}
+
+TEST_F(Avatar, GoesRoundAGatePostThatStandsStraightInHisWay)
+{
+    Build(play, {"Constructions_1_damen1"});
+    // The gate stands at z 13.27 with a post at x 2.58, 0.4 wide and 1.4 deep.
+    PutAvatar(2.5f, 8);
+    play.Wait(0.5s);
+    hands.Steer({0, 1}, 1.6s);
+    EXPECT_GT(Hands::AvatarPosition().z, 13.27f + 0.7f + 0.55f);
+}
+
 TEST_F(Avatar, ASecondFingerTakesOverOnlyWhenItMoves)
 {
     PressAndDrag(0, {-50, 0});
