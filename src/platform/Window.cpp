@@ -87,6 +87,7 @@ Window::Window(const std::string& title)
         ThrowCannot("start OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
     renderer = std::make_unique<GlRenderer>();
+    eventTimes = std::make_unique<EventTimes>();
     MeasureSize();
 }
 
@@ -124,29 +125,44 @@ void Window::Describe(SystemFacts& facts) const
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
 }
 
+float Window::FrameSpan::RunTimeOf(std::uint32_t ticks) const
+{
+    // SDL's milliseconds wrap round after 49 days.
+    const auto span = static_cast<std::int32_t>(toTicks - fromTicks);
+    const auto into = static_cast<std::int32_t>(ticks - fromTicks);
+    const float share = span > 0 ? std::clamp(static_cast<float>(into) / static_cast<float>(span), 0.0f, 1.0f) : 1;
+    return fromRunTime + share * static_cast<float>(elapsed.count());
+}
+
 void Window::Run(Engine& app)
 {
     auto lastFrame = Stopwatch::now() - FRAME_TIME;
     auto nextFrame = Stopwatch::now();
-    for (HandleEvents(app); !app.IsQuitRequested(); HandleEvents(app)) {
+    std::uint32_t lastTicks = SDL_GetTicks();
+    while (true) {
         const auto now = Stopwatch::now();
-        app.Frame(std::min<Seconds>(now - std::exchange(lastFrame, now), LONGEST_FRAME));
+        const std::uint32_t ticks = SDL_GetTicks();
+        const Seconds elapsed = std::min<Seconds>(now - std::exchange(lastFrame, now), LONGEST_FRAME);
+        HandleEvents(app, {std::exchange(lastTicks, ticks), ticks, RunTime(), elapsed});
+        if (app.IsQuitRequested())
+            break;
+        app.Frame(elapsed);
         nextFrame = std::max(nextFrame + FRAME_TIME, Stopwatch::now());
         std::this_thread::sleep_until(nextFrame);
     }
     app.Quit();
 }
 
-void Window::HandleEvents(Engine& app)
+void Window::HandleEvents(Engine& app, const FrameSpan& span)
 {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (const auto& [event, ticks] : eventTimes->TakeAll()) {
         // SDL also turns SIGTERM and SIGINT into this.
         if (event.type == SDL_QUIT)
             app.RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindowEvent(event.window, app);
         else
-            PushInput(event, *window, GetInput());
+            PushInput(event, *window, GetInput(), span.RunTimeOf(ticks));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/devices/Display.h"
+#include "engine/time/Time.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@ struct SystemFacts;
 
 namespace platform {
 
+class EventTimes;
 class GlRenderer;
 
 /// The game's resizable portrait window.
@@ -40,7 +43,19 @@ private:
         ~Video();
     };
 
-    void HandleEvents(engine::Engine& app);
+    /// The wall clock's span since the last frame, which the next frame turns into its share of run time. A stall cuts
+    /// that share short, and the events are spread over it in proportion.
+    struct FrameSpan {
+        std::uint32_t fromTicks;
+        std::uint32_t toTicks;
+        float fromRunTime;
+        engine::Seconds elapsed;
+
+        /// Of an event stamped with SDL's milliseconds.
+        float RunTimeOf(std::uint32_t ticks) const;
+    };
+
+    void HandleEvents(engine::Engine& app, const FrameSpan& span);
     void HandleWindowEvent(const SDL_WindowEvent& event, engine::Engine& app);
     void MeasureSize();
 
@@ -48,6 +63,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<EventTimes> eventTimes;
     glm::ivec2 size{1};
 };
 

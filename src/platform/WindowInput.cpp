@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 using namespace engine;
 
@@ -26,18 +27,18 @@ Vec2 MousePixels(SDL_Window& window, int x, int y)
     return ToPixels(Vec2(x, y) / Vec2(units));
 }
 
-void PushButton(const SDL_MouseButtonEvent& event, SDL_Window& window, Input& input)
+void PushButton(const SDL_MouseButtonEvent& event, SDL_Window& window, Input& input, float at)
 {
     if (event.button != SDL_BUTTON_LEFT)
         return;
     const Vec2 position = MousePixels(window, event.x, event.y);
     if (event.state == SDL_PRESSED)
-        input.Press(MOUSE_FINGER, position);
+        input.Press(MOUSE_FINGER, position, at);
     else
-        input.Release(MOUSE_FINGER, position);
+        input.Release(MOUSE_FINGER, position, at);
 }
 
-void PushTouch(const SDL_TouchFingerEvent& event, Input& input)
+void PushTouch(const SDL_TouchFingerEvent& event, Input& input, float at)
 {
     constexpr SDL_FingerID ID_MASK = 0xFFFFFF;
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
@@ -45,11 +46,11 @@ void PushTouch(const SDL_TouchFingerEvent& event, Input& input)
     const int finger = MOUSE_FINGER + 1 + static_cast<int>(event.fingerId & ID_MASK);
     const Vec2 position = ToPixels({event.x, event.y});
     if (event.type == SDL_FINGERDOWN)
-        input.Press(finger, position);
+        input.Press(finger, position, at);
     else if (event.type == SDL_FINGERUP)
-        input.Release(finger, position);
+        input.Release(finger, position, at);
     else
-        input.Move(finger, position);
+        input.Move(finger, position, at);
 }
 
 void PushKey(const SDL_KeyboardEvent& event, Input& input)
@@ -69,22 +70,78 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input)
     }
 }
 
+/// Of an event of the windowing system that tells of the pointer.
+std::optional<std::uint32_t> ServerTimeOf(const SDL_Event& event)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    switch (x.type) {
+    case MotionNotify: return static_cast<std::uint32_t>(x.xmotion.time);
+    case ButtonPress:
+    case ButtonRelease: return static_cast<std::uint32_t>(x.xbutton.time);
+    default: return std::nullopt;
+    }
+#else
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
-void PushInput(const SDL_Event& event, SDL_Window& window, Input& input)
+EventTimes::EventTimes()
+{
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+std::vector<StampedEvent> EventTimes::TakeAll()
+{
+    // A message of the windowing system lives only until the next event is taken, so its time is read at once.
+    std::vector<std::pair<SDL_Event, std::optional<std::uint32_t>>> taken;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        taken.emplace_back(event, ServerTimeOf(event));
+    return Stamp(taken, SDL_GetTicks());
+}
+
+std::vector<StampedEvent>
+EventTimes::Stamp(const std::vector<std::pair<SDL_Event, std::optional<std::uint32_t>>>& taken, std::uint32_t now)
+{
+    // All of them arrived now, so the latest sets the clocks first.
+    for (const auto& [event, serverTime] : taken) {
+        if (serverTime && (!serverToTicks || static_cast<std::int32_t>(now - (*serverTime + *serverToTicks)) < 0))
+            serverToTicks = now - *serverTime;
+    }
+    std::vector<StampedEvent> stamped;
+    std::optional<std::uint32_t> pointerTime;
+    for (const auto& [event, serverTime] : taken) {
+        if (event.type == SDL_SYSWMEVENT) {
+            // SDL's own event for it comes next.
+            pointerTime = serverTime;
+            continue;
+        }
+        const bool isPointer =
+            event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+        const auto time = std::exchange(pointerTime, std::nullopt);
+        stamped.push_back({event, isPointer && time ? *time + *serverToTicks : event.common.timestamp});
+    }
+    return stamped;
+}
+
+void PushInput(const SDL_Event& event, SDL_Window& window, Input& input, float at)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return PushButton(event.button, window, input);
+    case SDL_MOUSEBUTTONUP: return PushButton(event.button, window, input, at);
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
-            input.Move(MOUSE_FINGER, MousePixels(window, event.motion.x, event.motion.y));
+            input.Move(MOUSE_FINGER, MousePixels(window, event.motion.x, event.motion.y), at);
         return;
     case SDL_MOUSEWHEEL:
         return input.TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return PushTouch(event.tfinger, input);
+    case SDL_FINGERUP: return PushTouch(event.tfinger, input, at);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return PushKey(event.key, input);
     case SDL_TEXTINPUT: return input.Type(event.text.text);

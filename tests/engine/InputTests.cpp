@@ -27,7 +27,7 @@ TEST_F(InputTest, TapsWithinOneFrameAreEachSeenToBeginAndEnd)
     std::vector<TouchPhase> phases;
     for (int frame = 0; frame < 6; ++frame) {
         RunFrames();
-        for (const Touch& touch : GetInput().Touches())
+        for (const Touch& touch : GetInput().GameTouches())
             phases.push_back(touch.phase);
     }
     EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended));
@@ -41,21 +41,21 @@ TEST_F(InputTest, MovesAddUpAndNeitherAHoldNorACancelIsATap)
     GetInput().Move(0, {20, 14});
     GetInput().Move(7, {99, 99});
     RunFrames();
-    EXPECT_EQ(MeanDelta(GetInput().Touches()), Vec2(10, 4));
+    EXPECT_EQ(MeanDelta(GetInput().GameTouches()), Vec2(10, 4));
     Lift();
 
     Slide({10, 10}, {10, 10}, 1);
     GetInput().CancelAll();
     RunFrames(2);
     EXPECT_EQ(gestures, "down move up down up ");
-    EXPECT_TRUE(GetInput().Touches().empty());
+    EXPECT_TRUE(GetInput().GameTouches().empty());
 }
 
 TEST_F(InputTest, AHoldKeepsEveryFingerForTheInterfaceUntilItLifts)
 {
     const auto seenByGame = [] {
         std::vector<int> fingers;
-        for (const Touch& touch : GetInput().Touches())
+        for (const Touch& touch : GetInput().GameTouches())
             fingers.push_back(touch.fingerId);
         return fingers;
     };
@@ -66,12 +66,12 @@ TEST_F(InputTest, AHoldKeepsEveryFingerForTheInterfaceUntilItLifts)
         GetInput().Press(1, {50, 50});
         RunFrames();
         EXPECT_THAT(seenByGame(), ElementsAre(0));
-        EXPECT_EQ(GetInput().Touches().front().phase, TouchPhase::Canceled);
+        EXPECT_EQ(GetInput().GameTouches().front().phase, TouchPhase::Canceled);
         GetInput().Move(0, {40, 10});
         GetInput().Move(1, {60, 50});
         RunFrames();
         EXPECT_THAT(seenByGame(), testing::IsEmpty());
-        EXPECT_EQ(GetInput().InterfaceTouches().size(), 1);
+        EXPECT_EQ(GetInput().AllTouches().size(), 1);
     }
     GetInput().Move(1, {70, 50});
     GetInput().Press(2, {80, 80});

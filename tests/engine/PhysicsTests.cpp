@@ -48,6 +48,12 @@ protected:
         return zone.Add<HookRecorder>();
     }
 
+    static RigidBody& WalkingRound(RigidBody& body)
+    {
+        body.walksRound = true;
+        return body;
+    }
+
     /// Sets the velocity in every step, as the game does.
     void Steer(
         Vec3 direction, Seconds duration, const Action& check = [] {})
@@ -62,7 +68,7 @@ protected:
     }
 
     Object& avatar = NewObject("Avatar").SetPosition({0, 3, 0});
-    RigidBody& body = avatar.Add<RigidBody>();
+    RigidBody& body = WalkingRound(avatar.Add<RigidBody>());
     HookRecorder& recorder = avatar.Add<HookRecorder>();
 };
 
@@ -102,15 +108,40 @@ TEST_F(PhysicsTest, ClimbsARampRestsOnItAndComesDownWithoutBouncing)
     EXPECT_NEAR(avatar.Position().x, 0, 0.3f);
 }
 
-TEST_F(PhysicsTest, SlidesAlongAWallOfSeveralPiecesIntoACorner)
+TEST_F(PhysicsTest, SlidesAlongAWallOfSeveralPiecesAtItsOwnPaceIntoACorner)
 {
     for (const float z : {-2.0f, 2.0f, 6.0f})
         AddBox({1.1f, 4, z}, {1, 2, 4});
     AddBox({0, 3.5f, 8}, {6, 1, 0.2f});
-    Steer({1, 0, 1}, 2s);
-    EXPECT_NEAR(avatar.Position().z, 2 * SPEED / std::sqrt(2.0f), 0.15f);
+    Steer({1, 0, 1}, 1s);
+    EXPECT_NEAR(avatar.Position().z, SPEED, 0.15f);
+    EXPECT_NEAR(avatar.Position().x, 0, 0.01f);
     Steer({1, 0, 1}, 2s);
     EXPECT_LT(glm::distance(avatar.Position(), Vec3(0, 3, 7.3f)), 0.03f);
+    // Nearly head-on, it still slides at its pace.
+    avatar.SetPosition({0, 3, 0});
+    Steer({0.15f, 0, 1}, 1s);
+    EXPECT_NEAR(avatar.Position().z, SPEED, 0.15f);
+}
+
+TEST_F(PhysicsTest, GoesRoundAPostThatItMeetsHeadOnButStandsAtAWall)
+{
+    // A little to the left of the way, as a lamp post or a gate's post may stand, and dead ahead.
+    for (const float postX : {-0.1f, 0.0f}) {
+        Object& post = AddBox({postX, 4, 3}, {0.4f, 2, 1.4f}, "Post");
+        Object& wall = AddBox({0, 4, 12}, {8, 2, 0.2f}, "Wall");
+        avatar.SetPosition({0, 3, 0});
+        Steer(FORWARD, 3s);
+        EXPECT_NEAR(avatar.Position().z, 12 - 0.1f - 0.6f, 0.03f) << postX;
+        // Round the side that it was nearer, or the right.
+        const float passed = avatar.Position().x;
+        EXPECT_THAT(passed, testing::AllOf(testing::Gt(postX + 0.2f + 0.55f), testing::Lt(1.0f))) << postX;
+        Steer(FORWARD, 1s);
+        EXPECT_NEAR(avatar.Position().x, passed, 0.01f) << "it slid along the wall";
+        Destroy(&post);
+        Destroy(&wall);
+        RunFrames();
+    }
 }
 
 TEST_F(PhysicsTest, IsPutBesideABuildingThatAppearsOnItAndNotIntoTheSea)

@@ -2,9 +2,12 @@
 #include "engine/storage/Files.h"
 #include "platform/DesktopSystem.h"
 #include "platform/Window.h"
+#include "platform/WindowInput.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDesktop.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <csignal>
 #include <thread>
 
@@ -121,5 +124,51 @@ TEST_F(WindowTest, AMinimisedGameStandsStillAndAResizedOneTakesThePointerAtItsNe
     ASSERT_TRUE(tap);
     EXPECT_THAT(Vec3(tap->position, 0), IsNear(Vec3(50, 80, 0)));
 }
+
+} // namespace
+
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+TEST(EventTimesTest, PointerEventsKeepTheSpacingThatXGaveThemThoughTheGameTakesThemTogether)
+{
+    std::vector<SDL_SysWMmsg> messages(3);
+    std::vector<std::pair<SDL_Event, std::optional<std::uint32_t>>> taken;
+    const auto fromX = [&](int type, std::uint32_t time, Uint32 sdlType) {
+        SDL_SysWMmsg& message = messages.at(taken.size() / 2);
+        message.subsystem = SDL_SYSWM_X11;
+        message.msg.x11.event.type = type;
+        SDL_Event note{};
+        note.type = SDL_SYSWMEVENT;
+        note.syswm.msg = &message;
+        taken.emplace_back(note, time);
+        SDL_Event event{};
+        event.type = sdlType;
+        // What SDL itself says of each of them: the moment the game took them.
+        event.common.timestamp = 9'000;
+        taken.emplace_back(event, std::nullopt);
+    };
+    fromX(ButtonPress, 50'000, SDL_MOUSEBUTTONDOWN);
+    fromX(MotionNotify, 50'040, SDL_MOUSEMOTION);
+    fromX(ButtonRelease, 50'350, SDL_MOUSEBUTTONUP);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.common.timestamp = 9'000;
+    taken.emplace_back(key, std::nullopt);
+
+    platform::EventTimes times;
+    // Taken 20 ms after the release; the latest event says most of how X's clock stands to SDL's.
+    const auto stamped = times.Stamp(taken, 9'020);
+    std::vector<std::uint32_t> ticks;
+    for (const auto& event : stamped)
+        ticks.push_back(event.ticks);
+    EXPECT_THAT(ticks, ElementsAre(8'670, 8'710, 9'020, 9'000));
+
+    // A later batch that was late keeps the clocks as they were.
+    taken.resize(2);
+    taken[0].second = 50'500;
+    EXPECT_EQ(times.Stamp(taken, 9'400).front().ticks, 9'170u);
+}
+#endif
 
 } // namespace

@@ -64,6 +64,72 @@ TEST_F(Avatar, WalksAtFullSpeedBeyondTheDeadZoneWhileTheGateIsUp)
     EXPECT_NEAR(Velocity().x, 5, 0.3);
 }
 
+/// How far one drag takes the avatar while the game runs frames of the given length. The finger moves every 5 ms at an
+/// even speed, as a mouse reports it, and each report carries the time at which it happened.
+float DragDistance(Playthrough& play, Vec2 drag, engine::Seconds duration, engine::Seconds frame)
+{
+    constexpr engine::Seconds REPORTS = 5ms;
+    const Vec3 from = Hands::AvatarPosition();
+    const float start = engine::RunTime();
+    const auto reports = static_cast<int>(std::lround(duration / REPORTS));
+    int next = 0;
+    for (engine::Seconds played{}; next <= reports; played += frame) {
+        for (; next <= reports && REPORTS * next <= played + frame; ++next) {
+            const float at = start + static_cast<float>((REPORTS * next).count()) + 0.001f;
+            const Vec2 finger = THUMB + drag * (static_cast<float>(next) / static_cast<float>(reports));
+            if (next == 0)
+                GetInput().Press(0, finger, at);
+            else if (next == reports)
+                GetInput().Release(0, finger, at);
+            else
+                GetInput().Move(0, finger, at);
+        }
+        play.Frame(frame);
+    }
+    play.Wait(0.5s);
+    return LevelDistance(Hands::AvatarPosition(), from);
+}
+
+TEST_F(Avatar, WalksForAsLongAsTheDragLastsBeyondTheDeadZoneAtAnyFrameRate)
+{
+    struct Drag {
+        Vec2 pixels;
+        engine::Seconds duration;
+    };
+    for (const Drag drag : {Drag{{30, 0}, 0.4s}, Drag{{0, -120}, 1s}, Drag{{-60, 60}, 0.6s}}) {
+        // From the moment the finger is more than 10 pixels from where it went down until it lifts.
+        const float walking = static_cast<float>(drag.duration.count()) * (1 - 10 / glm::length(drag.pixels));
+        for (const double rate : {60.0, 30.0, 15.0, 6.0, 4.0}) {
+            PutAvatar(-2, 4);
+            play.Wait(0.5s);
+            EXPECT_NEAR(DragDistance(play, drag.pixels, drag.duration, engine::Seconds(1 / rate)),
+                        CharacterBody::WALKING_SPEED * walking, 0.15f)
+                << glm::length(drag.pixels) << " pixels in " << drag.duration.count() << " s at " << rate << " fps";
+        }
+    }
+}
+
+TEST_F(Avatar, SlidesAlongTheIslandsEdgeAtHisOwnPaceWhenSteeredNearlyStraightIntoIt)
+{
+    PutAvatar(7, -6.5f);
+    play.Wait(0.5s);
+    hands.Steer({1, 0.15f}, 1s);
+    const Vec3 at = Hands::AvatarPosition();
+    // The edge's wall stands at 8.64, a quarter of a unit thick.
+    EXPECT_NEAR(at.x, 8.64f - 0.25f - 0.55f, 0.05f);
+    EXPECT_GT(at.z + 6.5f, 3.5f) << "he pressed against the edge";
+}
+
+TEST_F(Avatar, GoesRoundAGatePostThatStandsStraightInHisWay)
+{
+    Build(play, {"Constructions_1_damen1"});
+    // The gate stands at z 13.27 with a post at x 2.58, 0.4 wide and 1.4 deep.
+    PutAvatar(2.5f, 8);
+    play.Wait(0.5s);
+    hands.Steer({0, 1}, 1.6s);
+    EXPECT_GT(Hands::AvatarPosition().z, 13.27f + 0.7f + 0.55f);
+}
+
 TEST_F(Avatar, ASecondFingerTakesOverOnlyWhenItMoves)
 {
     PressAndDrag(0, {-50, 0});

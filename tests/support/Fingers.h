@@ -31,7 +31,7 @@ protected:
 
     void Lift()
     {
-        engine::GetInput().Release(0, engine::GetInput().InterfaceTouches().front().position);
+        engine::GetInput().Release(0, engine::GetInput().AllTouches().front().position);
         this->RunFrames();
     }
 };

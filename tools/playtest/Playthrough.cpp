@@ -60,13 +60,13 @@ void Playthrough::Restart(engine::Seconds away)
     Start();
 }
 
-void Playthrough::Frame()
+void Playthrough::Frame(engine::Seconds length)
 {
     if (!game)
         throw Broken("the game is not running");
-    clock.Advance(FRAME);
-    played += FRAME;
-    game->Engine().Frame(FRAME);
+    clock.Advance(length);
+    played += length;
+    game->Engine().Frame(length);
     onFrame();
 }
 

@@ -48,7 +48,9 @@ public:
     void Restart(engine::Seconds away = 1s);
     bool IsRunning() const { return game.has_value(); }
 
-    void Frame();
+    void Frame() { Frame(FRAME); }
+    /// A frame that takes that long, as on a slow or a fast machine.
+    void Frame(engine::Seconds length);
     void Wait(engine::Seconds duration);
     /// Runs frames until `condition` holds. False when it still does not after `limit`.
     bool WaitUntil(const std::function<bool()>& condition, engine::Seconds limit = 10s);

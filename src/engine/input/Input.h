@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 
 #include <bitset>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,27 +33,45 @@ enum class Key { A, C, D, S, W, Enter, Backspace, Escape, Count };
 
 /// Fingers and keys. The window or a test pushes them at any time, and the next frame reads them. The mouse is finger
 /// 0. Every finger is seen to begin in one frame and to end in a later one, however quick it was.
+///
+/// What acts in physics steps sees more finely: `GameTouchesAt` gives the fingers as they stood at a moment of the
+/// frame, from the times at which they were pushed. So a drag moves the park alike at any frame rate, and a finger that
+/// goes down, moves and lifts between two frames still did all of that.
 class Input {
 public:
-    void Press(int fingerId, Vec2 position) { pending.push_back({fingerId, TouchPhase::Began, position}); }
+    /// Pushed with no time, a finger acts at the time of the next frame. A time is in run time; one before the last
+    /// frame counts as at its time, one after the next frame as at that.
+    static constexpr float NEXT_FRAME = std::numeric_limits<float>::infinity();
+
+    void Press(int fingerId, Vec2 position, float at = NEXT_FRAME)
+    {
+        Push({fingerId, TouchPhase::Began, position, at});
+    }
     /// Ignored for a finger that is not down.
-    void Move(int fingerId, Vec2 position) { pending.push_back({fingerId, TouchPhase::Moved, position}); }
-    void Release(int fingerId, Vec2 position) { pending.push_back({fingerId, TouchPhase::Ended, position}); }
+    void Move(int fingerId, Vec2 position, float at = NEXT_FRAME) { Push({fingerId, TouchPhase::Moved, position, at}); }
+    void Release(int fingerId, Vec2 position, float at = NEXT_FRAME)
+    {
+        Push({fingerId, TouchPhase::Ended, position, at});
+    }
     /// Ends every finger without a tap and lets go of the keys, as when the window loses the focus.
     void CancelAll();
     /// While the owner lives, the fingers reach the interface alone, as they would reach a screen of another program
-    /// that lay over the game: those that are down end, and those that go down meanwhile are left out of `Touches()`
-    /// and the gestures until they lift.
+    /// that lay over the game: those that are down end, and those that go down meanwhile are left out of
+    /// `GameTouches()`, `GameTouchesAt` and the gestures until they lift.
     void HoldFingersFor(const Owner& owner);
     void SetKey(Key key, bool down);
     void Type(std::string_view utf8) { pendingText += utf8; }
     /// A turn of the mouse wheel over `position`; positive is away from the user.
     void TurnWheel(Vec2 position, float notches);
 
-    /// In the order they began, including those that end in this frame. None that a hold keeps for the interface.
-    std::span<const Touch> Touches() const { return gameTouches; }
-    /// Every finger, also those that a hold keeps from the game.
-    std::span<const Touch> InterfaceTouches() const { return touches; }
+    /// Every finger, in the order they began, including those that end in this frame. The interface reads these.
+    std::span<const Touch> AllTouches() const { return touches; }
+    /// Those of `AllTouches()` that the park may see: none that a hold keeps for the interface.
+    std::span<const Touch> GameTouches() const { return gameTouches; }
+    /// The fingers that the park may see as they stood at a moment of this frame, such as the end of a physics step:
+    /// those down then, in the order they began, at rest (`Stationary`) where they had got to, with the time at which
+    /// they went down. A moment outside the frame counts as its start or its end.
+    std::vector<Touch> GameTouchesAt(float time) const;
     bool IsKeyHeld(Key key) const { return held[static_cast<int>(key)]; }
     /// Whether it went down, or repeated, in this frame.
     bool WasKeyPressed(Key key) const { return pressed[static_cast<int>(key)]; }
@@ -79,18 +98,38 @@ private:
         int fingerId;
         TouchPhase phase;
         Vec2 position;
+        /// Run time.
+        float time;
     };
     using Keys = std::bitset<static_cast<int>(Key::Count)>;
 
+    void Push(const Report& report);
+    /// Ends every finger that is down, in either view.
+    void CancelFingers();
     void AdvanceTouches();
     /// False when the report has to wait for the next frame.
     bool Apply(const Report& report);
-    bool IsHolding();
+    /// Brings the fingers as they stood at the last frame up to the end of this one.
+    void AdvanceTimeline();
+    static void Replay(std::vector<Touch>& fingers, const Report& report);
+    /// Forgets the holds whose owners have gone.
+    void DropEndedHolds();
+    bool IsHolding() const { return !holds.empty(); }
     void SetAsideHeldFingers();
+    bool IsHeld(int fingerId) const { return std::ranges::find(heldFingers, fingerId) != heldFingers.end(); }
     void RaiseGestures() const;
 
     std::vector<Report> pending;
     std::vector<Touch> touches;
+    /// Reports in the order they were pushed, for `GameTouchesAt`: those since the last frame, and then those within
+    /// it.
+    std::vector<Report> unstamped;
+    std::vector<Report> frameReports;
+    /// The fingers down at the last frame's time and at this one's, whatever the frames saw of them.
+    std::vector<Touch> fingersBefore;
+    std::vector<Touch> fingersNow;
+    float frameStart = 0;
+    float frameEnd = 0;
     std::vector<Touch> gameTouches;
     std::vector<Lifetime> holds;
     /// Those that went down during a hold.

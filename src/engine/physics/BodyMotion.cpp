@@ -23,6 +23,12 @@ constexpr float GROUND_FOLLOW_DEPTH = 0.15f;
 /// A body that only moved by rounding errors stays exactly where it is.
 constexpr float REST = 0.0005f;
 
+/// A wall that leaves less than this share of the walk along it is met head-on.
+constexpr float HEAD_ON = 0.05f;
+/// What is no wider than this across the way, the body goes round when it meets it head-on, as a person steps round a
+/// post. A wall is wider.
+constexpr float NARROW = 2.5f;
+
 constexpr float ESCAPE_SPACING = 0.5f;
 constexpr int ESCAPE_RINGS = 40;
 constexpr int ESCAPE_DIRECTIONS = 16;
@@ -39,9 +45,36 @@ bool IsBuried(const Contact& contact)
     return contact.depth > (IsGround(contact) ? HIGHEST_LIFT : BURIED_DEPTH);
 }
 
+Vec3 Level(Vec3 vector)
+{
+    return {vector.x, 0, vector.z};
+}
+
+/// How wide the collider's bounds are across a horizontal way.
+float WidthAcross(const Contact& contact, Vec3 way)
+{
+    const Vec3 across = glm::cross(UP, way);
+    return 2 * (std::abs(contact.halfSize.x * across.x) + std::abs(contact.halfSize.z * across.z));
+}
+
 } // namespace
 
 void BodyMotion::Advance(float seconds)
+{
+    walk = Level(velocity);
+    Travel(seconds);
+    // What a wall took off the way is walked along it, once.
+    if (const float pace = glm::length(Level(velocity)); std::exchange(slid, false) && pace > 0) {
+        const float lost = glm::length(walk) * seconds - glm::length(Level(offset));
+        if (lost > SLOP)
+            Travel(lost / pace);
+        slid = false;
+    }
+    if (glm::length(offset) < REST)
+        offset = ZERO;
+}
+
+void BodyMotion::Travel(float seconds)
 {
     const int moves = std::min(1 + static_cast<int>(glm::length(velocity) * seconds / LONGEST_MOVE), MOST_MOVES);
     for (int i = 0; i < moves; ++i) {
@@ -54,10 +87,9 @@ void BodyMotion::Advance(float seconds)
         if (const auto contact = Deepest(offset); contact && contact->depth > ESCAPE_LIFT && !Escape())
             offset.y += ESCAPE_LIFT;
         velocity = ZERO;
+        slid = false;
         break;
     }
-    if (glm::length(offset) < REST)
-        offset = ZERO;
 }
 
 void BodyMotion::FollowGround()
@@ -106,6 +138,27 @@ void BodyMotion::PushOut(const Contact& contact)
     }
     offset += way * (contact.depth / glm::dot(way, contact.normal));
     velocity -= way * std::min(glm::dot(velocity, way), 0.0f);
+    if (walksRound && way.y == 0)
+        Slide(contact, way);
+}
+
+void BodyMotion::Slide(const Contact& contact, Vec3 way)
+{
+    const float pace = glm::length(walk);
+    if (pace <= 0 || glm::dot(walk, way) >= 0)
+        return;
+    Vec3 along = Level(velocity);
+    if (glm::length(along) < HEAD_ON * pace) {
+        if (WidthAcross(contact, way) > NARROW)
+            return;
+        const Vec3 center = shape->Self().TransformPoint(shape->Center()) + offset;
+        along = Level(ProjectOnPlane(center - contact.middle, way));
+        // Dead centre: round the right of it, as seen walking.
+        if (glm::length(along) < SLOP)
+            along = glm::cross(way, UP);
+    }
+    velocity = Normalized(along) * pace + UP * velocity.y;
+    slid = true;
 }
 
 bool BodyMotion::Escape()

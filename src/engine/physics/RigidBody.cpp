@@ -76,7 +76,7 @@ void RigidBody::Move()
     Vec3 offset = velocity * STEP_SECONDS;
     touchedBefore = std::exchange(touching, {});
     if (auto* shape = self.Get<Collider>(); shape && !shape->IsTrigger()) {
-        BodyMotion motion(*shape, velocity);
+        BodyMotion motion(*shape, velocity, walksRound);
         motion.Advance(STEP_SECONDS);
         if (onGround && usesGravity && !teleported)
             motion.FollowGround();

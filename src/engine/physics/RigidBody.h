@@ -15,6 +15,10 @@ public:
     /// While false, a trigger that it comes within is not entered until this is true again, and then only if it is
     /// still within. The triggers that it was within already go on as before.
     bool entersTriggers = true;
+    /// Walks on past what it meets instead of pressing against it, as a player expects of a figure that is steered:
+    /// along a wall at its own pace, and round something narrow, such as a post, that it meets head-on. A figure that
+    /// turns by itself when it bumps into something leaves this off.
+    bool walksRound = false;
 
     /// Acts during the next step.
     void AddForce(Vec3 value) { force += value; }

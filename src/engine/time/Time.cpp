@@ -18,6 +18,14 @@ float RunTime()
     return static_cast<float>(Single<FrameClock>().runTime.count());
 }
 
+float StepRunTime()
+{
+    const auto& clock = Single<FrameClock>();
+    if (!clock.inStep || clock.timeScale <= 0)
+        return RunTime();
+    return static_cast<float>((clock.runTime - clock.unstepped / clock.timeScale).count());
+}
+
 float DeltaTime()
 {
     const auto& clock = Single<FrameClock>();

@@ -21,6 +21,9 @@ inline constexpr int FRAME_RATE = 30;
 float GameTime();
 /// Seconds since the start of the run, not scaled.
 float RunTime();
+/// The run time that the physics step now running has reached, at its end; outside a step, `RunTime()`. The steps of
+/// a frame catch up with it, so each of them stands for its own moment of the frame.
+float StepRunTime();
 /// Seconds of game time that this frame takes; inside a physics step, the fixed step.
 float DeltaTime();
 float UnscaledDeltaTime();

@@ -20,7 +20,7 @@ bool IsRunning(const Control* control)
 void PointerRouter::Route()
 {
     const Input& input = GetInput();
-    for (const Touch& touch : input.InterfaceTouches())
+    for (const Touch& touch : input.AllTouches())
         Guarded([&] { Follow(touch); });
     if (Control* scrolled = input.WheelNotches() != 0 ? DraggableAt(input.WheelPosition()) : nullptr)
         Guarded([&] { scrolled->OnWheel(input.WheelNotches()); });

@@ -43,7 +43,7 @@ void TextInput::OnUpdate()
         RemoveLastCharacter(edited);
     SetText(edited);
 
-    const bool touchedElsewhere = std::ranges::any_of(input.InterfaceTouches(), [this](const Touch& touch) {
+    const bool touchedElsewhere = std::ranges::any_of(input.AllTouches(), [this](const Touch& touch) {
         return touch.phase == TouchPhase::Began && ControlAt(touch.position) != this;
     });
     if (touchedElsewhere || input.WasKeyPressed(Key::Enter))

@@ -157,7 +157,8 @@ void BuildAvatar(Object& root)
     constexpr float HALF_WIDTH = NormalCharacterController::FIGURE_HALF_WIDTH;
     root.Add<engine::ui::KeepOut>(engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH},
                                                  {HALF_WIDTH, NormalCharacterController::FIGURE_TOP, HALF_WIDTH}});
-    root.Add<engine::RigidBody>();
+    // Steered by a finger, the keeper walks on past posts and along walls rather than pressing against them.
+    root.Add<engine::RigidBody>().walksRound = true;
 
     auto& presenter = root.Add<PlayerPresenter>();
     presenter.animator = AddWalkingBody(root).animator;

@@ -23,6 +23,7 @@ void TouchController::OnStart()
 
 engine::Vec3 TouchController::TakeMove()
 {
+    ProcessInput();
     move = needTouchRespond ? engine::Vec3(horizontal, 0, veritcal) : engine::ZERO;
     return move;
 }
@@ -39,24 +40,32 @@ std::optional<Touch> TouchController::JudgeValid(const Touch& touch)
 
 void TouchController::ProcessInput()
 {
-    const auto touches = engine::GetInput().Touches();
+    // Each step reads the fingers as they stood at its own moment, so the body walks for as long as the drag lasted
+    // however the steps fall on frames.
+    const float now = engine::StepRunTime();
+    const auto touches = engine::GetInput().GameTouchesAt(now);
+    const float lastLook = std::exchange(latestLook, now);
     std::erase_if(uselessTouches, [&](const Touch& recorded) {
         return std::ranges::find(touches, recorded.fingerId, &Touch::fingerId) == touches.end();
     });
     if (latestMovingTouch)
         FollowFinger(touches);
     else
-        ChooseFinger(touches);
+        ChooseFinger(touches, lastLook);
 }
 
-void TouchController::ChooseFinger(std::span<const Touch> touches)
+void TouchController::ChooseFinger(std::span<const Touch> touches, float lastLook)
 {
     SetDirection({});
     const auto chosen = std::ranges::find_if(touches, [this](const Touch& touch) {
         return touch.IsDown() && std::ranges::find(uselessTouches, touch) == uselessTouches.end();
     });
-    if (chosen != touches.end())
-        latestMovingTouch = *chosen;
+    if (chosen == touches.end())
+        return;
+    latestMovingTouch = *chosen;
+    // A finger that has gone down since the last look steers from where it went down, not from where it has got to.
+    if (chosen->startTime > lastLook)
+        latestMovingTouch->position = chosen->startPosition;
 }
 
 void TouchController::FollowFinger(std::span<const Touch> touches)

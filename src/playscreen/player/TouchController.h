@@ -10,6 +10,7 @@ class CharacterBody;
 /// Steers the body on its object like a joystick that is centred where the finger went down. Screen up is world +z.
 class TouchController : public engine::Component {
 public:
+    /// Reads the fingers as they stood at the end of the physics step that runs now.
     void ProcessInput();
     /// Drops the direction. The finger stays the steering finger.
     virtual void CleanTouch() { SetDirection({}); }
@@ -20,7 +21,8 @@ public:
 
 protected:
     void OnFixedUpdate() override;
-    /// The direction for this physics step, in the world. None while the gate is down.
+    /// The direction for this physics step, in the world, from the fingers as they stood at its end. None while the
+    /// gate is down.
     engine::Vec3 TakeMove();
 
     engine::Ref<CharacterBody> character;
@@ -33,9 +35,8 @@ protected:
 
 private:
     void OnStart() override;
-    void OnUpdate() override { ProcessInput(); }
 
-    void ChooseFinger(std::span<const engine::Touch> touches);
+    void ChooseFinger(std::span<const engine::Touch> touches, float lastLook);
     void FollowFinger(std::span<const engine::Touch> touches);
     void SetDirection(engine::Vec2 direction) { std::tie(horizontal, veritcal) = std::pair(direction.x, direction.y); }
 
@@ -45,6 +46,8 @@ private:
     /// What the body was last given.
     engine::Vec3 move = engine::ZERO;
     bool needTouchRespond = false;
+    /// The run time of the last `ProcessInput`.
+    float latestLook = 0;
 };
 
 } // namespace KRGame

@@ -24,7 +24,7 @@ void QJTest1Presenter::OnStart()
 
 void TarnPlayer::OnUpdate()
 {
-    const auto touches = GetInput().Touches();
+    const auto touches = GetInput().GameTouches();
     if (touches.empty() || !touches.front().IsDown())
         return;
     const Ray ray = Camera::Main()->ScreenPointToRay(touches.front().position);
