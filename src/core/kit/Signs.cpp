@@ -38,8 +38,14 @@ ui::Image& Bubble(Parent parent, std::string_view name, const Place& place)
 {
     auto& bubble = detail::AddSliced(Group(parent, name, place), engine::LoadSprite("UI/Kit/Bubble"), 32);
     auto& tail = Icon(bubble, "Tail", Bottom(0, -18, 40, 24), "UI/Kit/BubbleTail").GetRect().SetIgnoresLayout(true);
-    if (auto* sign = bubble.Self().GetInParent<ui::FloatingSign>())
-        sign->AddTail(tail);
+    auto* sign = bubble.Self().GetInParent<ui::FloatingSign>();
+    if (!sign)
+        return bubble;
+    sign->AddTail(tail);
+    if (!sign->Self().Find("Link")) {
+        auto& link = Block(sign->Self(), "Link", Bottom(0, 0, 0, 0), engine::WHITE).GetRect();
+        sign->SetLink(link.SetIgnoresLayout(true));
+    }
     return bubble;
 }
 

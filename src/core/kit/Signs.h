@@ -21,7 +21,8 @@ void Pin(const ui::Rect& face);
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                     int layer = Layers::Billboard);
 /// A white speech bubble on any canvas, whose tail hangs 18 below its place. On a world canvas the tail slides along
-/// the lower edge to point at where the canvas stands while it makes room for others.
+/// the lower edge to point at where the canvas stands while it makes room for others, and where it has gone further
+/// than that shows, a white line leads from the tail down to where it stands.
 ui::Image& Bubble(Parent parent, std::string_view name, const Place& place);
 /// An outlined text by itself, `height` world units high, readable from its object's -z. It does not lean.
 ui::Text& WorldLabel(Parent parent, std::string_view name, engine::Vec3 localPosition, float height,

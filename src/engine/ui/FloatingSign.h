@@ -30,6 +30,10 @@ public:
     /// Slides `tail`, at the middle of its parent's lower edge, along that edge so that it points to where the sign
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
+    /// Stretches `link`, a picture on the sign anchored at the middle of its lower edge, from the tip of its first
+    /// tail, or that middle, to where the sign stands, while it stands so far from there that the tail alone does not
+    /// show whose it is; and hides it otherwise.
+    void SetLink(Rect& link);
     /// Whether the last placement found no room for it, so that it is fading away or gone.
     bool IsCrowdedOut() const { return crowdedOut; }
 
@@ -52,6 +56,8 @@ private:
     std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
+    void StretchLink();
+    const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
 
     Vec3 rest{};
     /// Pixels, on the way to the placement, and the placement.
@@ -64,6 +70,7 @@ private:
     float opacity = 1;
     /// And the place of each on its edge while the sign stands where it belongs.
     std::vector<std::pair<Ref<Rect>, float>> tails;
+    Ref<Rect> link;
 };
 
 /// What floating signs leave uncovered: a box in its object's space, or else, on any canvas, what the object paints
