@@ -265,6 +265,67 @@ TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
     EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
 }
 
+TEST_F(FloatingSignTest, ASignKeepsAReadableSizeWhenTheCameraComesClose)
+{
+    // Twenty units away, a canvas unit of the sign is seen as about a pixel, as on the screen's own canvas.
+    const FloatingSign& sign = AddSign("Sign", {0, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(sign.ScreenBox());
+    const float far = sign.ScreenBox()->Size().x;
+    Camera::Main()->Self().SetPosition({0, 0, 16});
+    RunFrames();
+    ASSERT_TRUE(sign.ScreenBox());
+    EXPECT_LE(sign.ScreenBox()->Size().x, 1.5f * 200 + 1) << "five times nearer, at most half as large again";
+    EXPECT_GT(sign.ScreenBox()->Size().x, far);
+    Camera::Main()->Self().SetPosition({0, 0, 0});
+    RunFrames();
+    EXPECT_NEAR(sign.ScreenBox()->Size().x, far, 0.01f) << "its own size again";
+}
+
+TEST_F(FloatingSignTest, ASignSeenForAMomentComesOutFromUnderTheKeepOutsWhileTheOthersStay)
+{
+    const FloatingSign& stays = AddSign("Stays", {0, 0, 20});
+    FloatingSign& passing = AddSign("Passing", {0.5f, 0, 20});
+    passing.SetPassing(true);
+    RunFrames();
+    EXPECT_EQ(stays.Offset(), Vec2(0)) << "nothing makes way for it";
+    EXPECT_EQ(passing.Offset(), Vec2(0)) << "nor it for others";
+
+    // Off the edge, and under a button.
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    AddRect(screen, "Button").SetSize({300, 300}).SetAnchoredPosition({300, 0}).Self().Add<KeepOut>();
+    passing.Self().SetPosition({6, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(passing.ScreenBox());
+    EXPECT_LE(passing.ScreenBox()->max.x, ScreenSize().x);
+    EXPECT_FALSE(Overlap(*passing.ScreenBox(), *screen.Child(0).Require<KeepOut>().ScreenBox()));
+}
+
+TEST_F(FloatingSignTest, ABubbleMovedFarFromWhereItStandsIsLinkedToItByALine)
+{
+    FloatingSign& bubble = AddSign("Bubble", {0, 0, 20});
+    Rect& tail = AddRect(bubble.Self().Child(0), "Tail").SetAnchors(Align::BOTTOM, Align::BOTTOM).SetSize({40, 20});
+    bubble.AddTail(tail);
+    Rect& link = AddRect(bubble.Self(), "Link").SetAnchors(Align::BOTTOM, Align::BOTTOM);
+    link.Self().Add<Image>();
+    bubble.SetLink(link);
+    RunFrames();
+    EXPECT_FALSE(link.Self().IsActiveSelf()) << "where it stands, the tail says enough";
+
+    // Over a floor that it may not cover, and a wall to its left: up and aside, far.
+    NewObject("Floor").Add<KeepOut>(Bounds{{-20, -20, 19}, {20, 0.5f, 21}});
+    NewObject("Wall").Add<KeepOut>(Bounds{{-20, -20, 19}, {0.5f, 20, 21}});
+    RunFor(1s);
+    ASSERT_TRUE(bubble.ScreenBox());
+    ASSERT_TRUE(link.Self().IsActiveSelf()) << bubble.Offset().x << ", " << bubble.Offset().y;
+    const Camera& eye = *Camera::Main();
+    const Vec3 end = link.Self().TransformPoint({link.LocalBox().Center().x, link.LocalBox().min.y, 0});
+    EXPECT_LT(glm::distance(Vec2(eye.WorldToScreen(end)), Vec2(eye.WorldToScreen({0, 0, 20}))), 2)
+        << "the line ends where the bubble stands";
+    EXPECT_FALSE(bubble.ScreenBox()->Contains(Vec2(eye.WorldToScreen(end))));
+}
+
 TEST_F(FloatingSignTest, AMovedSignsTailSlidesAlongItsEdgeToPointWhereItStands)
 {
     const FloatingSign& middle = AddSign("Middle", {0, 0, 20});

@@ -1,4 +1,5 @@
 #include "core/hub/GameCenter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
 #include "engine/ui/Text.h"
 #include "park/constructions/ConstructionManager.h"
@@ -8,6 +9,7 @@
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playtest/Shortcuts.h"
+#include "progression/daily/TaskBoardPresenter.h"
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
 #include "support/Seen.h"
@@ -39,6 +41,39 @@ std::vector<Box> PriceBubbles()
             boxes.push_back(bubble);
     }
     return boxes;
+}
+
+/// The paint on the ground of a shown price board's zone: under the board of a plot, beside it for a building.
+const engine::SpriteRenderer* MarkOf(const PriceBoardPresenter& board)
+{
+    const engine::Object* mark = board.Self().Find("Mark");
+    if (!mark && board.Self().Parent())
+        mark = board.Self().Parent()->Find("UnlockTrigger/Mark");
+    return mark && mark->IsActive() ? mark->Get<engine::SpriteRenderer>() : nullptr;
+}
+
+/// Fails for every price bubble whose tail points into the mark of another board, so that its price would be read as
+/// that one's.
+void ExpectOverTheirOwnMarks()
+{
+    const Box screen{{}, engine::ScreenSize()};
+    std::vector<std::pair<const PriceBoardPresenter*, Box>> tails;
+    std::vector<std::pair<const PriceBoardPresenter*, Box>> marks;
+    for (const auto* board : engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip)) {
+        const engine::Object& canvas = board->Self().At("Sign/Canvas");
+        if (const Box tail = SeenBox(canvas.At("Face/Bubble/Tail"));
+            Overlap(tail, screen) && !canvas.Require<engine::ui::FloatingSign>().IsCrowdedOut())
+            tails.emplace_back(board, tail);
+        if (const auto* mark = MarkOf(*board))
+            marks.emplace_back(board, SeenBox(mark->WorldBounds()));
+    }
+    for (const auto& [board, tail] : tails) {
+        for (const auto& [other, mark] : marks) {
+            EXPECT_TRUE(other == board || !Overlap(tail, mark))
+                << board->priceText->GetText() << " points into the mark of " << other->priceText->GetText() << " at "
+                << Describe(mark);
+        }
+    }
 }
 
 /// Fails for every sign that covers another, the keeper or a button, or that the screen's edge cuts.
@@ -109,6 +144,7 @@ TEST_F(SignRoom, PriceBubblesCoverNeitherEachOtherNorTheKeeperNorTheButtons)
         const auto bubbles = PriceBubbles();
         EXPECT_GE(bubbles.size(), spot.bubbles);
         ExpectClear(bubbles);
+        ExpectOverTheirOwnMarks();
     }
 
     // Past the middle of the pen's upgrade zone, walking north: its bubble would stand over the keeper's head.
@@ -137,9 +173,20 @@ TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
         std::ranges::find_if(panels, [](const auto* canvas) { return canvas->Self().Find("Face/Panel"); });
     ASSERT_NE(board, panels.end());
     const Box panel = SeenBox((*board)->Self().At("Face/Panel"));
-    // The task board's sign, whose place is further right, keeps to the board's right.
-    EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.6f) << "the board should stand near the right edge, by its shop";
     ExpectClear({panel});
+    // The task board's sign, whose place is further right, keeps to the board's right, as their marks stand.
+    const auto tasks = engine::SceneTree().GetAllInChildren<TaskBoardPresenter>(engine::Inactive::Skip);
+    ASSERT_EQ(tasks.size(), 1u);
+    const auto& taskSign = tasks.front()->canvas->At("Canvas").Require<engine::ui::FloatingSign>();
+    ASSERT_TRUE(taskSign.ScreenBox()) << "the task board's sign is in view";
+    EXPECT_LE(panel.max.x, taskSign.ScreenBox()->min.x + 1)
+        << Describe(panel) << " and " << Describe(*taskSign.ScreenBox());
+    // It goes no further than a sign may to make room: one and a half of its longer side, padding included.
+    const auto& sign = (*board)->Self().Require<engine::ui::FloatingSign>();
+    ASSERT_TRUE(sign.ScreenBox());
+    const engine::Vec2 size = sign.ScreenBox()->Size() + 8 * engine::ui::CanvasScale();
+    EXPECT_LE(glm::length(sign.Offset()), 1.5f * std::max(size.x, size.y) + 1);
+    EXPECT_GT(glm::length(sign.Offset()), 0) << "it came out from under the buttons";
 }
 
 TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)

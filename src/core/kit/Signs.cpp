@@ -27,6 +27,11 @@ void Pin(const ui::Rect& face)
     face.Self().GetInParent<ui::FloatingSign>()->SetEnabled(false);
 }
 
+void KeepInSight(const ui::Rect& face)
+{
+    face.Self().GetInParent<ui::FloatingSign>()->SetPassing(true);
+}
+
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size, int layer)
 {
     auto& face = WorldCanvas(parent, name, localPosition, size, layer);

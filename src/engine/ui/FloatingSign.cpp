@@ -3,6 +3,7 @@
 #include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
@@ -36,14 +37,19 @@ constexpr float HIDDEN = 12;
 /// `HIDDEN` past the other, so that it does not go to and fro while the camera sways.
 constexpr float SIDE_KEPT = 2;
 /// Of a sign's width, the part in the middle below which what it stands for is seen: its mark lies right under it, and
-/// a bubble's tail points there. No other sign goes over that way down.
+/// a bubble's tail points there. Of another sign, that part goes over neither that way down nor the mark.
 constexpr float MARK_SHARE = 1.0f / 3;
+/// Of a sign's height, the lower part, which keeps off the marks of others.
+constexpr float TAIL_SHARE = 0.5f;
 /// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
 /// where that saves it a much longer way.
 constexpr float MOVING_OTHERS_COST = 2;
 /// The most signs that move aside for another. Where more are in its way, moving them would set a crowd gliding for the
 /// sake of one.
 constexpr std::size_t MOST_MAKING_WAY = 3;
+/// How much larger than on the screen's own canvas a sign may be seen, so that it stays readable when the camera comes
+/// close: at the usual distance a sign near the bottom of the screen is seen about 1.4 times as large.
+constexpr float MOST_ENLARGED = 1.5f;
 /// World units in front of the camera: anything nearer is not seen.
 constexpr float NEAREST_SEEN = 0.1f;
 
@@ -151,6 +157,27 @@ void FloatingSign::OnCreate()
 {
     Widget::OnCreate();
     rest = Self().LocalPosition();
+    restScale = Self().LocalScale();
+}
+
+void FloatingSign::KeepReadableSize(const Camera& camera)
+{
+    const Rect* rect = Self().Get<Rect>();
+    const Object* parent = Self().Parent();
+    if (!rect || rect->LocalBox().Size().x <= 0)
+        return;
+    // Pixels that a canvas unit across takes where it stands, at its own size.
+    const Vec3 anchor = Anchor();
+    const Vec3 across =
+        (parent ? parent->TransformDirection({restScale.x, 0, 0}) * parent->WorldScale().x : Vec3(restScale.x, 0, 0));
+    const Vec3 near = camera.WorldToScreen(anchor);
+    const Vec3 beside = camera.WorldToScreen(anchor + across);
+    if (near.z <= 0 || beside.z <= 0)
+        return;
+    const float seen = glm::distance(Vec2(near), Vec2(beside));
+    const float fit = seen > 0 ? std::min(1.0f, MOST_ENLARGED * CanvasScale() / seen) : 1;
+    if (Self().LocalScale() != restScale * fit)
+        Self().SetLocalScale(restScale * fit);
 }
 
 void FloatingSign::Prepare(Painter& painter)
@@ -233,6 +260,11 @@ void FloatingSign::PointTails(Vec3 moved)
     }
 }
 
+void FloatingSign::SetMark(Renderer& paint)
+{
+    mark = paint;
+}
+
 void FloatingSign::SetLink(Rect& picture)
 {
     link = picture;
@@ -242,8 +274,8 @@ void FloatingSign::SetLink(Rect& picture)
 
 void FloatingSign::StretchLink()
 {
-    // Canvas units: the width of the link, and how far a tail's tip may be from where its sign stands, as it is when
-    // the sign stands there, with no link.
+    // Canvas units: the width of the link, and how far the sign may be from its place, beyond what its tail makes up
+    // for by sliding along its edge, with no link.
     constexpr float WIDTH = 6;
     constexpr float SLACK = 30;
     if (!link)
@@ -259,8 +291,12 @@ void FloatingSign::StretchLink()
         const Box box = tail->LocalBox();
         tip = Vec2(self.InverseTransformPoint(tail->Self().TransformPoint({box.Center().x, box.min.y, 0})));
     }
+    // What the tail, sliding along its edge, leaves of the way from its place.
+    Vec2 unpointed = Vec2(self.LocalPosition() - rest) / Vec2(self.LocalScale());
+    if (tail)
+        unpointed.x += tail->AnchoredPosition().x - tails.front().second;
     const Vec2 way = Vec2(self.InverseTransformPoint(Anchor())) - tip;
-    const bool isShown = glm::length(way) > SLACK;
+    const bool isShown = glm::length(unpointed) > SLACK;
     if (link->Self().IsActiveSelf() != isShown)
         link->Self().SetActive(isShown);
     if (!isShown)
@@ -353,19 +389,33 @@ struct Wanted {
     Box box;
     std::optional<Vec2> held;
     float distance;
+    /// Where its mark is seen, when it has one.
+    std::optional<Box> painted;
     /// Where the placement puts it, so far.
     std::optional<Box> room;
 
     Vec2 Shift() const { return room->min - box.min; }
 
-    /// Where what it stands for is seen: right below it as it stands, within its height.
+    /// Where what it stands for is seen: its mark, or else right below it as it stands, within its height.
     Box Mark() const
     {
+        if (painted)
+            return *painted;
         const float across = box.Size().x * MARK_SHARE / 2;
         const float top = std::min(anchor.y, box.min.y);
         return {{anchor.x - across, top - box.Size().y}, {anchor.x + across, top}};
     }
 };
+
+/// What the mark of another sign leaves free for `box`: the middle of its lower part, from where a tail points down to
+/// what it stands for, stays off that mark, so that it is not read as that one's.
+Box OffTheMark(const Box& mark, const Box& box)
+{
+    const Vec2 size = box.Size();
+    const Box kept{{mark.min.x + size.x * (1 - MARK_SHARE) / 2, mark.min.y + size.y * (1 - TAIL_SHARE)},
+                   {mark.max.x - size.x * (1 - MARK_SHARE) / 2, mark.max.y}};
+    return kept.min.x < kept.max.x && kept.min.y < kept.max.y ? kept : NOWHERE;
+}
 
 /// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
 /// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
@@ -402,10 +452,11 @@ public:
     {
         taken.reserve(wanted.size());
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            auto& each = taken.emplace_back(keptOut);
+            auto& each = taken.emplace_back();
             each.reserve(fixedCount + wanted.size());
             for (std::size_t j = 0; j < wanted.size(); ++j)
-                each.push_back(j == i ? NOWHERE : wanted[j].Mark());
+                each.push_back(j == i ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
+            each.insert(each.end(), keptOut.begin(), keptOut.end());
             each.resize(fixedCount + wanted.size(), NOWHERE);
         }
     }
@@ -424,11 +475,14 @@ public:
 
 private:
     /// Keeps the sign where it was, when that is still free, so that the camera's moving does not send it to and fro.
+    /// One that was moved off the others' marks is not sent on again because, with the camera, it now reaches a little
+    /// over one; one that stands where it belongs leaves the marks of others, as it does on its way home.
     bool Stay(std::size_t i)
     {
         const Wanted& each = wanted[i];
         const Vec2 held = each.held.value_or(Vec2(0));
-        if (!IsRoom(each.box, held, taken[i], screen, LeewayOf(each, each.held)))
+        if (!IsRoom(each.box, held, held == Vec2(0) ? TakenFor(i) : TakenAsideFor(i), screen,
+                    LeewayOf(each, each.held)))
             return false;
         SetRoom(i, Moved(each.box, held));
         return true;
@@ -441,7 +495,7 @@ private:
     {
         const Wanted& each = wanted[i];
         const Vec2 held = each.held.value_or(Vec2(0));
-        const auto room = FindFreeRoom(each.box, taken[i], screen, LeewayOf(each, each.held));
+        const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.held));
         const float cost = room ? CostOf(room->min - each.box.min - held) : NEAREST;
         if (cost > HELD_SLACK * CanvasScale() && MakeWay(i, held, cost))
             return;
@@ -449,7 +503,7 @@ private:
             SetRoom(i, room);
             return;
         }
-        const auto wider = FindFreeRoom(each.box, taken[i], far, LeewayOf(each, each.held, NEAREST));
+        const auto wider = FindFreeRoom(each.box, TakenAsideFor(i), far, LeewayOf(each, each.held, NEAREST));
         MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST);
     }
 
@@ -459,11 +513,11 @@ private:
         const Wanted& each = wanted[i];
         if (each.Shift() == Vec2(0))
             return;
-        if (IsRoom(each.box, Vec2(0), taken[i], screen, LeewayOf(each, std::nullopt))) {
+        if (IsRoom(each.box, Vec2(0), TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
             SetRoom(i, each.box);
             return;
         }
-        if (const auto room = FindFreeRoom(each.box, taken[i], screen, LeewayOf(each, each.Shift())))
+        if (const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.Shift())))
             SetRoom(i, room);
     }
 
@@ -473,8 +527,8 @@ private:
     bool MakeWay(std::size_t i, Vec2 start, float most)
     {
         Wanted& mover = wanted[i];
-        const auto room =
-            FindFreeRoom(mover.box, std::span(taken[i]).first(fixedCount), screen, LeewayOf(mover, start, NEAREST));
+        const auto room = FindFreeRoom(mover.box, TakenAsideFor(i).first(fixedCount - wanted.size()), screen,
+                                       LeewayOf(mover, start, NEAREST));
         if (!room)
             return false;
         float cost = CostOf(room->min - mover.box.min - start);
@@ -491,12 +545,13 @@ private:
         bool isDone = true;
         for (const auto& [j, wasRoom] : was | std::views::drop(1)) {
             const Wanted& other = wanted[j];
-            SetRoom(j,
-                    FindFreeRoom(other.box, taken[j], screen, LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
+            SetRoom(j, FindFreeRoom(other.box, TakenAsideFor(j), screen,
+                                    LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
             isDone = isDone && other.room;
             cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
         }
-        if (isDone && cost < most && IsRoom(mover.box, mover.Shift(), taken[i], screen, LeewayOf(mover, std::nullopt)))
+        if (isDone && cost < most &&
+            IsRoom(mover.box, mover.Shift(), TakenAsideFor(i), screen, LeewayOf(mover, std::nullopt)))
             return true;
         for (const auto& [j, wasRoom] : was)
             SetRoom(j, wasRoom);
@@ -511,6 +566,12 @@ private:
                 taken[j][fixedCount + i] = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
         }
     }
+
+    /// What a sign leaves free where it belongs: all that is taken for it.
+    std::span<const Box> TakenFor(std::size_t i) const { return taken[i]; }
+    /// What it leaves free elsewhere: the others' marks only bar it from where it belongs, so that one that has been
+    /// moved aside keeps to its way round the others, as it did before there were marks.
+    std::span<const Box> TakenAsideFor(std::size_t i) const { return std::span(taken[i]).subspan(wanted.size()); }
 
     /// What the room of `j` leaves free for `i`.
     const Box& ShadowFor(std::size_t i, std::size_t j) const { return taken[i][fixedCount + j]; }
@@ -532,7 +593,7 @@ private:
     Box far;
     float level;
     float hidden;
-    /// For each sign, what it leaves free: the keep-outs and the others' marks, which stay as they are, and then the
+    /// For each sign, what it leaves free: the others' marks and the keep-outs, which stay as they are, and then the
     /// shadow of each other sign in its room, which follows that room.
     std::size_t fixedCount;
     std::vector<std::vector<Box>> taken;
@@ -562,6 +623,7 @@ void PlaceSigns()
     for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
         const Object& object = sign->Self();
         const Rect* rect = object.Get<Rect>();
+        sign->KeepReadableSize(*camera);
         // The painting may stick out of the canvas a little, but not far.
         const bool isNear = !rect || view.CouldSee(Corners(object, rect->LocalBox()));
         const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
@@ -572,11 +634,20 @@ void PlaceSigns()
             continue;
         }
         const Vec2 at = view.Pixel(anchor).value_or(box->Center());
-        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center())});
+        const Renderer* mark = sign->mark.Get();
+        const auto painted =
+            mark && mark->IsActiveAndEnabled() ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
+        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center()), painted});
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
-    Placement(wanted, KeptOut(), screen).Place();
+    const auto passing = std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->passing; });
+    std::vector<Box> keptOut = KeptOut();
+    for (Wanted& each : passing)
+        each.room = FindRoom(each.box, keptOut, screen, {.downwardCost = DOWNWARD_COST, .mayStickOut = false});
+    std::vector<Wanted> placed(wanted.begin(), passing.begin());
+    Placement(placed, std::move(keptOut), screen).Place();
+    std::ranges::copy(placed, wanted.begin());
 
     for (const Wanted& each : wanted) {
         if (each.room)

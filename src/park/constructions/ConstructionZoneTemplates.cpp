@@ -1,8 +1,10 @@
 #include "core/Tags.h"
+#include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionPriceBoardPresenter.h"
 #include "park/constructions/ConstructionZone.h"
+#include "park/ground/PriceBoardPresenter.h"
 #include "park/ground/ZoneMark.h"
 
 using namespace engine;
@@ -19,13 +21,14 @@ void BuildTriggerContainer(Object& root)
 {
     auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
     unlock.Add<BoxCollider>(UNLOCK_ZONE, UP).SetTrigger();
-    AddZoneMark(unlock, "Build");
+    auto& mark = AddZoneMark(unlock, "Build");
     root.AddChild("PreviewTrigger")
         .SetTag(Tags::PreviewBuildingTrigger)
         .Add<SphereCollider>(PREVIEW_RADIUS)
         .SetTrigger();
     auto& board = AddPriceBoard(root, ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ, ZERO);
     board.Self().Add<ConstructionPriceBoardPresenter>().board = board;
+    StandOver(board, mark);
 }
 
 /// Its shape comes from the building's layout.

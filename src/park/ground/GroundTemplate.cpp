@@ -3,6 +3,7 @@
 #include "dinos/relics/RelicPresenter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/SpriteRenderer.h"
 #include "park/ground/GroundItemBarrierPresenter.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/PlotLayout.h"
@@ -83,7 +84,7 @@ void AddWalls(Object& plot, GroundItemPresenter& presenter, const PlotLayout& la
 Object& AddPayingZone(Object& holder, std::string_view tag, std::string_view picture)
 {
     PriceBoardPresenter& board = AddPriceBoard(holder, "PriceBoard", engine::ZERO);
-    AddZoneMark(board.Self(), picture);
+    StandOver(board, AddZoneMark(board.Self(), picture));
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
     return *board.priceBoardTrigger;
 }
