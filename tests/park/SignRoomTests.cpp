@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
 #include "engine/ui/Text.h"
+#include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/ground/GroundItemPresenter.h"
@@ -210,6 +211,32 @@ TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
     play.Wait(2s);
     EXPECT_GE(PriceBubbles().size(), 5u);
     ExpectHintsUncovered(play);
+}
+
+TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    SetLevel(play, 8);
+    Build(play, {GATE});
+    SetCoins(0);
+    const engine::Object* ring =
+        Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
+    ASSERT_TRUE(ring && ring->IsActive());
+    PutAvatar(ring->Position().x, ring->Position().z);
+    // The bar over the keeper's head fills in a second, and the camera comes close in half a second more. A sign is
+    // held to half as large again as on the screen where it stands; its top, nearer the camera, may be seen a little
+    // larger.
+    constexpr float LARGEST = 1.5f * 1.02f;
+    for (int sample = 0; sample < 12; ++sample) {
+        play.Wait(0.2s);
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            const engine::ui::Rect& canvas = sign->Self().Require<engine::ui::Rect>();
+            if (sign->ScreenBox())
+                EXPECT_LE(sign->ScreenBox()->Size().x, LARGEST * canvas.LocalBox().Size().x * engine::ui::CanvasScale())
+                    << sign->Self().Path() << " at " << 0.2 * (sample + 1) << " s";
+        }
+    }
 }
 
 TEST_F(SignRoom, BubblesKeepToTheirPlacesWhileTheCameraFollowsTheKeeper)
