@@ -269,6 +269,8 @@ void FloatingSign::SetLink(Rect& picture)
 {
     link = picture;
     picture.SetPivot(Align::TOP);
+    // Under all that the sign shows, from which it only leads away.
+    picture.Self().SetAsFirstSibling();
     picture.Self().SetActive(false);
 }
 
@@ -295,8 +297,10 @@ void FloatingSign::StretchLink()
     Vec2 unpointed = Vec2(self.LocalPosition() - rest) / Vec2(self.LocalScale());
     if (tail)
         unpointed.x += tail->AnchoredPosition().x - tails.front().second;
-    const Vec2 way = Vec2(self.InverseTransformPoint(Anchor())) - tip;
-    const bool isShown = glm::length(unpointed) > SLACK;
+    const Vec2 anchor(self.InverseTransformPoint(Anchor()));
+    const Vec2 way = anchor - tip;
+    // Where it stands behind the sign, a line would only cross what it shows.
+    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(anchor);
     if (link->Self().IsActiveSelf() != isShown)
         link->Self().SetActive(isShown);
     if (!isShown)
