@@ -646,12 +646,22 @@ void PlaceSigns()
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
     const auto passing = std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->passing; });
-    std::vector<Box> keptOut = KeptOut();
-    for (Wanted& each : passing)
-        each.room = FindRoom(each.box, keptOut, screen, {.downwardCost = DOWNWARD_COST, .mayStickOut = false});
+    const std::vector<Box> keptOut = KeptOut();
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
-    Placement(placed, std::move(keptOut), screen).Place();
+    Placement(placed, keptOut, screen).Place();
     std::ranges::copy(placed, wanted.begin());
+    // One seen only for a moment goes clear of the others too where it can, and else over them.
+    std::vector<Box> taken = keptOut;
+    for (const Wanted& each : placed) {
+        if (each.room)
+            taken.push_back(*each.room);
+    }
+    const Leeway onScreen{.downwardCost = DOWNWARD_COST, .mayStickOut = false};
+    for (Wanted& each : passing) {
+        each.room = FindFreeRoom(each.box, taken, screen, onScreen);
+        if (!each.room)
+            each.room = FindRoom(each.box, keptOut, screen, onScreen);
+    }
 
     for (const Wanted& each : wanted) {
         if (each.room)
