@@ -289,7 +289,8 @@ TEST_F(FloatingSignTest, ASignSeenForAMomentComesOutFromUnderTheKeepOutsWhileThe
     passing.SetPassing(true);
     RunFrames();
     EXPECT_EQ(stays.Offset(), Vec2(0)) << "nothing makes way for it";
-    EXPECT_EQ(passing.Offset(), Vec2(0)) << "nor it for others";
+    ASSERT_TRUE(stays.ScreenBox() && passing.ScreenBox());
+    EXPECT_FALSE(Overlap(*stays.ScreenBox(), *passing.ScreenBox())) << "it goes clear of the others where it can";
 
     // Off the edge, and under a button.
     Object& screen = NewObject("Screen");
