@@ -48,7 +48,9 @@ public:
     /// Whether `shift` is new.
     bool Add(Vec2 shift)
     {
-        const auto step = [](float each) { return static_cast<std::uint32_t>(std::floor(each / TOLERANCE + 0.5f)); };
+        const auto step = [](float each) {
+            return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(each / TOLERANCE + 0.5f)));
+        };
         const std::uint64_t key = std::uint64_t(step(shift.x)) << 32 | step(shift.y);
         if (count * 4 >= SLOTS * 3)
             return true;
