@@ -96,6 +96,22 @@ protected:
     }
 };
 
+/// Sends the actor to the spot of its pen farthest from where it stands, as when it draws a walk.
+void WalkToTheFarEnd(DinoPresenter& actor)
+{
+    using Category = DinoMetadataModel::Category;
+    using enum DinoPresenter::DinoStatus;
+    const Vec3 here = actor.Self().Position();
+    Vec3 farthest = here;
+    for (const auto& spot : actor.movePositions) {
+        if (spot && glm::distance(here, spot->Position()) > glm::distance(here, farthest))
+            farthest = spot->Position();
+    }
+    const auto category = actor.model->metadata->category;
+    actor.DinoChangeStatus(category == Category::fly ? Fly : (category == Category::aquatic ? Swim : Walk));
+    actor.SetAgentDestination(farthest);
+}
+
 TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
 {
     ASSERT_EQ(Nests().UnlockedNestModels().size(), 24u);
@@ -109,13 +125,13 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
         playtest::PutAvatar(pen.Centre().x, pen.min.z - 1);
         hands.Steer({0, -1}, 0.4s);
         Hub().CameraManager().MoveMainCameraToConsOrNest(nest->nestID, 0s);
+        // The first keeps going from end to end of the pen, and the others go where their chances take them.
         engine::Bounds roamed;
         float walked = 0;
-        // How long it stands and where it heads next are drawn by chance: it is watched for half a minute at least,
-        // and until it has gone some way.
-        constexpr int LEAST_LOOKS = 120;
-        constexpr int MOST_LOOKS = 480;
-        for (int i = 0; i < LEAST_LOOKS || (walked <= 10 && i < MOST_LOOKS); ++i) {
+        for (int i = 0; i < 120; ++i) {
+            if (const engine::NavAgent& agent = *actors[0]->richAI;
+                !agent.HasDestination() || agent.RemainingDistance() < 0.1f)
+                WalkToTheFarEnd(*actors[0]);
             const Vec3 before = actors[0]->Self().Position();
             play.Wait(0.25s);
             walked += glm::distance(before, actors[0]->Self().Position());

@@ -373,7 +373,8 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
             StandAt(wharf, UNLOCK_ZONE);
         } else {
             OpenWith({GATE});
-            StandAt(GATE, INTERACTION_ZONE, 8);
+            // Beyond the zone, on the far side from the lost item that lies before the gate.
+            StandAt(GATE, INTERACTION_ZONE, -6);
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));

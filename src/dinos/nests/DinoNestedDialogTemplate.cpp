@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "dinos/actor/DinoLevelIconPresenter.h"
 #include "dinos/nests/DinoInfoCellView.h"
 #include "dinos/nests/DinoNestedCellViewPresenter.h"
@@ -97,6 +98,7 @@ List& AddList(DinoNestedDialog& dialog, Parent body)
 Object& AddHand(Parent parent, std::string_view name, const Place& place)
 {
     auto& tip = Group(parent, name, place);
+    tip.Self().SetTag(Tags::PointingHand);
     Icon(tip, "Hand", At(9, -45, 100, 100), "Hand");
     return tip.Self();
 }

@@ -120,7 +120,11 @@ private:
     void RefreshMainTask();
     void FollowDailyTasks();
     void ShowSwipeHint();
+    /// Of the pointing hands, only one shows at a time.
+    void ShowOneHand();
     void SetGuiderText(const std::string& text);
+    /// How far a new tip swells as it comes in: twice its size where the screen has room for that.
+    float GuiderPopScale() const;
     void FadeOutGuiderText();
     void ShowRidePicture(bool isRiding);
     void ToggleRiding();
@@ -131,6 +135,8 @@ private:
     bool IsLinerDue() const;
     void SampleFrameRate();
 
+    /// The swipe hint has gone for good.
+    bool hasWalked = false;
     double currentExp = 0;
     double currentMaxExp = 0;
     engine::Tween lvShakeAnim;
