@@ -494,7 +494,7 @@ private:
 
     /// Sends the sign the shortest way around the others, unless they can make way for it nearer where it was at a
     /// smaller cost. One that finds no room on the screen takes what it would have, were the screen wider, as far onto
-    /// the screen as it goes, where the others can make way for that; otherwise it has no room.
+    /// the screen as it goes, where the others can make way for that; otherwise it has no room, and fades.
     void Move(std::size_t i)
     {
         const Wanted& each = wanted[i];
@@ -508,7 +508,8 @@ private:
             return;
         }
         const auto wider = FindFreeRoom(each.box, TakenAsideFor(i), far, LeewayOf(each, each.held, NEAREST));
-        MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST);
+        if (!MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
+            SetRoom(i, std::nullopt);
     }
 
     /// Of a sign that stayed aside: home once that is free, however near it stands, or else a much better place.
@@ -525,7 +526,7 @@ private:
             SetRoom(i, room);
     }
 
-    /// Gives the sign the nearest room from `start` that the keep-outs and the others' marks leave it, where the signs
+    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs
     /// in its way can go past it on their own sides, each as short a way from where it was as it can, so that they
     /// glide apart rather than trade places; and all that for less than `most`. Otherwise changes nothing.
     bool MakeWay(std::size_t i, Vec2 start, float most)
