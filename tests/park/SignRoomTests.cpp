@@ -9,6 +9,7 @@
 #include "park/ground/GroundObjManager.h"
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "playscreen/hud/UIPanelPresenter.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/TaskBoardPresenter.h"
 #include "progression/tutorial/GuideManager.h"
@@ -211,6 +212,29 @@ TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
     play.Wait(2s);
     EXPECT_GE(PriceBubbles().size(), 5u);
     ExpectHintsUncovered(play);
+}
+
+TEST_F(SignRoom, PriceBubblesLeaveTheMissionsPointingHandUncovered)
+{
+    SetLevel(play, KRGame::GuideManager::beginnerLevel);
+    OpenPlots(play, {"Ground_2_0"});
+    SetCoins(0);
+    play.Wait(2s);
+    UIPanelPresenter::Find()->ShowMainTaskHand();
+    // Walking down the west side of the island, the bubbles there pass the mission button and its hand.
+    for (const float z : {44.0f, 40.0f, 36.0f, 32.0f, 28.0f}) {
+        SCOPED_TRACE(z);
+        PutAvatar(-4, z);
+        play.Wait(1s);
+        const auto hands = engine::ui::FindOnScreen("MainTaskButton/Hand/Picture");
+        ASSERT_EQ(hands.size(), 1u);
+        for (int sample = 0; sample < 6; ++sample) {
+            play.Wait(0.15s);
+            const Box hand = SeenBox(*hands.front());
+            for (const Box& bubble : PriceBubbles())
+                EXPECT_FALSE(Overlap(bubble, hand)) << Describe(bubble) << " is under the hand " << Describe(hand);
+        }
+    }
 }
 
 TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
