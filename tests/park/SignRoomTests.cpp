@@ -1,4 +1,6 @@
 #include "core/hub/GameCenter.h"
+#include "economy/effects/MoneyParticlePresenter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
 #include "engine/ui/Text.h"
@@ -233,6 +235,35 @@ TEST_F(SignRoom, PriceBubblesLeaveTheMissionsPointingHandUncovered)
             const Box hand = SeenBox(*hands.front());
             for (const Box& bubble : PriceBubbles())
                 EXPECT_FALSE(Overlap(bubble, hand)) << Describe(bubble) << " is under the hand " << Describe(hand);
+        }
+    }
+}
+
+TEST_F(SignRoom, NoSignStandsBehindTheMoneyCoinOverABuilding)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    SetLevel(play, 8);
+    Build(play, {GATE});
+    ConsFunctions().IncreaseSingleGoods(*Constructions().ItemModel(GATE), 40'000, 0);
+    engine::Object& gate = *Constructions().ObjManager().ConsTransformForConstructionID(GATE);
+    // The coin shows at the bubbles' next look at the store, within five seconds.
+    play.Wait(6s);
+    // From the pier to the gate, the plot's bubble beyond it passes over the coin.
+    for (const float z : {2.0f, 5.0f, 8.0f, 11.0f}) {
+        SCOPED_TRACE(z);
+        PutAvatar(0, z);
+        play.Wait(1.5s);
+        const auto shown = gate.GetAllInChildren<MoneyParticlePresenter>(engine::Inactive::Skip);
+        ASSERT_EQ(shown.size(), 1u) << "money waits at the gate";
+        engine::Bounds coin;
+        for (const auto* part : shown.front()->Self().GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip))
+            coin.Include(part->WorldBounds());
+        const Box seen = SeenBox(coin);
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            if (sign->ScreenBox())
+                EXPECT_FALSE(Overlap(*sign->ScreenBox(), seen))
+                    << sign->Self().Path() << " stands behind the coin at " << Describe(seen);
         }
     }
 }

@@ -27,7 +27,7 @@ void Pin(const ui::Rect& face)
     face.Self().GetInParent<ui::FloatingSign>()->SetEnabled(false);
 }
 
-void KeepInSight(const ui::Rect& face)
+void KeepOnScreen(const ui::Rect& face)
 {
     face.Self().GetInParent<ui::FloatingSign>()->SetPassing(true);
 }
