@@ -76,13 +76,15 @@ protected:
     }
 
     /// Pans the camera slowly along x, swaying to and fro as one that follows a walker does, and counts the frames in
-    /// which a sign's place jumps by more than a third of its width. Fails when a sign's place is not free, or, with
-    /// `inOrder`, when the signs are not all shown, each wholly to the right of the one before.
+    /// which a sign's place jumps by more than a third of its width, or in which it blinks out, which is as bad to see.
+    /// Fails when a sign's place is not free, or, with `inOrder`, when the signs are not all shown, each wholly to the
+    /// right of the one before.
     int JumpsWhilePanning(const std::vector<const FloatingSign*>& signs, float from, float to, Seconds pan,
                           bool inOrder = false)
     {
         Object& eye = Camera::Main()->Self();
-        std::vector<std::optional<Vec2>> last(signs.size());
+        std::vector<Vec2> last(signs.size());
+        std::vector<bool> wasShown(signs.size(), false);
         int jumps = 0;
         for (Seconds time{}; time < pan; time += FRAME) {
             const float sway = 0.3f * static_cast<float>(std::sin(10 * time.count()));
@@ -95,10 +97,11 @@ protected:
                     ADD_FAILURE() << signs[i]->Self().Name() << " is covered at " << time.count() << " s";
                 if (box)
                     taken.push_back(*box);
-                const std::optional<Vec2> moved = box ? std::optional(signs[i]->Offset()) : std::nullopt;
-                if (moved && last[i] && glm::distance(*moved, *last[i]) > box->Size().x / 3)
-                    ++jumps;
-                last[i] = moved;
+                const bool hasJumped =
+                    box && wasShown[i] && glm::distance(signs[i]->Offset(), last[i]) > box->Size().x / 3;
+                jumps += hasJumped || (!box && wasShown[i]) ? 1 : 0;
+                wasShown[i] = box.has_value();
+                last[i] = signs[i]->Offset();
                 const auto& before = i > 0 ? signs[i - 1]->ScreenBox() : std::nullopt;
                 if (inOrder && i > 0 && !(box && before && before->max.x <= box->min.x))
                     ADD_FAILURE() << signs[i]->Self().Name() << " is not beside " << signs[i - 1]->Self().Name()
@@ -141,16 +144,21 @@ TEST_F(FloatingSignTest, SignsMakeRoomForOneAnotherAndForKeepOutsAndComeBackWhen
 
 TEST_F(FloatingSignTest, AMovedSignKeepsToItsPlaceWhileTheCameraSways)
 {
-    // Past a pillar on the screen: the sign goes aside one way, and then, once, the other.
+    // Past a pillar on the screen: the sign goes aside one way, and then, once, the other, and goes home once the
+    // pillar has passed. The pan ends at 4: from 5 on, the sign's place reaches past the screen's left edge, so that it
+    // stands pulled in rather than home.
     FloatingSign& sign = AddSign("Sign", {0, 0, 20});
     Object& screen = NewObject("Screen");
     screen.Add<Canvas>();
-    AddRect(screen, "Pillar").SetSize({60, 4000}).Self().Add<KeepOut>();
+    AddRect(screen, "Pillar").SetSize({120, 4000}).Self().Add<KeepOut>();
     RunFrames();
     const float pushed = sign.Offset().x;
     EXPECT_GT(std::abs(pushed), 100) << "the pillar should push the sign aside";
     EXPECT_LE(JumpsWhilePanning({&sign}, -4, 4, 8s), 1);
     EXPECT_EQ(sign.Offset(), Vec2(0)) << "past the pillar";
+    Camera::Main()->Self().SetPosition({5, 0, 0});
+    RunFrames();
+    EXPECT_GT(sign.Offset().x, 0) << "pulled in from the edge";
 
     // Two signs over each other, of which now one and now the other is nearer the middle of the view: the one that made
     // room keeps it.
@@ -181,16 +189,17 @@ TEST_F(FloatingSignTest, NeighboursStandSideBySideInTheOrderOfWhereTheyStand)
     EXPECT_LE(right.ScreenBox()->max.x, ScreenSize().x);
     EXPECT_EQ(JumpsWhilePanning({&left, &right}, -2, 3, 6s, true), 0);
 
-    // A mark just behind, whose sign stands nearly above the other: it goes up the little way clear of it.
+    // A mark just behind, whose sign stands nearly above the other: the front one would stand over the way down to
+    // the mark behind, as if it were that one's, so it steps aside, although it is nearer the middle of the view; the
+    // one behind stays where it belongs.
     right.Self().SetActive(false);
     Camera::Main()->Self().SetPosition({0, 0, 0});
     const FloatingSign& back = AddSign("Back", {0.3f, 1.9f, 20});
     RunFor(1s);
-    ASSERT_TRUE(back.ScreenBox());
-    EXPECT_EQ(back.Offset().x, 0);
-    EXPECT_GT(back.Offset().y, 0);
-    EXPECT_LT(back.Offset().y, back.ScreenBox()->Size().y / 4);
-    EXPECT_EQ(left.Offset(), Vec2(0));
+    ASSERT_TRUE(back.ScreenBox() && left.ScreenBox());
+    EXPECT_EQ(back.Offset(), Vec2(0));
+    EXPECT_EQ(left.Offset().y, 0);
+    EXPECT_LT(left.ScreenBox()->max.x, Camera::Main()->WorldToScreen({0.3f, 1.9f, 20}).x) << "clear of the way down";
 
     // A mark below another, whose sign a keep-out sends up: it goes beside that one rather than under it, where it
     // would cover the way down to what that one stands for.
@@ -254,6 +263,68 @@ TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
     RunFrames();
     EXPECT_FALSE(faded.ScreenBox());
     EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+}
+
+TEST_F(FloatingSignTest, ASignKeepsAReadableSizeWhenTheCameraComesClose)
+{
+    // Twenty units away, a canvas unit of the sign is seen as about a pixel, as on the screen's own canvas.
+    const FloatingSign& sign = AddSign("Sign", {0, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(sign.ScreenBox());
+    const float far = sign.ScreenBox()->Size().x;
+    Camera::Main()->Self().SetPosition({0, 0, 16});
+    RunFrames();
+    ASSERT_TRUE(sign.ScreenBox());
+    EXPECT_LE(sign.ScreenBox()->Size().x, 1.5f * 200 + 1) << "five times nearer, at most half as large again";
+    EXPECT_GT(sign.ScreenBox()->Size().x, far);
+    Camera::Main()->Self().SetPosition({0, 0, 0});
+    RunFrames();
+    EXPECT_NEAR(sign.ScreenBox()->Size().x, far, 0.01f) << "its own size again";
+}
+
+TEST_F(FloatingSignTest, ASignSeenForAMomentComesOutFromUnderTheKeepOutsWhileTheOthersStay)
+{
+    const FloatingSign& stays = AddSign("Stays", {0, 0, 20});
+    FloatingSign& passing = AddSign("Passing", {0.5f, 0, 20});
+    passing.SetPassing(true);
+    RunFrames();
+    EXPECT_EQ(stays.Offset(), Vec2(0)) << "nothing makes way for it";
+    ASSERT_TRUE(stays.ScreenBox() && passing.ScreenBox());
+    EXPECT_FALSE(Overlap(*stays.ScreenBox(), *passing.ScreenBox())) << "it goes clear of the others where it can";
+
+    // Off the edge, and under a button.
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    AddRect(screen, "Button").SetSize({300, 300}).SetAnchoredPosition({300, 0}).Self().Add<KeepOut>();
+    passing.Self().SetPosition({6, 0, 20});
+    RunFrames();
+    ASSERT_TRUE(passing.ScreenBox());
+    EXPECT_LE(passing.ScreenBox()->max.x, ScreenSize().x);
+    EXPECT_FALSE(Overlap(*passing.ScreenBox(), *screen.Child(0).Require<KeepOut>().ScreenBox()));
+}
+
+TEST_F(FloatingSignTest, ABubbleMovedFarFromWhereItStandsIsLinkedToItByALine)
+{
+    FloatingSign& bubble = AddSign("Bubble", {0, 0, 20});
+    Rect& tail = AddRect(bubble.Self().Child(0), "Tail").SetAnchors(Align::BOTTOM, Align::BOTTOM).SetSize({40, 20});
+    bubble.AddTail(tail);
+    Rect& link = AddRect(bubble.Self(), "Link").SetAnchors(Align::BOTTOM, Align::BOTTOM);
+    link.Self().Add<Image>();
+    bubble.SetLink(link);
+    RunFrames();
+    EXPECT_FALSE(link.Self().IsActiveSelf()) << "where it stands, the tail says enough";
+
+    // Over a floor that it may not cover, and a wall to its left: up and aside, far.
+    NewObject("Floor").Add<KeepOut>(Bounds{{-20, -20, 19}, {20, 0.5f, 21}});
+    NewObject("Wall").Add<KeepOut>(Bounds{{-20, -20, 19}, {0.5f, 20, 21}});
+    RunFor(1s);
+    ASSERT_TRUE(bubble.ScreenBox());
+    ASSERT_TRUE(link.Self().IsActiveSelf()) << bubble.Offset().x << ", " << bubble.Offset().y;
+    const Camera& eye = *Camera::Main();
+    const Vec3 end = link.Self().TransformPoint({link.LocalBox().Center().x, link.LocalBox().min.y, 0});
+    EXPECT_LT(glm::distance(Vec2(eye.WorldToScreen(end)), Vec2(eye.WorldToScreen({0, 0, 20}))), 2)
+        << "the line ends where the bubble stands";
+    EXPECT_FALSE(bubble.ScreenBox()->Contains(Vec2(eye.WorldToScreen(end))));
 }
 
 TEST_F(FloatingSignTest, AMovedSignsTailSlidesAlongItsEdgeToPointWhereItStands)

@@ -1,13 +1,19 @@
 #include "core/hub/GameCenter.h"
+#include "economy/effects/MoneyParticlePresenter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
 #include "engine/ui/Text.h"
+#include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundObjManager.h"
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "playscreen/hud/UIPanelPresenter.h"
 #include "playtest/Shortcuts.h"
+#include "progression/daily/TaskBoardPresenter.h"
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
 #include "support/Seen.h"
@@ -39,6 +45,39 @@ std::vector<Box> PriceBubbles()
             boxes.push_back(bubble);
     }
     return boxes;
+}
+
+/// The paint on the ground of a shown price board's zone: under the board of a plot, beside it for a building.
+const engine::SpriteRenderer* MarkOf(const PriceBoardPresenter& board)
+{
+    const engine::Object* mark = board.Self().Find("Mark");
+    if (!mark && board.Self().Parent())
+        mark = board.Self().Parent()->Find("UnlockTrigger/Mark");
+    return mark && mark->IsActive() ? mark->Get<engine::SpriteRenderer>() : nullptr;
+}
+
+/// Fails for every price bubble whose tail points into the mark of another board, so that its price would be read as
+/// that one's.
+void ExpectOverTheirOwnMarks()
+{
+    const Box screen{{}, engine::ScreenSize()};
+    std::vector<std::pair<const PriceBoardPresenter*, Box>> tails;
+    std::vector<std::pair<const PriceBoardPresenter*, Box>> marks;
+    for (const auto* board : engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip)) {
+        const engine::Object& canvas = board->Self().At("Sign/Canvas");
+        if (const Box tail = SeenBox(canvas.At("Face/Bubble/Tail"));
+            Overlap(tail, screen) && !canvas.Require<engine::ui::FloatingSign>().IsCrowdedOut())
+            tails.emplace_back(board, tail);
+        if (const auto* mark = MarkOf(*board))
+            marks.emplace_back(board, SeenBox(mark->WorldBounds()));
+    }
+    for (const auto& [board, tail] : tails) {
+        for (const auto& [other, mark] : marks) {
+            EXPECT_TRUE(other == board || !Overlap(tail, mark))
+                << board->priceText->GetText() << " points into the mark of " << other->priceText->GetText() << " at "
+                << Describe(mark);
+        }
+    }
 }
 
 /// Fails for every sign that covers another, the keeper or a button, or that the screen's edge cuts.
@@ -109,6 +148,7 @@ TEST_F(SignRoom, PriceBubblesCoverNeitherEachOtherNorTheKeeperNorTheButtons)
         const auto bubbles = PriceBubbles();
         EXPECT_GE(bubbles.size(), spot.bubbles);
         ExpectClear(bubbles);
+        ExpectOverTheirOwnMarks();
     }
 
     // Past the middle of the pen's upgrade zone, walking north: its bubble would stand over the keeper's head.
@@ -137,9 +177,20 @@ TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
         std::ranges::find_if(panels, [](const auto* canvas) { return canvas->Self().Find("Face/Panel"); });
     ASSERT_NE(board, panels.end());
     const Box panel = SeenBox((*board)->Self().At("Face/Panel"));
-    // The task board's sign, whose place is further right, keeps to the board's right.
-    EXPECT_GT(panel.max.x, engine::ScreenSize().x * 0.6f) << "the board should stand near the right edge, by its shop";
     ExpectClear({panel});
+    // The task board's sign, whose place is further right, keeps to the board's right, as their marks stand.
+    const auto tasks = engine::SceneTree().GetAllInChildren<TaskBoardPresenter>(engine::Inactive::Skip);
+    ASSERT_EQ(tasks.size(), 1u);
+    const auto& taskSign = tasks.front()->canvas->At("Canvas").Require<engine::ui::FloatingSign>();
+    ASSERT_TRUE(taskSign.ScreenBox()) << "the task board's sign is in view";
+    EXPECT_LE(panel.max.x, taskSign.ScreenBox()->min.x + 1)
+        << Describe(panel) << " and " << Describe(*taskSign.ScreenBox());
+    // It goes no further than a sign may to make room: one and a half of its longer side, padding included.
+    const auto& sign = (*board)->Self().Require<engine::ui::FloatingSign>();
+    ASSERT_TRUE(sign.ScreenBox());
+    const engine::Vec2 size = sign.ScreenBox()->Size() + 8 * engine::ui::CanvasScale();
+    EXPECT_LE(glm::length(sign.Offset()), 1.5f * std::max(size.x, size.y) + 1);
+    EXPECT_GT(glm::length(sign.Offset()), 0) << "it came out from under the buttons";
 }
 
 TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
@@ -163,6 +214,84 @@ TEST_F(SignRoom, PriceBubblesLeaveTheSwipingHandAndTheGuideLineUncovered)
     play.Wait(2s);
     EXPECT_GE(PriceBubbles().size(), 5u);
     ExpectHintsUncovered(play);
+}
+
+TEST_F(SignRoom, PriceBubblesLeaveTheMissionsPointingHandUncovered)
+{
+    SetLevel(play, KRGame::GuideManager::beginnerLevel);
+    OpenPlots(play, {"Ground_2_0"});
+    SetCoins(0);
+    play.Wait(2s);
+    UIPanelPresenter::Find()->ShowMainTaskHand();
+    // Walking down the west side of the island, the bubbles there pass the mission button and its hand.
+    for (const float z : {44.0f, 40.0f, 36.0f, 32.0f, 28.0f}) {
+        SCOPED_TRACE(z);
+        PutAvatar(-4, z);
+        play.Wait(1s);
+        const auto hands = engine::ui::FindOnScreen("MainTaskButton/Hand/Picture");
+        ASSERT_EQ(hands.size(), 1u);
+        for (int sample = 0; sample < 6; ++sample) {
+            play.Wait(0.15s);
+            const Box hand = SeenBox(*hands.front());
+            for (const Box& bubble : PriceBubbles())
+                EXPECT_FALSE(Overlap(bubble, hand)) << Describe(bubble) << " is under the hand " << Describe(hand);
+        }
+    }
+}
+
+TEST_F(SignRoom, NoSignStandsBehindTheMoneyCoinOverABuilding)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    SetLevel(play, 8);
+    Build(play, {GATE});
+    ConsFunctions().IncreaseSingleGoods(*Constructions().ItemModel(GATE), 40'000, 0);
+    engine::Object& gate = *Constructions().ObjManager().ConsTransformForConstructionID(GATE);
+    // The coin shows at the bubbles' next look at the store, within five seconds.
+    play.Wait(6s);
+    // From the pier to the gate, the plot's bubble beyond it passes over the coin.
+    for (const float z : {2.0f, 5.0f, 8.0f, 11.0f}) {
+        SCOPED_TRACE(z);
+        PutAvatar(0, z);
+        play.Wait(1.5s);
+        const auto shown = gate.GetAllInChildren<MoneyParticlePresenter>(engine::Inactive::Skip);
+        ASSERT_EQ(shown.size(), 1u) << "money waits at the gate";
+        engine::Bounds coin;
+        for (const auto* part : shown.front()->Self().GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip))
+            coin.Include(part->WorldBounds());
+        const Box seen = SeenBox(coin);
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            if (sign->ScreenBox())
+                EXPECT_FALSE(Overlap(*sign->ScreenBox(), seen))
+                    << sign->Self().Path() << " stands behind the coin at " << Describe(seen);
+        }
+    }
+}
+
+TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    SetLevel(play, 8);
+    Build(play, {GATE});
+    SetCoins(0);
+    const engine::Object* ring =
+        Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
+    ASSERT_TRUE(ring && ring->IsActive());
+    PutAvatar(ring->Position().x, ring->Position().z);
+    // The bar over the keeper's head fills in a second, and the camera comes close in half a second more. A sign is
+    // held to half as large again as on the screen where it stands; its top, nearer the camera, may be seen a little
+    // larger.
+    constexpr float LARGEST = 1.5f * 1.02f;
+    for (int sample = 0; sample < 12; ++sample) {
+        play.Wait(0.2s);
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            const engine::ui::Rect& canvas = sign->Self().Require<engine::ui::Rect>();
+            if (sign->ScreenBox())
+                EXPECT_LE(sign->ScreenBox()->Size().x, LARGEST * canvas.LocalBox().Size().x * engine::ui::CanvasScale())
+                    << sign->Self().Path() << " at " << 0.2 * (sample + 1) << " s";
+        }
+    }
 }
 
 TEST_F(SignRoom, BubblesKeepToTheirPlacesWhileTheCameraFollowsTheKeeper)

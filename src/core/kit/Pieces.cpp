@@ -226,6 +226,8 @@ ui::Rect& PointingHand(Parent parent, std::string_view name)
     auto& tip = Group(parent, name, Sized(0, 0)).SetIgnoresLayout(true);
     tip.Self().SetTag(Tags::PointingHand);
     auto& hand = Icon(tip, "Picture", Sized(130, 130), "Hand").GetRect().SetPivot(FINGERTIP);
+    // All the way that the hand moves, so that signs in the park stay clear of it and put while it moves.
+    Group(tip, "Sweep", At(41, -61, 190, 200)).Self().Add<ui::KeepOut>();
     hand.Self().SetLocalEulerAngles({0, 0, 25});
     ui::AnchoredMoveTo(hand, {12, -26}, 0.45s)
         .SetEase(engine::Ease::InOutSine)

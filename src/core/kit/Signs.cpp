@@ -27,6 +27,11 @@ void Pin(const ui::Rect& face)
     face.Self().GetInParent<ui::FloatingSign>()->SetEnabled(false);
 }
 
+void KeepOnScreen(const ui::Rect& face)
+{
+    face.Self().GetInParent<ui::FloatingSign>()->SetPassing(true);
+}
+
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size, int layer)
 {
     auto& face = WorldCanvas(parent, name, localPosition, size, layer);
@@ -38,8 +43,14 @@ ui::Image& Bubble(Parent parent, std::string_view name, const Place& place)
 {
     auto& bubble = detail::AddSliced(Group(parent, name, place), engine::LoadSprite("UI/Kit/Bubble"), 32);
     auto& tail = Icon(bubble, "Tail", Bottom(0, -18, 40, 24), "UI/Kit/BubbleTail").GetRect().SetIgnoresLayout(true);
-    if (auto* sign = bubble.Self().GetInParent<ui::FloatingSign>())
-        sign->AddTail(tail);
+    auto* sign = bubble.Self().GetInParent<ui::FloatingSign>();
+    if (!sign)
+        return bubble;
+    sign->AddTail(tail);
+    if (!sign->Self().Find("Link")) {
+        auto& link = Block(sign->Self(), "Link", Bottom(0, 0, 0, 0), engine::WHITE).GetRect();
+        sign->SetLink(link.SetIgnoresLayout(true));
+    }
     return bubble;
 }
 

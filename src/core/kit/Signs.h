@@ -17,11 +17,15 @@ ui::Rect& WorldCanvas(Parent parent, std::string_view name, engine::Vec3 localPo
                       int layer = Layers::Billboard);
 /// Keeps the world canvas of `face` where it stands, for what belongs exactly there and is seen only for a moment.
 void Pin(const ui::Rect& face);
+/// Lets the world canvas of `face` leave where it stands only to come out from under the HUD and wholly onto the
+/// screen, for what is seen only for a moment: other signs make no room for it.
+void KeepOnScreen(const ui::Rect& face);
 /// A world canvas with a cream card.
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                     int layer = Layers::Billboard);
 /// A white speech bubble on any canvas, whose tail hangs 18 below its place. On a world canvas the tail slides along
-/// the lower edge to point at where the canvas stands while it makes room for others.
+/// the lower edge to point at where the canvas stands while it makes room for others, and where it has gone further
+/// than that shows, a white line leads from the tail down to where it stands.
 ui::Image& Bubble(Parent parent, std::string_view name, const Place& place);
 /// An outlined text by itself, `height` world units high, readable from its object's -z. It does not lean.
 ui::Text& WorldLabel(Parent parent, std::string_view name, engine::Vec3 localPosition, float height,

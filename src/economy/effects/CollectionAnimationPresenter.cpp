@@ -42,7 +42,7 @@ CollectionAnimationPresenter& CollectionAnimationPresenter::Build(Object& parent
     Object& object = parent.AddChild("CollectionAnimation", localPosition);
     auto& presenter = object.Add<CollectionAnimationPresenter>();
     auto& face = kit::WorldCanvas(object, "CountTip", {0, 3.5f, 0}, {260, 60});
-    kit::Pin(face);
+    kit::KeepOnScreen(face);
     const kit::IconText amount = kit::Amount(face, "Amount", kit::Fill(), "Coin", "", kit::OUTLINED.Sized(44));
     presenter.countTipGO = face.Self().SetActive(false);
     presenter.countTipText = amount.label;

@@ -10,8 +10,13 @@ using namespace engine;
 
 Object& MoneyParticlePresenter::Build(Object& parent, Vec3 localPosition)
 {
+    constexpr float SCALE = 1.7f;
+    // World units: the golden coin's radius as it is shown. Signs do not stand behind it, so it hides none of their
+    // figures.
+    constexpr float RADIUS = 0.55f * SCALE;
     Object& root = parent.AddChild("money", localPosition).SetLayer(Layers::RevenueBillboard);
-    Object& spinner = root.AddChild("Spinner").SetLocalScale(1.7f);
+    root.Add<ui::KeepOut>(Bounds::Around(ZERO, RADIUS));
+    Object& spinner = root.AddChild("Spinner").SetLocalScale(SCALE);
     auto& presenter = root.Add<MoneyParticlePresenter>();
     presenter.normal = AddModel(spinner.AddChild("Normal"), "Models/Things/Coin").Self();
     presenter.gold = AddModel(spinner.AddChild("Gold"), "Models/Things/GoldenCoin").Self().SetActive(false);

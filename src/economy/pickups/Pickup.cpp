@@ -11,7 +11,11 @@ using KRGame::Hub;
 
 void MakePickupZone(Object& object, float radius)
 {
-    object.SetLayer(Layers::Pickup).Add<SphereCollider>(radius, Vec3{0, 0.6f, 0}).SetTrigger();
+    // Where the look spins, and half its size: signs go aside rather than stand behind it.
+    constexpr Vec3 MIDDLE{0, 0.6f, 0};
+    constexpr float LOOK = PICKUP_SCALE / 2;
+    object.SetLayer(Layers::Pickup).Add<SphereCollider>(radius, MIDDLE).SetTrigger();
+    object.Add<ui::KeepOut>(Bounds::Around(MIDDLE, LOOK));
 }
 
 void MarkAsPickup(Object& object)

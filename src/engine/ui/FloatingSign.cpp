@@ -3,10 +3,12 @@
 #include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Room.h"
+#include "engine/ui/Text.h"
 
 #include <ranges>
 
@@ -31,9 +33,23 @@ constexpr float HELD_SLACK = 8;
 /// stands.
 constexpr float LEVEL = 12;
 constexpr float HIDDEN = 12;
+/// A sign that was on one side of another already keeps to that side until it stands this many times `LEVEL` or
+/// `HIDDEN` past the other, so that it does not go to and fro while the camera sways.
+constexpr float SIDE_KEPT = 2;
+/// Of a sign's width, the part in the middle below which what it stands for is seen: its mark lies right under it, and
+/// a bubble's tail points there. Of another sign, that part goes over neither that way down nor the mark.
+constexpr float MARK_SHARE = 1.0f / 3;
+/// Of a sign's height, the lower part, which keeps off the marks of others.
+constexpr float TAIL_SHARE = 0.5f;
 /// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
 /// where that saves it a much longer way.
 constexpr float MOVING_OTHERS_COST = 2;
+/// The most signs that move aside for another. Where more are in its way, moving them would set a crowd gliding for the
+/// sake of one.
+constexpr std::size_t MOST_MAKING_WAY = 3;
+/// How much larger than on the screen's own canvas a sign may be seen, so that it stays readable when the camera comes
+/// close: at the usual distance a sign near the bottom of the screen is seen about 1.4 times as large.
+constexpr float MOST_ENLARGED = 1.5f;
 /// World units in front of the camera: anything nearer is not seen.
 constexpr float NEAREST_SEEN = 0.1f;
 
@@ -95,10 +111,11 @@ bool HasArea(const std::optional<Box>& box)
 }
 
 /// The screen box of all that is painted on and below the object, moved back by `offset` in the world. A sign below
-/// makes room for itself, so it is left out.
-std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offset, float opacity = 1)
+/// makes room for itself, and a link reaches from where the sign is to where it stands, so both are left out.
+std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offset, const Object* leftOut,
+                              float opacity = 1)
 {
-    if (!object.IsActiveSelf())
+    if (!object.IsActiveSelf() || &object == leftOut)
         return std::nullopt;
     if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled())
         opacity *= group->Alpha();
@@ -116,7 +133,7 @@ std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offse
     }
     for (const Object* child : object.Children()) {
         if (!child->Get<FloatingSign>())
-            box = Union(box, PaintedBox(*child, view, offset, opacity));
+            box = Union(box, PaintedBox(*child, view, offset, leftOut, opacity));
     }
     return box;
 }
@@ -140,6 +157,27 @@ void FloatingSign::OnCreate()
 {
     Widget::OnCreate();
     rest = Self().LocalPosition();
+    restScale = Self().LocalScale();
+}
+
+void FloatingSign::KeepReadableSize(const Camera& camera)
+{
+    const Rect* rect = Self().Get<Rect>();
+    const Object* parent = Self().Parent();
+    if (!rect || rect->LocalBox().Size().x <= 0)
+        return;
+    // Pixels that a canvas unit across takes where it stands, at its own size.
+    const Vec3 anchor = Anchor();
+    const Vec3 across =
+        (parent ? parent->TransformDirection({restScale.x, 0, 0}) * parent->WorldScale().x : Vec3(restScale.x, 0, 0));
+    const Vec3 near = camera.WorldToScreen(anchor);
+    const Vec3 beside = camera.WorldToScreen(anchor + across);
+    if (near.z <= 0 || beside.z <= 0)
+        return;
+    const float seen = glm::distance(Vec2(near), Vec2(beside));
+    const float fit = seen > 0 ? std::min(1.0f, MOST_ENLARGED * CanvasScale() / seen) : 1;
+    if (Self().LocalScale() != restScale * fit)
+        Self().SetLocalScale(restScale * fit);
 }
 
 void FloatingSign::Prepare(Painter& painter)
@@ -198,6 +236,7 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
     if (Self().LocalPosition() != position)
         Self().SetLocalPosition(position);
     PointTails(position - rest);
+    StretchLink();
 }
 
 void FloatingSign::AddTail(Rect& tail)
@@ -221,6 +260,55 @@ void FloatingSign::PointTails(Vec3 moved)
     }
 }
 
+void FloatingSign::SetMark(Renderer& paint)
+{
+    mark = paint;
+}
+
+void FloatingSign::SetLink(Rect& picture)
+{
+    link = picture;
+    picture.SetPivot(Align::TOP);
+    // Under all that the sign shows, from which it only leads away.
+    picture.Self().SetAsFirstSibling();
+    picture.Self().SetActive(false);
+}
+
+void FloatingSign::StretchLink()
+{
+    // Canvas units: the width of the link, and how far the sign may be from its place, beyond what its tail makes up
+    // for by sliding along its edge, with no link.
+    constexpr float WIDTH = 6;
+    constexpr float SLACK = 30;
+    if (!link)
+        return;
+    const Object& self = Self();
+    const Rect* rect = self.Get<Rect>();
+    const Rect* tail = tails.empty() ? nullptr : tails.front().first.Get();
+    if (!rect)
+        return;
+    const Box edge = rect->LocalBox();
+    Vec2 tip{edge.Center().x, edge.min.y};
+    if (tail) {
+        const Box box = tail->LocalBox();
+        tip = Vec2(self.InverseTransformPoint(tail->Self().TransformPoint({box.Center().x, box.min.y, 0})));
+    }
+    // What the tail, sliding along its edge, leaves of the way from its place.
+    Vec2 unpointed = Vec2(self.LocalPosition() - rest) / Vec2(self.LocalScale());
+    if (tail)
+        unpointed.x += tail->AnchoredPosition().x - tails.front().second;
+    const Vec2 anchor(self.InverseTransformPoint(Anchor()));
+    const Vec2 way = anchor - tip;
+    // Where it stands behind the sign, a line would only cross what it shows.
+    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(anchor);
+    if (link->Self().IsActiveSelf() != isShown)
+        link->Self().SetActive(isShown);
+    if (!isShown)
+        return;
+    link->SetAnchoredPosition(tip - Vec2(edge.Center().x, edge.min.y)).SetSize({WIDTH, glm::length(way)});
+    link->Self().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.x, -way.y))});
+}
+
 void FloatingSign::CrowdOut()
 {
     // It stays where it was seen last, and fades there.
@@ -239,6 +327,8 @@ void FloatingSign::StandStill()
     if (Self().LocalPosition() != rest)
         Self().SetLocalPosition(rest);
     PointTails(Vec3(0));
+    if (link && link->Self().IsActiveSelf())
+        link->Self().SetActive(false);
 }
 
 void KeepOut::OnCreate()
@@ -290,6 +380,11 @@ std::vector<Box> KeptOut(const Object* except)
 
 namespace {
 
+/// A box that overlaps nothing: the shadow of a sign that has no room.
+constexpr Box NOWHERE{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+/// As slack, keeps a sign to the nearest room from where it is held, however good another.
+constexpr float NEAREST = std::numeric_limits<float>::infinity();
+
 /// A sign in a placement.
 struct Wanted {
     FloatingSign* sign;
@@ -298,9 +393,33 @@ struct Wanted {
     Box box;
     std::optional<Vec2> held;
     float distance;
+    /// Where its mark is seen, when it has one.
+    std::optional<Box> painted;
     /// Where the placement puts it, so far.
     std::optional<Box> room;
+
+    Vec2 Shift() const { return room->min - box.min; }
+
+    /// Where what it stands for is seen: its mark, or else right below it as it stands, within its height.
+    Box Mark() const
+    {
+        if (painted)
+            return *painted;
+        const float across = box.Size().x * MARK_SHARE / 2;
+        const float top = std::min(anchor.y, box.min.y);
+        return {{anchor.x - across, top - box.Size().y}, {anchor.x + across, top}};
+    }
 };
+
+/// What the mark of another sign leaves free for `box`: the middle of its lower part, from where a tail points down to
+/// what it stands for, stays off that mark, so that it is not read as that one's.
+Box OffTheMark(const Box& mark, const Box& box)
+{
+    const Vec2 size = box.Size();
+    const Box kept{{mark.min.x + size.x * (1 - MARK_SHARE) / 2, mark.min.y + size.y * (1 - TAIL_SHARE)},
+                   {mark.max.x - size.x * (1 - MARK_SHARE) / 2, mark.max.y}};
+    return kept.min.x < kept.max.x && kept.min.y < kept.max.y ? kept : NOWHERE;
+}
 
 /// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
 /// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
@@ -309,10 +428,8 @@ struct Wanted {
 Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level, float hidden)
 {
     const Box& room = *other.room;
-    // Where it was on a side already, it keeps to that side for twice as long, so that it does not go to and fro while
-    // the camera sways.
     const auto was = mover.held ? std::optional(Moved(mover.box, *mover.held)) : std::nullopt;
-    const auto margin = [&](bool wasThere, float each) { return wasThere ? 2 * each : each; };
+    const auto margin = [&](bool wasThere, float each) { return wasThere ? SIDE_KEPT * each : each; };
     Box shadow = room;
     if (mover.anchor.x > other.anchor.x + margin(was && was->max.x <= room.min.x + level, level))
         shadow.min.x = far.min.x;
@@ -320,19 +437,172 @@ Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level
         shadow.max.x = far.max.x;
     if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden, hidden))
         shadow.max.y = far.max.y;
-    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden)) {
+    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden))
         shadow.min.y = far.min.y;
-    } else {
-        // What `other` stands for lies within its height below where it stands. Where `mover` belongs over that way
-        // already, it is left only the way down from `other`'s lower edge.
-        const float marked = std::min(room.min.y, other.anchor.y - room.Size().y);
-        const float across = room.Size().x / 6;
-        const Box way{{other.anchor.x - across, marked},
-                      {other.anchor.x + across, std::max(other.anchor.y, room.min.y)}};
-        shadow.min.y = Overlap(mover.box, way) ? std::min(room.min.y, other.anchor.y + hidden) : marked;
-    }
+    else
+        shadow.min.y = std::min(room.min.y, other.Mark().min.y);
     return shadow;
 }
+
+/// One frame's placement of the signs in view, nearest the middle first. Each sign stays where it was while that is
+/// free; one that cannot stay moves the shortest way round the others, or they make way for it where that is much
+/// shorter; and one that stayed aside goes home, or somewhere much better, once that is free. One that finds no room
+/// is left without, and fades.
+class Placement {
+public:
+    Placement(std::vector<Wanted>& wanted, std::vector<Box> keptOut, const Box& screen)
+        : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
+          hidden(HIDDEN * CanvasScale()), fixedCount(keptOut.size() + wanted.size())
+    {
+        taken.reserve(wanted.size());
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            auto& each = taken.emplace_back();
+            each.reserve(fixedCount + wanted.size());
+            for (std::size_t j = 0; j < wanted.size(); ++j)
+                each.push_back(j == i ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
+            each.insert(each.end(), keptOut.begin(), keptOut.end());
+            each.resize(fixedCount + wanted.size(), NOWHERE);
+        }
+    }
+
+    void Place()
+    {
+        std::vector<std::size_t> stayed;
+        std::vector<std::size_t> moving;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            (Stay(i) ? stayed : moving).push_back(i);
+        for (const std::size_t i : moving)
+            Move(i);
+        for (const std::size_t i : stayed)
+            GoHome(i);
+    }
+
+private:
+    /// Keeps the sign where it was, when that is still free, so that the camera's moving does not send it to and fro.
+    /// One that was moved off the others' marks is not sent on again because, with the camera, it now reaches a little
+    /// over one; one that stands where it belongs leaves the marks of others, as it does on its way home.
+    bool Stay(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        const Vec2 held = each.held.value_or(Vec2(0));
+        if (!IsRoom(each.box, held, held == Vec2(0) ? TakenFor(i) : TakenAsideFor(i), screen,
+                    LeewayOf(each, each.held)))
+            return false;
+        SetRoom(i, Moved(each.box, held));
+        return true;
+    }
+
+    /// Sends the sign the shortest way around the others, unless they can make way for it nearer where it was at a
+    /// smaller cost. One that finds no room on the screen takes what it would have, were the screen wider, as far onto
+    /// the screen as it goes, where the others can make way for that; otherwise it has no room, and fades.
+    void Move(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        const Vec2 held = each.held.value_or(Vec2(0));
+        const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.held));
+        const float cost = room ? CostOf(room->min - each.box.min - held) : NEAREST;
+        if (cost > HELD_SLACK * CanvasScale() && MakeWay(i, held, cost))
+            return;
+        if (room) {
+            SetRoom(i, room);
+            return;
+        }
+        const auto wider = FindFreeRoom(each.box, TakenAsideFor(i), far, LeewayOf(each, each.held, NEAREST));
+        if (!MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
+            SetRoom(i, std::nullopt);
+    }
+
+    /// Of a sign that stayed aside: home once that is free, however near it stands, or else a much better place.
+    void GoHome(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        if (each.Shift() == Vec2(0))
+            return;
+        if (IsRoom(each.box, Vec2(0), TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
+            SetRoom(i, each.box);
+            return;
+        }
+        if (const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.Shift())))
+            SetRoom(i, room);
+    }
+
+    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs
+    /// in its way can go past it on their own sides, each as short a way from where it was as it can, so that they
+    /// glide apart rather than trade places; and all that for less than `most`. Otherwise changes nothing.
+    bool MakeWay(std::size_t i, Vec2 start, float most)
+    {
+        Wanted& mover = wanted[i];
+        const auto room = FindFreeRoom(mover.box, TakenAsideFor(i).first(fixedCount - wanted.size()), screen,
+                                       LeewayOf(mover, start, NEAREST));
+        if (!room)
+            return false;
+        float cost = CostOf(room->min - mover.box.min - start);
+        std::vector<std::pair<std::size_t, std::optional<Box>>> was{{i, mover.room}};
+        for (std::size_t j = 0; j < wanted.size(); ++j) {
+            if (j != i && wanted[j].room && Overlap(*room, ShadowFor(i, j)))
+                was.emplace_back(j, wanted[j].room);
+        }
+        if (was.size() > 1 + MOST_MAKING_WAY)
+            return false;
+        for (const auto& [j, wasRoom] : was)
+            SetRoom(j, std::nullopt);
+        SetRoom(i, room);
+        bool isDone = true;
+        for (const auto& [j, wasRoom] : was | std::views::drop(1)) {
+            const Wanted& other = wanted[j];
+            SetRoom(j, FindFreeRoom(other.box, TakenAsideFor(j), screen,
+                                    LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
+            isDone = isDone && other.room;
+            cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
+        }
+        if (isDone && cost < most &&
+            IsRoom(mover.box, mover.Shift(), TakenAsideFor(i), screen, LeewayOf(mover, std::nullopt)))
+            return true;
+        for (const auto& [j, wasRoom] : was)
+            SetRoom(j, wasRoom);
+        return false;
+    }
+
+    void SetRoom(std::size_t i, std::optional<Box> room)
+    {
+        wanted[i].room = room;
+        for (std::size_t j = 0; j < wanted.size(); ++j) {
+            if (j != i)
+                taken[j][fixedCount + i] = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
+        }
+    }
+
+    /// What a sign leaves free where it belongs: all that is taken for it.
+    std::span<const Box> TakenFor(std::size_t i) const { return taken[i]; }
+    /// What it leaves free elsewhere: the others' marks only bar it from where it belongs, so that one that has been
+    /// moved aside keeps to its way round the others, as it did before there were marks.
+    std::span<const Box> TakenAsideFor(std::size_t i) const { return std::span(taken[i]).subspan(wanted.size()); }
+
+    /// What the room of `j` leaves free for `i`.
+    const Box& ShadowFor(std::size_t i, std::size_t j) const { return taken[i][fixedCount + j]; }
+
+    Leeway LeewayOf(const Wanted& each, std::optional<Vec2> held, float slack = HELD_SLACK) const
+    {
+        return Leeway{.downwardCost = DOWNWARD_COST,
+                      .mayStickOut = false,
+                      .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
+                      .held = held,
+                      .slack = slack * CanvasScale()};
+    }
+
+    static float CostOf(Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); }
+
+    std::vector<Wanted>& wanted;
+    Box screen;
+    /// Where a sign that finds no room on the screen looks for what it would have, were the screen wider.
+    Box far;
+    float level;
+    float hidden;
+    /// For each sign, what it leaves free: the others' marks and the keep-outs, which stay as they are, and then the
+    /// shadow of each other sign in its room, which follows that room.
+    std::size_t fixedCount;
+    std::vector<std::vector<Box>> taken;
+};
 
 } // namespace
 
@@ -358,121 +628,45 @@ void PlaceSigns()
     for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
         const Object& object = sign->Self();
         const Rect* rect = object.Get<Rect>();
+        sign->KeepReadableSize(*camera);
         // The painting may stick out of the canvas a little, but not far.
         const bool isNear = !rect || view.CouldSee(Corners(object, rect->LocalBox()));
         const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
-        const auto box = isNear ? PaintedBox(object, view, object.Position() - anchor) : std::nullopt;
+        const auto box =
+            isNear ? PaintedBox(object, view, object.Position() - anchor, sign->LinkObject()) : std::nullopt;
         if (!HasArea(box) || !Overlap(*box, screen)) {
             sign->StandStill();
             continue;
         }
         const Vec2 at = view.Pixel(anchor).value_or(box->Center());
-        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center())});
+        const Renderer* mark = sign->mark.Get();
+        const auto painted =
+            mark && mark->IsActiveAndEnabled() ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
+        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center()), painted});
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
-
+    const auto passing = std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->passing; });
     const std::vector<Box> keptOut = KeptOut();
-    const Box far = screen.Grown(screen.Size());
-    const float level = LEVEL * CanvasScale();
-    const float hidden = HIDDEN * CanvasScale();
-    // What a sign leaves free: the keep-outs, and the shadows of the signs placed so far.
-    const auto takenFor = [&](const Wanted& mover) {
-        std::vector<Box> taken = keptOut;
-        for (const Wanted& other : wanted) {
-            if (&other != &mover && other.room)
-                taken.push_back(Shadow(mover, other, far, level, hidden));
-        }
-        return taken;
-    };
-    const auto leewayOf = [&](const Wanted& each, std::optional<Vec2> held, float slack = HELD_SLACK) {
-        return Leeway{.downwardCost = DOWNWARD_COST,
-                      .mayStickOut = false,
-                      .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
-                      .held = held,
-                      .slack = slack * CanvasScale()};
-    };
-    const auto shiftOf = [](const Wanted& each) { return each.room->min - each.box.min; };
-    const auto costOf = [](Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); };
-    // Room taken from other signs: where they were, so that it can be given back, and what all the moving cost.
-    struct Taking {
-        std::vector<std::pair<Wanted*, std::optional<Box>>> was;
-        float cost = 0;
+    std::vector<Wanted> placed(wanted.begin(), passing.begin());
+    Placement(placed, keptOut, screen).Place();
+    std::ranges::copy(placed, wanted.begin());
+    // One seen only for a moment goes clear of the others too where it can, and else over them.
+    std::vector<Box> taken = keptOut;
+    for (const Wanted& each : placed) {
+        if (each.room)
+            taken.push_back(*each.room);
+    }
+    const Leeway onScreen{.downwardCost = DOWNWARD_COST, .mayStickOut = false};
+    for (Wanted& each : passing) {
+        each.room = FindFreeRoom(each.box, taken, screen, onScreen);
+        if (!each.room)
+            each.room = FindRoom(each.box, keptOut, screen, onScreen);
+    }
 
-        void GiveBack() const
-        {
-            for (const auto& [each, room] : was)
-                each->room = room;
-        }
-    };
-    // A sign may take the nearest room from `start` that the keep-outs leave it, when the signs in its way can go past
-    // it on their own sides, each as short a way from where it was as it can, so that they glide apart rather than
-    // trade places. As slack, `NEAREST` keeps to the nearest room from where a sign is held, however good another.
-    constexpr float NEAREST = std::numeric_limits<float>::infinity();
-    const auto takeRoom = [&](Wanted& mover, Vec2 start) -> std::optional<Taking> {
-        const auto room = FindFreeRoom(mover.box, keptOut, screen, leewayOf(mover, start, NEAREST));
-        if (!room)
-            return std::nullopt;
-        Taking taking{.was = {{&mover, mover.room}}, .cost = costOf(room->min - mover.box.min - start)};
-        for (Wanted& other : wanted) {
-            if (&other != &mover && other.room && Overlap(*room, Shadow(mover, other, far, level, hidden)))
-                taking.was.emplace_back(&other, std::exchange(other.room, std::nullopt));
-        }
-        mover.room = room;
-        bool isDone = true;
-        for (const auto& [other, was] : taking.was | std::views::drop(1)) {
-            other->room = FindFreeRoom(other->box, takenFor(*other), screen,
-                                       leewayOf(*other, was->min - other->box.min, NEAREST));
-            isDone = isDone && other->room;
-            taking.cost += other->room ? MOVING_OTHERS_COST * costOf(other->room->min - was->min) : 0;
-        }
-        if (isDone && IsRoom(mover.box, shiftOf(mover), takenFor(mover), screen, leewayOf(mover, std::nullopt)))
-            return taking;
-        taking.GiveBack();
-        return std::nullopt;
-    };
-
-    // A sign stays where it was while that is free, so that the camera's moving does not send it to and fro.
-    std::vector<Wanted*> stayed;
-    std::vector<Wanted*> moving;
-    for (Wanted& each : wanted) {
-        const Vec2 held = each.held.value_or(Vec2(0));
-        if (IsRoom(each.box, held, takenFor(each), screen, leewayOf(each, each.held))) {
-            each.room = Moved(each.box, held);
-            stayed.push_back(&each);
-        } else {
-            moving.push_back(&each);
-        }
-    }
-    // One that has to move goes the shortest way around the others, unless they can make room for it nearer where it
-    // was at a smaller cost. One that finds no room on the screen takes what it would have, were the screen wider, as
-    // far onto the screen as it goes; where the others cannot make that room, it fades.
-    for (Wanted* each : moving) {
-        const Vec2 held = each->held.value_or(Vec2(0));
-        const auto room = FindFreeRoom(each->box, takenFor(*each), screen, leewayOf(*each, each->held));
-        const float cost = room ? costOf(room->min - each->box.min - held) : std::numeric_limits<float>::infinity();
-        if (cost > HELD_SLACK * CanvasScale()) {
-            if (const auto taking = takeRoom(*each, held); taking && taking->cost < cost)
-                continue;
-            else if (taking)
-                taking->GiveBack();
-        }
-        if (room) {
-            each->room = room;
-            continue;
-        }
-        const auto wider = FindFreeRoom(each->box, takenFor(*each), far, leewayOf(*each, each->held, NEAREST));
-        takeRoom(*each, wider ? wider->min - each->box.min : held);
-    }
-    // Of those that stayed aside, one goes back to where it belongs, or to a much better place, once that is free.
-    for (Wanted* each : stayed) {
-        if (each->room && shiftOf(*each) != Vec2(0))
-            each->room =
-                FindFreeRoom(each->box, takenFor(*each), screen, leewayOf(*each, shiftOf(*each))).value_or(*each->room);
-    }
     for (const Wanted& each : wanted) {
         if (each.room)
-            each.sign->MoveBy(each.room->min - each.box.min, each.room->Grown(-padding), *camera);
+            each.sign->MoveBy(each.Shift(), each.room->Grown(-padding), *camera);
         else
             each.sign->CrowdOut();
     }

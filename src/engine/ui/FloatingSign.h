@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+class Renderer;
+} // namespace engine
 
 // Signs in the world that make room for each other on the screen.
 namespace engine::ui {
@@ -30,8 +31,18 @@ public:
     /// Slides `tail`, at the middle of its parent's lower edge, along that edge so that it points to where the sign
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
+    /// Stretches `link`, a picture on the sign anchored at the middle of its lower edge, from the tip of its first
+    /// tail, or that middle, to where the sign stands, while it stands so far from there that the tail alone does not
+    /// show whose it is; and hides it otherwise.
+    void SetLink(Rect& link);
+    /// What it stands for, painted on the ground: other signs keep off it. Without, that is taken to lie right below
+    /// where it stands.
+    void SetMark(Renderer& paint);
     /// Whether the last placement found no room for it, so that it is fading away or gone.
     bool IsCrowdedOut() const { return crowdedOut; }
+    /// For what is seen only for a moment: it leaves where it stands only to come out from under the keep-outs and
+    /// wholly onto the screen, and the other signs take no notice of it, nor it of them.
+    void SetPassing(bool value) { passing = value; }
 
 private:
     friend void PlaceSigns();
@@ -52,8 +63,16 @@ private:
     std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
+    void StretchLink();
+    const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
+
+    /// Shrinks it, about where it stands, so that it is seen no larger than `MOST_ENLARGED` times its size on the
+    /// screen's own canvas; a camera that comes close would otherwise blow it up.
+    void KeepReadableSize(const Camera& camera);
 
     Vec3 rest{};
+    Vec3 restScale{1};
+    bool passing = false;
     /// Pixels, on the way to the placement, and the placement.
     Vec2 shown{};
     Vec2 target{};
@@ -64,6 +83,8 @@ private:
     float opacity = 1;
     /// And the place of each on its edge while the sign stands where it belongs.
     std::vector<std::pair<Ref<Rect>, float>> tails;
+    Ref<Rect> link;
+    Ref<Renderer> mark;
 };
 
 /// What floating signs leave uncovered: a box in its object's space, or else, on any canvas, what the object paints

@@ -1,5 +1,6 @@
 #include "engine/ui/Room.h"
 
+#include <bitset>
 #include <queue>
 
 namespace engine::ui {
@@ -40,21 +41,56 @@ struct Try {
     }
 };
 
+/// The shifts that a search has looked at, on the grid of the tolerance, so that a place that another box in the way
+/// suggests again is looked at once.
+class Seen {
+public:
+    /// Whether `shift` is new.
+    bool Add(Vec2 shift)
+    {
+        const auto step = [](float each) {
+            return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(each / TOLERANCE + 0.5f)));
+        };
+        const std::uint64_t key = std::uint64_t(step(shift.x)) << 32 | step(shift.y);
+        if (count * 4 >= SLOTS * 3)
+            return true;
+        for (std::size_t slot = (key * 0x9E3779B97F4A7C15u) >> (64 - BITS);; slot = (slot + 1) % SLOTS) {
+            if (!used[slot]) {
+                used[slot] = true;
+                keys[slot] = key;
+                ++count;
+                return true;
+            }
+            if (keys[slot] == key)
+                return false;
+        }
+    }
+
+private:
+    static constexpr int BITS = 12;
+    static constexpr std::size_t SLOTS = std::size_t(1) << BITS;
+    std::array<std::uint64_t, SLOTS> keys;
+    std::bitset<SLOTS> used;
+    std::size_t count = 0;
+};
+
 /// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
 /// that costs `most` or more.
 std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> taken, const Box& bounds,
                            const Leeway& leeway, float most = std::numeric_limits<float>::infinity())
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
-    std::vector<Vec2> seen;
+    Seen seen;
     const auto consider = [&](Vec2 shift) {
-        const bool isKnown =
-            std::ranges::any_of(seen, [&](Vec2 each) { return glm::distance(each, shift) < TOLERANCE; });
-        if (isKnown || glm::length(shift) > leeway.reach + TOLERANCE || !IsInside(Moved(wanted, shift), bounds))
-            return;
-        seen.push_back(shift);
-        open.push({leeway.Cost(shift - start), shift});
+        if (glm::length(shift) <= leeway.reach + TOLERANCE && IsInside(Moved(wanted, shift), bounds) && seen.Add(shift))
+            open.push({leeway.Cost(shift - start), shift});
     };
+
+    // Only what lies within reach can be in the way.
+    const Box reachable{glm::max(wanted.min - leeway.reach, bounds.min),
+                        glm::min(wanted.max + leeway.reach, bounds.max)};
+    std::vector<Box> near;
+    std::ranges::copy_if(taken, std::back_inserter(near), [&](const Box& each) { return Overlap(each, reachable); });
 
     consider(start);
     // From the edge of `bounds`, where a box that sticks out is pulled in.
@@ -66,7 +102,7 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> t
         const Box box = Moved(wanted, shift);
         bool isFree = true;
         // Each box in the way suggests the four places that just clear it; the search takes the cheapest.
-        for (const Box& other : taken) {
+        for (const Box& other : near) {
             if (!Overlap(box, other))
                 continue;
             isFree = false;

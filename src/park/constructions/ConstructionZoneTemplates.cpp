@@ -1,8 +1,10 @@
 #include "core/Tags.h"
+#include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionPriceBoardPresenter.h"
 #include "park/constructions/ConstructionZone.h"
+#include "park/ground/PriceBoardPresenter.h"
 #include "park/ground/ZoneMark.h"
 
 using namespace engine;
@@ -16,13 +18,14 @@ constexpr auto CHECK_IN_BLUE = Color::Hex(0x8FE3FF);
 void BuildTriggerContainer(Object& root)
 {
     auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
-    AddMarkedZone(unlock, {.picture = "Build", .outline = ZoneMark::Outline::Square});
+    auto& mark = AddMarkedZone(unlock, {.picture = "Build", .outline = ZoneMark::Outline::Square});
     root.AddChild("PreviewTrigger")
         .SetTag(Tags::PreviewBuildingTrigger)
         .Add<SphereCollider>(PREVIEW_RADIUS)
         .SetTrigger();
     auto& board = AddPriceBoard(root, ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ, ZERO);
     board.Self().Add<ConstructionPriceBoardPresenter>().board = board;
+    StandOver(board, mark);
 }
 
 void BuildInteractionTrigger(Object& root)

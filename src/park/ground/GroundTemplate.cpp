@@ -3,6 +3,7 @@
 #include "dinos/relics/RelicPresenter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/SpriteRenderer.h"
 #include "park/ground/GroundItemBarrierPresenter.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/PlotLayout.h"
@@ -81,7 +82,8 @@ void AddPayingZone(Object& holder, std::string_view tag, std::string_view pictur
 {
     PriceBoardPresenter& board = AddPriceBoard(holder, "PriceBoard", engine::ZERO);
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
-    AddMarkedZone(*board.priceBoardTrigger, {.picture = picture, .outline = ZoneMark::Outline::Square}, &board.Self());
+    StandOver(board, AddMarkedZone(*board.priceBoardTrigger, {.picture = picture, .outline = ZoneMark::Outline::Square},
+                                   &board.Self()));
 }
 
 void AddUnlockZones(Object& plot, const PlotLayout& layout)

@@ -73,3 +73,8 @@ PriceBoardPresenter& AddPriceBoard(engine::Object& parent, std::string_view name
     board.priceText = Label(bubble, "Price", Fill({54, 6, 12, 8}), "", BODY.Sized(30)).SetWrap(false);
     return board;
 }
+
+void StandOver(PriceBoardPresenter& board, engine::Renderer& mark)
+{
+    board.Self().At("Sign/Canvas").Require<engine::ui::FloatingSign>().SetMark(mark);
+}

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Object.h"
 
+namespace engine {
+class Renderer;
+}
 namespace engine::ui {
 class Text;
 }
@@ -34,3 +37,5 @@ private:
 
 /// Adds a board that stands on `localPosition`, facing the camera.
 PriceBoardPresenter& AddPriceBoard(engine::Object& parent, std::string_view name, engine::Vec3 localPosition);
+/// Tells the board's bubble which mark its price is for, so that other signs keep off that mark.
+void StandOver(PriceBoardPresenter& board, engine::Renderer& mark);
