@@ -149,6 +149,27 @@ protected:
         Await("HaveNoMoneyDialog/GrantButton");
     }
 
+    struct Payment {
+        double paid;
+        /// What the offer was worth at the moment when it paid.
+        double worth;
+    };
+
+    /// Every rise of the balance while `wait` runs.
+    static std::vector<Payment> PaymentsDuring(const engine::Action& wait)
+    {
+        std::vector<Payment> payments;
+        engine::Scope watch;
+        Hub().coinManage().OnCoinChanged.Add(watch, [&, last = Coins()](double coins) mutable {
+            if (coins > last)
+                payments.push_back(
+                    {coins - last, static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins())});
+            last = coins;
+        });
+        wait();
+        return payments;
+    }
+
     /// Keeps the zone from taking what is granted.
     double CoinsGrantedBy(const engine::Action& claim)
     {
@@ -203,13 +224,16 @@ TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
         hands.TapAt(Await("HaveNoMoneyDialog/GrantButton"));
         ASSERT_TRUE(IsOnScreen("RewardedVideoCard")) << closing;
         close();
-        const double before = Coins();
-        play.Wait(2.5s);
-        EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
-        play.Wait(sdk::VideoScreen::LENGTH - 0.5s);
+        const auto payments = PaymentsDuring([&] {
+            play.Wait(2.5s);
+            EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
+            play.Wait(sdk::VideoScreen::LENGTH - 0.5s);
+        });
         EXPECT_FALSE(IsOnScreen("RewardedVideoCard")) << closing;
-        // Three minutes of the income as the video ends, which has grown a little meanwhile.
-        EXPECT_NEAR(Coins(), before + worth, worth * 0.1) << closing;
+        // Once, what the income was worth as the video ended.
+        ASSERT_EQ(payments.size(), 1u) << closing;
+        EXPECT_GT(payments[0].paid, 0) << closing;
+        EXPECT_EQ(payments[0].paid, payments[0].worth) << closing;
         boosts.GainTriggerExited();
     }
 }
@@ -246,9 +270,12 @@ TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
     BuffManager::ShowGainUpgradeExtraCoinDialog();
     SkipVideo("GainExtraCoinDialog/GrantButton");
     EXPECT_EQ(Coins(), 0);
-    WatchVideo("GainExtraCoinDialog/GrantButton");
-    // Three minutes of the income at its end, which has grown a little meanwhile.
-    EXPECT_NEAR(Coins(), worth, worth * 0.1);
+    const auto payments = PaymentsDuring([&] { WatchVideo("GainExtraCoinDialog/GrantButton"); });
+    // Once, what the income was worth at its end.
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_GT(payments[0].paid, 0);
+    EXPECT_EQ(payments[0].paid, payments[0].worth);
+    EXPECT_EQ(Coins(), payments[0].paid);
     EXPECT_FALSE(IsOnScreen("GainExtraCoinDialog/GrantButton"));
 }
 
