@@ -1,12 +1,15 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
+#include "core/sound/SEPlayer.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
 #include "economy/pickups/ThrowItemManager.h"
 #include "economy/shop/StoreManager.h"
+#include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
+#include "park/ground/GroundObjManager.h"
 #include "visitors/director/NPCManager.h"
 
 #include "support/MoneyTest.h"
@@ -236,6 +239,36 @@ TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
         EXPECT_EQ(payments[0].paid, payments[0].worth) << closing;
         boosts.GainTriggerExited();
     }
+}
+
+TEST_F(NoMoneyOffer, APaymentIsHeardAgainWhenEffectsAreSwitchedBackOn)
+{
+    const auto isHeard = [] {
+        const auto sources = ZOKA::Utility::SEPlayer::Instance().Self().GetAll<engine::AudioSource>();
+        return std::ranges::any_of(sources, [](const engine::AudioSource* source) {
+            return source->loop && source->clip && source->clip->Name() == "SpendMoney" && source->IsPlaying();
+        });
+    };
+    // The plot on the left of the first nest's costs over ten thousand.
+    const engine::Vec3 zone = engine::Ref(Hub().groundObjManage().GroundItemPresenterForGID("Ground_2_0"))
+                                  ->Self()
+                                  .At("PriceBoards/Left")
+                                  .Position();
+    PutAvatar(zone.x + 3, zone.z);
+    play.Wait(0.5s);
+    SetCoins(1e6);
+    hands.WalkTo(zone);
+    ASSERT_TRUE(play.WaitUntil(isHeard, 3s));
+    // The settings are a tap away while the coins flow.
+    hands.Tap("SettingButton");
+    hands.Tap("SettingDialog/Sound");
+    EXPECT_FALSE(isHeard());
+    hands.Tap("SettingDialog/Sound");
+    hands.Tap("SettingDialog/CloseButton");
+    const double before = Coins();
+    play.Wait(0.2s);
+    ASSERT_LT(Coins(), before) << "the payment goes on";
+    EXPECT_TRUE(isHeard());
 }
 
 TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
