@@ -14,20 +14,44 @@ constexpr int PHONE_COLORS = 4;
 /// Dialogs stand their models up along +z, facing +y.
 constexpr Vec3 Z_UP{-90, 0, 180};
 
-/// The piece that a bit of shell belongs to, from 1, or 0 for the cup that stays. The borders run through the middle
-/// of a row of triangles, which makes them jagged.
-int ShellPieceAt(Vec3 point)
+/// Where the shell cracks, as shares of the egg's height, from the top down. Each tap knocks off the shell above the
+/// next crack, so that the egg opens from the top and the hatchling comes out head first; what stays below the last
+/// is the cup.
+constexpr std::array<float, SHELL_PIECES> CRACKS{0.8f, 0.67f, 0.54f, 0.4f};
+constexpr int TEETH = 9;
+/// How far a tooth of a crack reaches, as a share of the egg's height.
+constexpr float TOOTH = 0.06f;
+
+/// The height of crack `index` at the angle of `point` about the egg's axis: a zigzag of uneven teeth, each crack
+/// turned its own way.
+float CrackHeight(int index, Vec3 point)
 {
-    const float height = point.y / EGG_HEIGHT;
-    if (height < 0.33f)
-        return 0;
-    return (height > 0.67f ? 1 : 3) + (point.x < 0 ? 1 : 0);
+    const float turns = std::atan2(point.z, point.x) / TAU + 0.5f;
+    const float teeth = turns * TEETH + 0.37f * index;
+    const float tooth = std::floor(teeth);
+    const float reach = 0.65f + 0.35f * std::sin(std::fmod(tooth, float(TEETH)) * 2.4f + index);
+    const float peak = 1 - 2 * std::abs(teeth - tooth - 0.5f);
+    return (CRACKS[index] + TOOTH * (2 * reach * peak - 1)) * EGG_HEIGHT;
 }
 
+Field AboveCrack(int index)
+{
+    return [index](Vec3 point) { return CrackHeight(index, point) - point.y; };
+}
+
+Field BelowCrack(int index)
+{
+    return [index](Vec3 point) { return point.y - CrackHeight(index, point); };
+}
+
+/// The piece that falls at tap `piece`, from 1, or with 0 the cup that stays. Spots break with the shell under them.
 Mesh ShellPiece(const Mesh& egg, int piece)
 {
     Mesh shell = egg;
-    std::erase_if(shell.triangles, [&](const Triangle& triangle) { return ShellPieceAt(triangle.Centre()) != piece; });
+    if (piece > 0)
+        shell = shell.Without(BelowCrack(piece - 1));
+    if (piece != 1)
+        shell = shell.Without(AboveCrack(piece == 0 ? SHELL_PIECES - 1 : piece - 2));
     return shell + shell.InsideOut().Paint(SAND);
 }
 
@@ -37,7 +61,7 @@ Model HatchingEgg()
     straw += Rod({-0.5f, 0.3f, 1}, {0.55f, 0.48f, 0.95f}, 0.04f, 4).Ring(9).Paint(WOOD);
     Model model("Nest", straw);
 
-    const Mesh egg = Egg(EGG_HEIGHT, 16);
+    const Mesh egg = Egg(EGG_HEIGHT, 24);
     const Mesh eye = Sphere(0.17f).Paint(WHITE) + Sphere(0.1f, 6).At(0, 0.02f, -0.1f).Paint(BLACK);
     const Mesh hatchling = Ellipsoid({0.62f, 0.72f, 0.6f}, 12).At(0, 1, 0).Paint(0xFFE27A).Use(GLOW) +
                            eye.At(0.24f, 1.25f, -0.44f).Mirrored();

@@ -17,6 +17,8 @@ inline constexpr std::string_view ArrowNavigationPoint = "ArrowNavigationPoint";
 inline constexpr std::string_view MainCamera = "MainCamera";
 inline constexpr std::string_view DialogParent = "DialogParent";
 inline constexpr std::string_view MainUICanvas = "MainUICanvas";
+/// A hand that shows what to tap.
+inline constexpr std::string_view PointingHand = "PointingHand";
 
 // Zones on the ground.
 inline constexpr std::string_view UnlockGroundTrigger = "UnlockGroundTrigger";

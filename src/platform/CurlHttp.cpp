@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -128,6 +129,13 @@ public:
         return std::exchange(answers, {});
     }
 
+    /// False when none has come by then.
+    bool WaitForAnswers(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(mutex);
+        return answered.wait_until(lock, deadline, [this] { return !answers.empty(); });
+    }
+
 private:
     void Run()
     {
@@ -162,6 +170,7 @@ private:
             curl_multi_remove_handle(multi.get(), ended.key());
             const std::scoped_lock lock(mutex);
             answers.push_back(std::move(answer));
+            answered.notify_all();
         }
     }
 
@@ -172,6 +181,7 @@ private:
     std::mutex mutex;
     std::vector<std::pair<std::uint64_t, engine::HttpRequest>> requests;
     std::vector<Answer> answers;
+    std::condition_variable answered;
 
     std::atomic<bool> stopping = false;
     std::thread thread{[this] { Run(); }};
@@ -198,6 +208,15 @@ void CurlHttp::Poll()
         if (const auto done = waiting.extract(id))
             engine::Guarded([&done, &answer = response] { done.mapped()(std::move(answer)); });
     }
+}
+
+void CurlHttp::Settle(engine::Seconds limit)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::steady_clock::duration>(limit);
+    Poll();
+    while (worker && !waiting.empty() && worker->WaitForAnswers(deadline))
+        Poll();
 }
 
 void CurlHttp::CancelAll()

@@ -19,6 +19,7 @@ public:
 
     void Send(engine::HttpRequest request, Completion done) override;
     void Poll() override;
+    void Settle(engine::Seconds limit) override;
     void CancelAll() override;
 
 private:

@@ -195,5 +195,25 @@ TEST(Missions, UseEveryCondition)
     EXPECT_THAT(conditions, testing::ElementsAre(1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14));
 }
 
+TEST(LostItems, LieAsideFromTheStreetsAndTheGuidedWay)
+{
+    // Nearer than this, a keeper who walks by touches the find and is stopped by its dialog.
+    constexpr float TOUCH = 1 + 0.55f;
+    const Park& park = ThePark();
+    ASSERT_GT(park.guidedWays.size(), 10);
+    for (const auto& [family, row] : Shipped().at("Data/DropPropsTypeItems").items()) {
+        const auto& spots = row.at("create_positions");
+        EXPECT_GE(spots.size(), row.at("vip_max_count").get<std::size_t>() + 2) << family;
+        for (const Json& text : spots) {
+            float x = 0;
+            float y = 0;
+            float z = 0;
+            ASSERT_EQ(std::sscanf(text.get<std::string>().c_str(), "%f,%f,%f", &x, &y, &z), 3) << text;
+            EXPECT_FALSE(park.IsOnStreet({x, z}, TOUCH)) << family << " at " << text << " lies on a street";
+            EXPECT_FALSE(park.IsOnGuidedWay({x, z}, TOUCH)) << family << " at " << text << " lies on the guided way";
+        }
+    }
+}
+
 } // namespace
 } // namespace content::tables

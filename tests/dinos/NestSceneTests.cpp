@@ -18,12 +18,14 @@
 #include "economy/wallets/DiamondManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Bounds.h"
+#include "engine/ui/Touching.h"
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
 #include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCPhonePresenter.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -97,6 +99,22 @@ protected:
     }
 };
 
+/// Sends the actor to the spot of its pen farthest from where it stands, as when it draws a walk.
+void WalkToTheFarEnd(DinoPresenter& actor)
+{
+    using Category = DinoMetadataModel::Category;
+    using enum DinoPresenter::DinoStatus;
+    const Vec3 here = actor.Self().Position();
+    Vec3 farthest = here;
+    for (const auto& spot : actor.movePositions) {
+        if (spot && glm::distance(here, spot->Position()) > glm::distance(here, farthest))
+            farthest = spot->Position();
+    }
+    const auto category = actor.model->metadata->category;
+    actor.DinoChangeStatus(category == Category::fly ? Fly : (category == Category::aquatic ? Swim : Walk));
+    actor.SetAgentDestination(farthest);
+}
+
 TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
 {
     ASSERT_EQ(Nests().UnlockedNestModels().size(), 24u);
@@ -110,13 +128,13 @@ TEST_F(NestSceneTest, DinosaursWanderInsideTheirOwnPens)
         playtest::PutAvatar(pen.Centre().x, pen.min.z - 1);
         hands.Steer({0, -1}, 0.4s);
         Hub().CameraManager().MoveMainCameraToConsOrNest(nest->nestID, 0s);
+        // The first keeps going from end to end of the pen, and the others go where their chances take them.
         engine::Bounds roamed;
         float walked = 0;
-        // How long it stands and where it heads next are drawn by chance: it is watched for half a minute at least,
-        // and until it has gone some way.
-        constexpr int LEAST_LOOKS = 120;
-        constexpr int MOST_LOOKS = 480;
-        for (int i = 0; i < LEAST_LOOKS || (walked <= 10 && i < MOST_LOOKS); ++i) {
+        for (int i = 0; i < 120; ++i) {
+            if (const engine::NavAgent& agent = *actors[0]->richAI;
+                !agent.HasDestination() || agent.RemainingDistance() < 0.1f)
+                WalkToTheFarEnd(*actors[0]);
             const Vec3 before = actors[0]->Self().Position();
             play.Wait(0.25s);
             walked += glm::distance(before, actors[0]->Self().Position());
@@ -281,6 +299,58 @@ TEST_F(NestSceneTest, ASharedNestIsNamedForItsAreaUntilAGroupMovesIn)
     Nests().SettleDinoToNest(Nests().UnNestedDinoModelsWithNestID(shared).front(), shared);
     EXPECT_EQ(billboardTitle(), "Stegosaurus Nest");
     EXPECT_EQ(NestManager::IconOf(nest), SpriteManager::Instance().GetConstructionIcon("nest"));
+}
+
+/// A mission names a nest by the table's name, which a shared pen gives up for its group's once one lives there.
+TEST_F(NestSceneTest, EveryPenThatAMissionNamesShowsThatNameOnTheMapAndInItsDialog)
+{
+    using Mission = MainMissionsManager::MainMissionSingleModel;
+    std::vector<const NestModel*> named;
+    for (const auto& [id, mission] : MainMissionsManager::GetMetaData()) {
+        if (mission.ConditionType == Mission::MissionConditionType::NestServeNpcCount ||
+            mission.ConditionType == Mission::MissionConditionType::NestUnlocked) {
+            named.push_back(Nests().NestModelForID(mission.TargetID));
+            ASSERT_NE(mission.Description().find(I18N::Text(named.back()->metadataModel.name)), std::string::npos);
+        }
+    }
+    ASSERT_TRUE(std::ranges::any_of(named, [](const NestModel* nest) {
+        return Nests().TitleOf(*nest) != I18N::Text(nest->metadataModel.name);
+    })) << "no mission names a pen that a group has made its own";
+
+    // On the map, over the middle of its plots.
+    hands.Tap("MapButton");
+    const auto& map = *engine::ui::FindOnScreen("MiniMap").front();
+    for (const NestModel* nest : named) {
+        SCOPED_TRACE(nest->nestID);
+        const engine::Object* label = map.FindDescendant(nest->nestID);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Get<engine::ui::Text>()->GetText(), I18N::Text(nest->metadataModel.name));
+        engine::Bounds plots;
+        for (const std::string& plot : nest->metadataModel.GroundIDs()) {
+            if (const engine::Object* tile = map.FindDescendant(plot))
+                plots.Include(tile->Position());
+        }
+        const engine::Vec3 at = label->Position();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, plots.min - 0.5f)) &&
+                    glm::all(glm::lessThanEqual(at, plots.max + 0.5f)));
+    }
+    hands.Tap("MiniMap/CloseButton");
+
+    const auto shows = [](const std::string& text) {
+        const auto labels = Dialogs().GetDinoNestedDialog()->Self().GetAllInChildren<engine::ui::Text>();
+        return std::ranges::any_of(labels, [&](const auto* label) {
+            return label->Self().IsActive() && label->GetText().find(text) != std::string::npos;
+        });
+    };
+    const engine::Vec3 away = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
+    for (const NestModel* nest : named) {
+        SCOPED_TRACE(nest->nestID);
+        playtest::PutAvatar(away.x, away.z);
+        ASSERT_TRUE(play.WaitUntil([] { return !Dialogs().DinoNestedDialogLoaded(); }));
+        OpenNestsDialog(nest->nestID);
+        play.Wait(0.5s);
+        EXPECT_TRUE(shows(I18N::Text(nest->metadataModel.name)));
+    }
 }
 
 /// Before nests were shared, every group lived in the nest of its number, and each dinosaur's saved copy of its species

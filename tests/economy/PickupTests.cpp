@@ -210,11 +210,13 @@ TEST_F(PterosaurFlight, WaitsUnseenAndDropsNothingUntilItsPlotIsOpen)
     EXPECT_FALSE(pterosaur()->Self().IsActive());
     EXPECT_EQ(engine::FindComponent<ThrowDiamondPresenter>(), nullptr);
 
+    // Bought, and then risen as its zone raises it.
     auto& grounds = Hub().groundManager();
     auto& plot = *grounds.ItemModel(GroundManager::GROUND_5_0_ID);
     grounds.ConsumeCoinToUnlockGroundLv1(plot, plot.UnlockPriceLeft());
-    play.Wait(0.1s);
-    ASSERT_TRUE(pterosaur()->Self().IsActive());
+    ASSERT_TRUE(engine::FindComponent<ParkScenePresenter>()->TryShowGroundItem(
+        &plot, ParkScenePresenter::GenGroundMoment::Gaming, true));
+    ASSERT_TRUE(play.WaitUntil([&] { return pterosaur()->Self().IsActive(); }, 10s));
     const Vec3 before = pterosaur()->Self().Position();
     play.Wait(1s);
     EXPECT_GT(glm::distance(pterosaur()->Self().Position(), before), 5);

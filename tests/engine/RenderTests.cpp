@@ -80,7 +80,7 @@ TEST_F(RenderTest, AShiftMovesThePictureButNotTheObjects)
     EXPECT_THAT(body.Self().Position(), IsNear(ZERO));
 }
 
-TEST_F(RenderTest, WhatMustStayInSightIsDrawnAgainNearerTheEyeOnItsOwnPixels)
+TEST_F(RenderTest, WhatMustStayInSightIsDrawnAgainFaintlyWhereItStands)
 {
     MeshRenderer& keeper = AddBox(NewObject("Keeper").SetLocalPosition({2, 1, 10}));
     keeper.SetSeenThroughCover(true);
@@ -88,13 +88,8 @@ TEST_F(RenderTest, WhatMustStayInSightIsDrawnAgainNearerTheEyeOnItsOwnPixels)
     const Pass pass = WorldPass();
     ASSERT_THAT(pass.seenThrough, SizeIs(1));
     const MeshDraw& copy = pass.seenThrough.front();
-    const Vec3 corner{0.5f, 0.5f, -0.5f};
-    const Vec3 drawn = copy.toWorld * Vec4(corner, 1);
-    const Vec3 truly = keeper.Self().TransformPoint(corner);
-    EXPECT_LT(glm::distance(drawn, pass.view.position), glm::distance(truly, pass.view.position) - 1);
-    constexpr float SAME_PIXEL = 1e-4f;
-    EXPECT_NEAR(camera.WorldToViewport(drawn).x, camera.WorldToViewport(truly).x, SAME_PIXEL);
-    EXPECT_NEAR(camera.WorldToViewport(drawn).y, camera.WorldToViewport(truly).y, SAME_PIXEL);
+    EXPECT_EQ(copy.mesh, keeper.GetMesh());
+    EXPECT_THAT(Vec3(copy.toWorld[3]), IsNear(keeper.Self().Position()));
     EXPECT_LT(copy.tint.a, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "dinos/riding/DinoMountDialog.h"
 #include "economy/billboards/RevenueBillBord.h"
 #include "economy/billboards/RevenueConstructionBillboardPresenter.h"
+#include "economy/boosts/BuffManager.h"
 #include "economy/level/LevelManager.h"
 #include "economy/level/LevelUpDialog.h"
 #include "economy/shop/IAPDialog.h"
@@ -37,6 +38,8 @@
 #include "visitors/actor/NPCPresenter.h"
 #include "visitors/director/NPCManager.h"
 #include "visitors/lines/NPCTourManager.h"
+
+#include <regex>
 
 namespace {
 
@@ -284,10 +287,13 @@ TEST_F(ConstructionTest, TheSaddleryOpensTheShopOnItsMountsAsTheAvatarStepsIn)
     EXPECT_TRUE(Dialogs().GetIAPDialog().dinoMountDialog->Self().IsActiveSelf());
 }
 
-TEST_F(ConstructionTest, TheWharfBonusRaisesTheNestsEstimate)
+/// It brings no visitor more: what it raises is the nests' estimate, which sizes rewards alongside the buildings'.
+TEST_F(ConstructionTest, TheWharfBonusRaisesTheNestsShareOfRewardsAndSaysSo)
 {
     FullPark(play);
     const std::int64_t before = Nests().CreateBasicCoinsPerMin();
+    const double rewardsBefore = BuffManager::BasicIncome();
+    const float arrivals = ConsFunctions().WharfManager().NPCTotalCountPerMin;
     ASSERT_GT(before, 0);
     ASSERT_EQ(Hub().ManagementCenterManager().GetCurrentManagementModels().front()->CurrentAbilityType,
               Bonus::WharfCreate);
@@ -295,8 +301,56 @@ TEST_F(ConstructionTest, TheWharfBonusRaisesTheNestsEstimate)
     hands.Tap("Row0/Bonus0/BuyButton");
     const auto& bonus = Hub().ManagementCenterManager().CurrentBonus(Bonus::WharfCreate);
     ASSERT_EQ(bonus.Level, 1);
-    EXPECT_NEAR(static_cast<double>(Nests().CreateBasicCoinsPerMin()), before * (1 + bonus.Bonus / 100.0),
-                before * 0.01);
+    const double raised = before * (bonus.Bonus / 100.0);
+    EXPECT_NEAR(static_cast<double>(Nests().CreateBasicCoinsPerMin()), before + raised, before * 0.01);
+    EXPECT_NEAR(BuffManager::BasicIncome(), rewardsBefore + raised, before * 0.01);
+    EXPECT_EQ(ConsFunctions().WharfManager().NPCTotalCountPerMin, arrivals);
+
+    const std::string said = hands.Read("Row0/Bonus0/Texts/Description");
+    EXPECT_THAT(said, testing::HasSubstr("reward"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("visitor")));
+}
+
+/// What an English text claims of a time that an ability shortens: "N% faster" divides it by 1 + N / 100, and
+/// "N% sooner" takes N per cent off it.
+std::optional<float> ClaimedTime(float base, const std::string& text)
+{
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(R"((\d+(?:\.\d+)?)% (faster|sooner))")))
+        return std::nullopt;
+    const float share = std::stof(match[1]) / 100;
+    return match[2] == "faster" ? base / (1 + share) : base * (1 - share);
+}
+
+TEST_F(ConstructionTest, EachTimeThatARidesAbilityShortensIsShortenedAsItsTextSays)
+{
+    OpenWith({GATE, PIRATE_SHIP, "Constructions_3_matou1"});
+    SetCoins(1e15);
+    ConstructionItemModel& ship = Model(PIRATE_SHIP);
+    while (ship.NextLevelModel() && ship.TryUpgrade()) {
+    }
+    const auto& ride = ConsFunctions().PirateShipManager();
+    const std::map<Impact, std::function<float()>> times{
+        {Impact::CashingTime, [&] { return ship.CashingTime(); }},
+        {Impact::StayTime, [&] { return ship.StayTime(); }},
+        {Impact::MaxRunningInterval, [&] { return ride.MinPreparingDeltaTime(); }},
+    };
+    std::map<Impact, float> bases;
+    for (const auto& [impact, time] : times)
+        bases[impact] = time();
+
+    int checked = 0;
+    for (const auto& [id, ability] : ship.MetaData.AbilityModelDict) {
+        if (!times.contains(ability.ImpactType))
+            continue;
+        ASSERT_TRUE(ship.TryUnlockAbilityModel(id)) << id;
+        const std::string said = ability.GetDescription();
+        const auto claimed = ClaimedTime(bases[ability.ImpactType], said);
+        ASSERT_TRUE(claimed) << said;
+        EXPECT_NEAR(times.at(ability.ImpactType)(), *claimed, 0.01f) << said;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(ConstructionTest, AQuickStartSendsARideOffBeforeItsHalfMinute)
@@ -403,7 +457,8 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
             StandAt(wharf, UNLOCK_ZONE);
         } else {
             OpenWith({GATE});
-            StandAt(GATE, INTERACTION_ZONE, 8);
+            // Beyond the zone, on the far side from the lost item that lies before the gate.
+            StandAt(GATE, INTERACTION_ZONE, -6);
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));

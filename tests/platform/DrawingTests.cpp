@@ -118,6 +118,30 @@ TEST_F(DrawingTest, ACrowdIsDrawnInFewCalls)
     EXPECT_LT(stats.drawCalls, CROWD / 3);
 }
 
+TEST_F(DrawingTest, WhatMustStayInSightShowsThroughCoverHoweverCloseButNotThroughItself)
+{
+    AddCamera();
+    // A body, and a pack on his back that it partly hides.
+    auto& body = AddBox(NewObject("Body"), 2, GREEN);
+    auto& pack = AddBox(NewObject("Pack").SetLocalPosition({0, 0, 2}), 5, BLUE);
+    body.SetSeenThroughCover(true);
+    pack.SetSeenThroughCover(true);
+    // Listed after the body, although it is farther off.
+    pack.SetSortingOrder(1);
+    constexpr float POST = 0.5f;
+    Object& post = AddBox(NewObject("Post"), POST, RED).Self();
+
+    for (const float gap : {0.05f, 0.5f, 3.0f}) {
+        post.SetLocalPosition({0, 0, -1 - POST / 2 - gap});
+        const std::uint32_t seen = ColorAt(50, 50);
+        EXPECT_GT(seen >> 8 & 0xFF, 100) << "the body behind a post " << gap << " before him";
+        EXPECT_GT(seen >> 16, 60) << gap;
+        EXPECT_LT(seen & 0xFF, 10) << "the pack shows through the body behind the post " << gap;
+        EXPECT_EQ(ColorAt(50, 57), GREEN) << "the pack shows through the body " << gap;
+        EXPECT_EQ(ColorAt(50, 70), BLUE) << gap;
+    }
+}
+
 /// A square of many vertices facing the camera, large enough to be drawn from a buffer of its own.
 MeshPtr MakeLargeSquare(float side)
 {

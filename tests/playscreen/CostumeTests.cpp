@@ -3,7 +3,9 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/pickups/RubbishManager.h"
 #include "economy/wallets/CoinManager.h"
+#include "engine/render/FrameComposer.h"
 #include "playscreen/costume/CosplayBuildingPresenter.h"
+#include "playscreen/costume/CosplayCharacterController.h"
 #include "playscreen/costume/CosplayDialog.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
@@ -131,6 +133,32 @@ TEST_F(Costume, TheButtonThatEndsItEarlySaysSoInEveryLanguage)
         // The escort's button finishes a task for a video, which this one does not.
         EXPECT_NE(texts.at("cosplay_finish"), texts.at("complete_now")) << file;
     }
+}
+
+TEST_F(Costume, TheKeeperShowsThroughCoverInItAsInHisOwnClothes)
+{
+    // What the main camera draws again where cover hides it.
+    const auto seenThrough = [](engine::Object& figure) {
+        std::set<const engine::Mesh*> meshes;
+        const auto passes = engine::FrameComposer::Compose();
+        for (const engine::MeshDraw& draw : passes.at(0).seenThrough)
+            meshes.insert(draw.mesh.get());
+        std::vector<std::string> parts;
+        for (const auto* part : figure.GetAllInChildren<engine::MeshRenderer>()) {
+            if (meshes.contains(part->GetMesh().get()))
+                parts.push_back(part->Self().Name());
+        }
+        return parts;
+    };
+    engine::Object& clothes = *Avatar().CurrentNormalCharacterController()->figure;
+    EXPECT_THAT(seenThrough(clothes), testing::Contains("Body"));
+
+    EnterCostumeHouse();
+    hands.Tap("SeniorButton");
+    play.Wait(0.5s);
+    engine::Object& costume = Avatar().CurrentCosplayCharacterController()->Self();
+    EXPECT_THAT(seenThrough(costume), testing::ElementsAre("Body"));
+    EXPECT_THAT(seenThrough(clothes), testing::IsEmpty());
 }
 
 TEST_F(Costume, TwentyVisitorsPayAtATimeAndNobodyTwice)

@@ -1,8 +1,10 @@
+#include "core/localization/I18N.h"
 #include "core/widgets/HidableButtonPresenter.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Touching.h"
 #include "playscreen/hud/UIPanelPresenter.h"
+#include "progression/tutorial/GuideManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -107,6 +109,29 @@ TEST_F(Hud, ExtraCoinsPayForAVideoAndThenStayAwayForAWhile)
     EXPECT_FALSE(hands.Reachable("ExtraCoinButton"));
     play.Wait(8s);
     EXPECT_TRUE(hands.Reachable("ExtraCoinButton"));
+}
+
+TEST_F(Hud, ANewTipSwellsNoWiderThanTheScreen)
+{
+    UIPanelPresenter& hud = *UIPanelPresenter::Find();
+    const engine::ui::Text& line = *hud.guiderText;
+    const float screenWidth = engine::ui::RectOf(*line.Self().Parent()).Width();
+    for (int step = 1; step <= static_cast<int>(GuideManager::Guide::Normal_Guide_Beginner_Protection); ++step) {
+        const std::string key(engine::NameOf(static_cast<GuideManager::Guide>(step)));
+        const std::string tip = I18N::Text(key, "");
+        if (tip.empty())
+            continue;
+        hud.RefreshGuiderText("Go");
+        play.Wait(0.5s);
+        hud.RefreshGuiderText(tip);
+        float widest = 0;
+        for (engine::Seconds waited{}; waited < 0.6s; waited += Playthrough::FRAME) {
+            play.Frame();
+            widest = std::max(widest, line.PaintedBox().value().Size().x * line.Self().LocalScale().x);
+        }
+        EXPECT_LE(widest, screenWidth) << key << " is cut at the screen's edges as it comes in";
+        EXPECT_GT(widest, line.PaintedBox().value().Size().x * 1.1f) << key << " does not swell as it comes in";
+    }
 }
 
 } // namespace

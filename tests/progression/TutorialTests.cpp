@@ -1,7 +1,10 @@
 #include "core/Tags.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/ground/GroundItemPresenter.h"
+#include "park/ground/GroundObjManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
@@ -26,12 +29,93 @@ std::string FinishedSteps()
     return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
 }
 
-TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStep)
+/// The pointing hands that a player sees now, by their paths.
+std::vector<std::string> HandsInSight()
 {
+    constexpr float FAINT = 0.05f;
+    const auto opacity = [](const engine::Object& object) {
+        float alpha = 1;
+        for (const engine::Object* at = &object; at; at = at->Parent()) {
+            if (const auto* group = at->Get<engine::ui::CanvasGroup>())
+                alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    std::vector<std::string> seen;
+    for (const auto* image : engine::SceneTree().GetAllInChildren<engine::ui::Image>(engine::Inactive::Skip)) {
+        const auto& sprite = image->GetSprite();
+        if (sprite && sprite->Name().ends_with("Hand") && image->Alpha() * opacity(image->Self()) > FAINT &&
+            image->Self().WorldScale().x > FAINT)
+            seen.push_back(image->Self().Path());
+    }
+    return seen;
+}
+
+TEST_F(Tutorial, ItCanBeFollowedToItsEndWithARestartAfterEveryStepWithOneHandAtATime)
+{
+    std::map<std::string, int> framesWithTwoHands;
+    play.onFrame.Add(scope, [&] {
+        if (const auto seen = HandsInSight(); seen.size() > 1)
+            ++framesWithTwoHands[fmt::format("{} at {}", fmt::join(seen, " and "),
+                                             engine::NameOf(Hub().GuideManager().CurrentGuideID()))];
+    });
     PlayTutorial(play, true);
+    EXPECT_THAT(framesWithTwoHands, testing::IsEmpty());
     EXPECT_TRUE(Hub().GuideManager().IsBeginnerGuideFinished());
     ASSERT_FALSE(Hub().DinoManager().UnlockedDinoModels().empty());
     EXPECT_EQ(Hub().DinoManager().UnlockedDinoModels().front()->Level, 2);
+}
+
+TEST_F(Tutorial, EachStepsArrowLeadsToItsPlaceByShortDrags)
+{
+    PlayTutorial(play, false, true);
+    EXPECT_TRUE(Hub().GuideManager().IsBeginnerGuideFinished());
+}
+
+TEST_F(Tutorial, TheFirstMissionsTracesLeadToTheirPlacesByShortDrags)
+{
+    const std::array traced{"Constructions_1_damen1", "Constructions_3_matou1", "Constructions_3_dian1"};
+    Build(play, {traced.begin(), traced.end()});
+    SetLevel(play, GuideManager::beginnerLevel);
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    // From where the tutorial ends, each to the next, as the missions come.
+    PutAvatar(-1.94f, 34.16f);
+    Player player(play);
+    for (const std::string id : traced) {
+        const engine::Object* ring = Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel(id));
+        ASSERT_TRUE(ring) << id;
+        ArrowNavigationHelper::TryGuideToMainTaskPosition(ring->Position());
+        play.Wait(0.3s);
+        player.FollowArrow(ring->Position(), 1.5f);
+        EXPECT_LT(LevelDistance(Hands::AvatarPosition(), ring->Position()), 1.5f) << id;
+        ArrowNavigationHelper::TryDismissGuideToMainTask();
+        player.ClearScreen();
+    }
+}
+
+TEST_F(Tutorial, TheHintToBuyMoreLeadsToTheBoardOnWhichTheCheapestPlotIsSold)
+{
+    SetLevel(play, GuideManager::beginnerLevel - 1);
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    // Off to the side, whence the middle of the plot beyond lies past the end of the wall's board.
+    PutAvatar(6, 2);
+    play.Wait(1.5s);
+    ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Normal_Guide_Beginner_Protection);
+    const engine::Vec3 board = Hub()
+                                   .groundObjManage()
+                                   .GroundItemPresenterForGID("Ground_0_0")
+                                   ->PriceBoardTriggerForName(GroundSide::Up)
+                                   .Position();
+    Player(play).FollowArrow(board, 1.5f);
+    EXPECT_LT(LevelDistance(Hands::AvatarPosition(), board), 1.5f);
 }
 
 TEST_F(Tutorial, AnEggThatIsLeftUnbrokenKeepsItsStepOpen)

@@ -36,6 +36,15 @@ protected:
         return PumpUntil(condition, [this] { RunFrames(); });
     }
 
+    /// Starts again, and goes to the background until the event log has been uploaded.
+    bool RelaunchAndUploadAll()
+    {
+        Relaunch();
+        Tracker::SetupLogger();
+        LogManager::OnAppPause();
+        return RunUntil([] { return LogManager::Queue().empty(); });
+    }
+
     /// The requests for that path that were answered.
     std::vector<httplib::Request> Served(std::string_view path)
     {
@@ -55,6 +64,13 @@ protected:
 
     void Answer(const httplib::Request& request, httplib::Response& response)
     {
+        if (isHanging) {
+            while (isHanging)
+                std::this_thread::sleep_for(10ms);
+            // Too late: the game has gone.
+            response.status = 503;
+            return;
+        }
         if (isDown) {
             response.status = 503;
             return;
@@ -66,6 +82,8 @@ protected:
     }
 
     std::atomic<bool> isDown = false;
+    /// Holds every request meanwhile, and then turns it away.
+    std::atomic<bool> isHanging = false;
     std::mutex mutex;
     std::vector<httplib::Request> served;
     LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
@@ -137,17 +155,38 @@ TEST_F(RealServerTest, ABatchThatFailsSurvivesARestartAndArrivesOnce)
     app->Quit();
 
     isDown = false;
-    for (int start = 0; start < 2; ++start) {
-        Relaunch();
-        Tracker::SetupLogger();
-        LogManager::OnAppPause();
-        ASSERT_TRUE(RunUntil([] { return LogManager::Queue().empty(); }));
-    }
+    for (int start = 0; start < 2; ++start)
+        ASSERT_TRUE(RelaunchAndUploadAll());
     const auto uploads = Served("/service/log/event");
     ASSERT_THAT(uploads, SizeIs(1));
     EXPECT_EQ(uploads[0].get_header_value("Content-Encoding"), "gzip");
     // The server has unpacked it.
     EXPECT_THAT(uploads[0].body, HasSubstr(R"("event":"ground_lv1")"));
+}
+
+TEST_F(RealServerTest, WhatIsSentOnQuittingArrivesOnceAndAnUnansweredBatchIsKept)
+{
+    const auto sendAndQuit = [this](const char* label) {
+        Relaunch();
+        Tracker::SetupLogger();
+        Tracker::Send("ground", "lv1", label);
+        // As when the game goes to the background on its way out: the upload starts, and no frame comes after it.
+        LogManager::OnAppPause();
+        app->Quit();
+    };
+    const auto carried = [this](const char* label) {
+        const std::string event = fmt::format(R"("label":"{}")", label);
+        return std::ranges::count_if(Served("/service/log/event"),
+                                     [&](const auto& upload) { return upload.body.find(event) != std::string::npos; });
+    };
+    sendAndQuit("answered");
+    isHanging = true;
+    sendAndQuit("unanswered");
+    isHanging = false;
+    for (int start = 0; start < 2; ++start)
+        ASSERT_TRUE(RelaunchAndUploadAll());
+    EXPECT_EQ(carried("answered"), 1);
+    EXPECT_EQ(carried("unanswered"), 1);
 }
 
 TEST_F(RealServerTest, WithoutAHostTheGameAnswersItself)
@@ -160,6 +199,15 @@ TEST_F(RealServerTest, WithoutAHostTheGameAnswersItself)
     EXPECT_TRUE(UDIDManager::Instance().IsReady());
     EXPECT_FALSE(UDIDManager::GDPR());
     EXPECT_FALSE(ZOKA::Global::AppConfigManager::Instance().SHMS());
+
+    // Its answer to the upload that quitting starts is heard before the queue is written.
+    Tracker::SetupLogger();
+    Tracker::Send("ground", "lv1", "unlock");
+    LogManager::OnAppPause();
+    app->Quit();
+    Relaunch();
+    Tracker::SetupLogger();
+    EXPECT_EQ(LogManager::Queue().size(), 0u);
 }
 
 } // namespace

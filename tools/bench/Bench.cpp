@@ -40,6 +40,8 @@ int main(int argc, char** argv)
 try {
     if (argc == 4 && std::string_view(argv[1]) == bench::START_ONLY)
         return bench::StartOnly(argv[2], std::stoi(argv[3]));
+    if (argc == 4 && std::string_view(argv[1]) == bench::SAVE_FULL_PARK)
+        return bench::SaveFullParkJob(argv[2], std::stoi(argv[3]));
     const auto& sections = bench::Sections();
     const std::set<std::string> wanted(argv + 1, argv + argc);
     if (!std::ranges::all_of(wanted, [&](const auto& name) { return sections.contains(name); })) {

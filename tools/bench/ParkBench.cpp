@@ -96,23 +96,7 @@ FullPark SaveFullPark(const std::filesystem::path& folder)
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
         throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot start a process");
-    if (child == 0) {
-        close(ends[0]);
-        playtest::Playthrough play({.dataFolder = folder});
-        play.Start();
-        playtest::FullPark(play);
-        playtest::AddVisitorsUpTo(MANY_VISITORS);
-        play.Wait(5s);
-        const engine::Vec2 view = BusiestView(play);
-        play.Quit();
-        const bool told = write(ends[1], &view, sizeof view) == sizeof view;
-        std::fflush(stdout);
-        _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
+    const pid_t child = StartJob(SAVE_FULL_PARK, folder, ends);
     FullPark park{folder, {}};
     const bool told = read(ends[0], &park.busiestView, sizeof park.busiestView) == sizeof park.busiestView;
     close(ends[0]);
@@ -212,22 +196,28 @@ const Section HOUR("hour", MeasureHour);
 
 } // namespace
 
+pid_t StartJob(const char* job, const std::filesystem::path& dataFolder, std::array<int, 2> pipeEnds)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string answerPipe = std::to_string(pipeEnds[1]);
+        execl("/proc/self/exe", "fernvale-bench", job, dataFolder.c_str(), answerPipe.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(pipeEnds[1]);
+    return child;
+}
+
 double MillisecondsToSteerFrom(const std::filesystem::path& dataFolder)
 {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
         throw std::runtime_error("cannot make a pipe");
     const auto begun = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot start a process");
-    if (child == 0) {
-        close(ends[0]);
-        const std::string readyPipe = std::to_string(ends[1]);
-        execl("/proc/self/exe", "fernvale-bench", START_ONLY, dataFolder.c_str(), readyPipe.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    close(ends[1]);
+    const pid_t child = StartJob(START_ONLY, dataFolder, ends);
     char ready = 0;
     const bool steered = read(ends[0], &ready, 1) == 1;
     const auto ended = std::chrono::steady_clock::now();
@@ -239,13 +229,25 @@ double MillisecondsToSteerFrom(const std::filesystem::path& dataFolder)
     return std::chrono::duration<double, std::milli>(ended - begun).count();
 }
 
-int StartOnly(const std::filesystem::path& dataFolder, int readyPipe)
+int SaveFullParkJob(const std::filesystem::path& dataFolder, int answerPipe)
+{
+    playtest::Playthrough play({.dataFolder = dataFolder});
+    play.Start();
+    playtest::FullPark(play);
+    playtest::AddVisitorsUpTo(MANY_VISITORS);
+    play.Wait(5s);
+    const engine::Vec2 view = BusiestView(play);
+    play.Quit();
+    return write(answerPipe, &view, sizeof view) == sizeof view ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int StartOnly(const std::filesystem::path& dataFolder, int answerPipe)
 {
     playtest::Playthrough play({.dataFolder = dataFolder});
     play.Start();
     playtest::PutAvatar(0, HALF_PLOT);
     constexpr char READY = '1';
-    if (write(readyPipe, &READY, 1) != 1)
+    if (write(answerPipe, &READY, 1) != 1)
         return EXIT_FAILURE;
     // The parent ends this process: tearing the park down is no part of starting it.
     pause();

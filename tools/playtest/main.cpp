@@ -72,9 +72,11 @@ int main(int argc, char** argv)
         ->required();
 
     bool restarting = false;
-    addPlaythrough("tutorial", "Follows the guide to its end", [&](Playthrough& play) {
-        PlayTutorial(play, restarting);
-    })->add_flag("--restarting", restarting, "Quits and starts again after every step");
+    bool byArrow = false;
+    auto* tutorial = addPlaythrough("tutorial", "Follows the guide to its end",
+                                    [&](Playthrough& play) { PlayTutorial(play, restarting, byArrow); });
+    tutorial->add_flag("--restarting", restarting, "Quits and starts again after every step");
+    tutorial->add_flag("--by-arrow", byArrow, "Walks to each step by short drags the way the arrow points");
 
     std::optional<int> untilLevel;
     addPlaythrough("campaign", "Plays until the park is complete", [&](Playthrough& play) {

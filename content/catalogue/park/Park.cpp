@@ -74,6 +74,11 @@ bool Park::IsOnStreet(Point point, float radius) const
     return false;
 }
 
+bool Park::IsOnGuidedWay(Point point, float radius) const
+{
+    return std::ranges::any_of(guidedWays, [&](const Segment& way) { return way.DistanceTo(point) < radius; });
+}
+
 const Park& ThePark()
 {
     static const Park park = LayOutPark();

@@ -72,6 +72,9 @@ struct Park {
     std::vector<Harbour> harbours;
     std::vector<Street> streets;
     std::vector<Point> lostItemSpots;
+    /// The lines on which the tutorial's arrow and the first missions' lead the keeper, who follows an arrow straight:
+    /// from each of their places to the next, and from where he starts the game to each.
+    std::vector<Segment> guidedWays;
     /// Everything that costs coins, in the order in which the prices lead a player through it.
     std::vector<Purchase> purchases;
     /// Pens, buildings, zones, dig sites and standing places: what scenery must keep off, besides the streets.
@@ -87,6 +90,7 @@ struct Park {
     /// Whether scenery of that radius may stand there without being in anyone's way.
     bool IsClear(Point point, float radius) const;
     bool IsOnStreet(Point point, float radius) const;
+    bool IsOnGuidedWay(Point point, float radius) const;
 };
 
 inline constexpr Point AVATAR_START{0, 0};

@@ -34,6 +34,15 @@ bool SitePlan::IsFree(const Rect& area) const
 
 Point SitePlan::Claim(Point wish, float radius, std::span<const Rect> regions, std::string_view purpose)
 {
+    const std::optional<Point> claimed = TryClaim(wish, radius, regions, {});
+    if (!claimed)
+        throw std::runtime_error("The layout leaves no room for " + std::string(purpose));
+    return *claimed;
+}
+
+std::optional<Point> SitePlan::TryClaim(Point wish, float radius, std::span<const Rect> regions,
+                                        const std::function<bool(Point)>& allowed)
+{
     std::optional<Point> best;
     float bestCost = std::numeric_limits<float>::max();
     for (const Rect& region : regions) {
@@ -46,7 +55,7 @@ Point SitePlan::Claim(Point wish, float radius, std::span<const Rect> regions, s
                 const Point point = centers.min + Point(i, j) * SEARCH_STEP;
                 const Rect area = Rect::Square(point, radius + ELBOW_ROOM);
                 float cost = glm::distance(point, wish);
-                if (cost >= bestCost || AnyOverlaps(takenHere, area))
+                if (cost >= bestCost || AnyOverlaps(takenHere, area) || (allowed && !allowed(point)))
                     continue;
                 cost += (AnyOverlaps(busyHere, area) ? DETOUR : 0) + (park.IsOnStreet(point, radius) ? DETOUR : 0);
                 if (cost < bestCost) {
@@ -56,10 +65,9 @@ Point SitePlan::Claim(Point wish, float radius, std::span<const Rect> regions, s
             }
         }
     }
-    if (!best)
-        throw std::runtime_error("The layout leaves no room for " + std::string(purpose));
-    Take(Rect::Square(*best, radius));
-    return *best;
+    if (best)
+        Take(Rect::Square(*best, radius));
+    return best;
 }
 
 std::vector<Rect> SitePlan::Everything() const

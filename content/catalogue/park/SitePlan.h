@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     /// Takes the free square nearest to `wish` that lies wholly inside one of `regions`, and returns its middle.
     /// Throws, naming `purpose`, when there is none.
     Point Claim(Point wish, float radius, std::span<const Rect> regions, std::string_view purpose);
+    /// As `Claim`, but only at middles where `allowed` holds; empty when there is no such room.
+    std::optional<Point> TryClaim(Point wish, float radius, std::span<const Rect> regions,
+                                  const std::function<bool(Point)>& allowed);
 
     std::vector<Rect> Everything() const;
 

@@ -44,6 +44,7 @@ public:
             PlaceZonesOf(construction);
         for (const Nest& nest : park.nests)
             PlaceDigSites(nest);
+        park.guidedWays = GuidedWays();
         PlaceLostItemSpots();
         park.reserved = outdoors.Everything();
     }
@@ -239,14 +240,63 @@ private:
         park.digSites.push_back({id, place, nest.number, rare});
     }
 
+    std::vector<Segment> GuidedWays() const
+    {
+        const std::vector<Point> stops = GuidedStops();
+        std::vector<Segment> ways;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            // A game starts again where the first one did, and the arrow leads from there.
+            ways.push_back({AVATAR_START, stops[i]});
+            if (i > 0)
+                ways.push_back({stops[i - 1], stops[i]});
+        }
+        return ways;
+    }
+
+    /// The tutorial's targets in turn, then the zones to which the first missions' trace buttons lead.
+    std::vector<Point> GuidedStops() const
+    {
+        const Construction& gate = park.ConstructionById(ConstructionId("1_damen1"));
+        const Construction& wharf = park.ConstructionById(ConstructionId("3_matou1"));
+        const Construction& shop = park.ConstructionById(ConstructionId("3_dian1"));
+        return {AVATAR_START,
+                TUTORIAL_BOARDS.at({1, 0}),
+                TUTORIAL_GATE_ZONE,
+                TUTORIAL_BOARDS.at({2, 0}),
+                TUTORIAL_DIG_SITE,
+                TUTORIAL_UPGRADE_ZONES[0],
+                TUTORIAL_NEST_ZONE,
+                gate.counter->checkInZone,
+                TUTORIAL_BOARDS.at({2, 1}),
+                TUTORIAL_UPGRADE_ZONES[1],
+                TUTORIAL_NEST_ZONE,
+                TUTORIAL_DECORATION_ZONE,
+                *gate.interactionZone,
+                TUTORIAL_NEST_ZONE,
+                *gate.interactionZone,
+                *wharf.interactionZone,
+                *shop.interactionZone};
+    }
+
+    /// A find lies where the keeper turns aside to take it: off the streets and off the guided way, with room to pass
+    /// it. A plot that has no such room gets none.
     void PlaceLostItemSpots()
     {
         constexpr float ITEM_RADIUS = 1;
+        constexpr float KEEPER_RADIUS = 0.55f;
+        /// Beyond the touch, for a walker who strays a little from his line.
+        constexpr float PASSING_ROOM = 1.5f;
+        constexpr float ASIDE = ITEM_RADIUS + KEEPER_RADIUS + PASSING_ROOM;
+        const auto isAside = [this](Point point) {
+            return !park.IsOnStreet(point, ASIDE) && !park.IsOnGuidedWay(point, ASIDE);
+        };
         for (const Plot& plot : park.plots) {
-            if (plot.kind == PlotKind::Ground && !plot.pen && plot.cell.row > 0) {
-                park.lostItemSpots.push_back(outdoors.Claim(plot.cell.Center() - Point{0, 3}, ITEM_RADIUS,
-                                                            std::array{Inside(plot.cell)}, "a lost item"));
-            }
+            if (plot.kind != PlotKind::Ground || plot.pen || plot.cell.row <= 0)
+                continue;
+            const auto spot = outdoors.TryClaim(plot.cell.Center() - Point{0, 3}, ITEM_RADIUS,
+                                                std::array{Inside(plot.cell)}, isAside);
+            if (spot)
+                park.lostItemSpots.push_back(*spot);
         }
     }
 

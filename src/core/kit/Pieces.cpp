@@ -1,5 +1,6 @@
 #include "core/kit/Pieces.h"
 
+#include "core/Tags.h"
 #include "core/kit/Groups.h"
 #include "core/localization/LocalizedText.h"
 #include "engine/render/ModelInstance.h"
@@ -223,6 +224,7 @@ ui::Rect& PointingHand(Parent parent, std::string_view name)
 {
     constexpr Vec2 FINGERTIP{0.41f, 0.95f};
     auto& tip = Group(parent, name, Sized(0, 0)).SetIgnoresLayout(true);
+    tip.Self().SetTag(Tags::PointingHand);
     auto& hand = Icon(tip, "Picture", Sized(130, 130), "Hand").GetRect().SetPivot(FINGERTIP);
     hand.Self().SetLocalEulerAngles({0, 0, 25});
     ui::AnchoredMoveTo(hand, {12, -26}, 0.45s)

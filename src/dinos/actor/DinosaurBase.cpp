@@ -64,12 +64,10 @@ float DinosaurBase::BaseSeconds() const
 
 void DinosaurBase::Animate()
 {
-    // By the value of "Idle".
-    constexpr std::array RESTS{Idle, IdleB, IdleC, IdleD, IdleE, EatA, EatB, Sit, Sleep};
-    const auto rest = std::ranges::find(RESTS, status);
+    const auto rest = std::ranges::find(ROAMER_RESTS, status, &Rest::status);
     const bool walks = status == Walk || status == WalkGrowl;
     const bool runs = status == Run || status == RunGrowl || status == RunAttack;
-    animator->SetInteger("Idle", rest == RESTS.end() ? 0 : static_cast<int>(rest - RESTS.begin()));
+    animator->SetInteger("Idle", rest == ROAMER_RESTS.end() ? 0 : static_cast<int>(rest - ROAMER_RESTS.begin()));
     animator->SetInteger("Move", runs ? 2 : static_cast<int>(walks));
     animator->SetBool("Growl", status == WalkGrowl || status == RunGrowl);
     animator->SetBool("Attack", status == IdleAttack || status == RunAttack);

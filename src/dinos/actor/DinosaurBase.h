@@ -33,6 +33,14 @@ public:
         Sit
     };
 
+    /// A status that stands still, the state that shows it, and the clip that the state plays at what speed.
+    struct Rest {
+        Status status;
+        std::string_view state;
+        std::string_view clip;
+        float speed = 1;
+    };
+
     float walkSpeed = 5;
     float runSpeed = 15;
     /// Its turns aim into the area around this.
@@ -75,6 +83,17 @@ private:
     std::optional<std::int64_t> turningDirectionTS;
     engine::Vec3 lateryTargetPosition = engine::ZERO;
 };
+
+/// In the order of the roaming dinosaur's "Idle": a rest's place here is the value that shows it.
+inline constexpr std::array ROAMER_RESTS{DinosaurBase::Rest{DinosaurBase::Status::Idle, "Idle", "Idle"},
+                                         DinosaurBase::Rest{DinosaurBase::Status::IdleB, "IdleB", "Idle", 0.8f},
+                                         DinosaurBase::Rest{DinosaurBase::Status::IdleC, "IdleC", "IdleHappy"},
+                                         DinosaurBase::Rest{DinosaurBase::Status::IdleD, "IdleD", "Idle", 1.25f},
+                                         DinosaurBase::Rest{DinosaurBase::Status::IdleE, "IdleE", "IdleHappy", 0.8f},
+                                         DinosaurBase::Rest{DinosaurBase::Status::EatA, "EatA", "Eat"},
+                                         DinosaurBase::Rest{DinosaurBase::Status::EatB, "EatB", "Eat", 0.7f},
+                                         DinosaurBase::Rest{DinosaurBase::Status::Sit, "Sit", "Sit"},
+                                         DinosaurBase::Rest{DinosaurBase::Status::Sleep, "Sleep", "Sleep"}};
 
 class Stegosaurus : public DinosaurBase {};
 class Protoceratop : public DinosaurBase {};

@@ -1,5 +1,6 @@
 #include "dinos/actor/PterosaurPresenter.h"
 
+#include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/settings/SettingManager.h"
@@ -72,14 +73,21 @@ const engine::Template PTEROSAUR(PterosaurPresenter::ADDRESS, BuildPterosaur);
 void PterosaurPresenter::StartFly()
 {
     StopFly();
-    waitForPlot = engine::When(
-        *this, [] { return Hub().groundManager().IsGroundUnlocked(GroundManager::GROUND_5_0_ID); },
-        [this] { TakeOff(); });
+    if (Hub().groundManager().IsGroundUnlocked(GroundManager::GROUND_5_0_ID)) {
+        TakeOff();
+        return;
+    }
+    Bus().AddObserver(*this, EventName::GroundUnlocked, [this](const NotificationCenter::Args& args) {
+        if (args.empty() || args[0].Text() != GroundManager::GROUND_5_0_ID)
+            return;
+        Bus().RemoveObserver(*this, EventName::GroundUnlocked);
+        TakeOff();
+    });
 }
 
 void PterosaurPresenter::StopFly()
 {
-    waitForPlot.Stop();
+    Bus().RemoveObserver(*this, EventName::GroundUnlocked);
     fly.Stop();
     throwTimer.Stop();
     Self().SetActive(false);

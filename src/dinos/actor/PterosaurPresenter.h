@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Object> diamond;
 
-    /// Takes off once the plot on which it waits is open: at once, or when that plot is bought.
+    /// Takes off once the plot on which it waits is open: at once, or when that plot has risen.
     void StartFly();
     /// Hides it, and stops its flight and its diamonds.
     void StopFly();
@@ -48,7 +48,6 @@ private:
     float latestJudgingTs = 0;
     float latestGrowlTs = 0;
     float growlInterval = 0;
-    engine::Timer waitForPlot;
     engine::Timer fly;
     engine::Timer throwTimer;
 };

@@ -33,22 +33,6 @@ struct SceneLayout {
     void Describe(engine::Record& record) { record("wildIsle", wildIsle); }
 };
 
-/// Each value of "Idle", and the clip that it plays at what speed.
-struct Rest {
-    std::string_view state;
-    std::string_view clip;
-    float speed = 1;
-};
-
-constexpr std::array RESTS{Rest{"Idle", "Idle"},
-                           Rest{"IdleB", "Idle", 0.8f},
-                           Rest{"IdleC", "IdleHappy"},
-                           Rest{"IdleD", "Idle", 1.25f},
-                           Rest{"IdleE", "IdleHappy", 0.8f},
-                           Rest{"EatA", "Eat"},
-                           Rest{"EatB", "Eat", 0.7f},
-                           Rest{"Sit", "Sit"},
-                           Rest{"Sleep", "Sleep"}};
 constexpr auto FADE = 0.25s;
 
 /// Every state loops, so that a roamer always wakes again.
@@ -56,7 +40,7 @@ template <const char* NAME>
 void DescribeRoamer(AnimatorController& controller)
 {
     const auto named = [](std::string_view state) { return fmt::format("{}|{}", NAME, state); };
-    for (const Rest& rest : RESTS)
+    for (const KRGame::DinosaurBase::Rest& rest : KRGame::ROAMER_RESTS)
         controller.Loop(named(rest.state)).Clip(named(rest.clip)).Speed(rest.speed);
     controller.Loop(named("IdleAttack")).Clip(named("Attack"));
     for (const std::string_view gait : {"Walk", "WalkGrowl", "Run", "RunGrowl", "RunAttack"})
@@ -67,8 +51,9 @@ void DescribeRoamer(AnimatorController& controller)
     controller.FromAny(named("RunAttack")).IfEquals("Move", 2).If("Attack").Fade(FADE);
     controller.FromAny(named("Run")).IfEquals("Move", 2).Fade(FADE);
     controller.FromAny(named("IdleAttack")).IfEquals("Move", 0).If("Attack").Fade(FADE);
-    for (std::size_t value = 0; value < RESTS.size(); ++value) {
-        controller.FromAny(named(RESTS[value].state))
+    const auto& rests = KRGame::ROAMER_RESTS;
+    for (std::size_t value = 0; value < rests.size(); ++value) {
+        controller.FromAny(named(rests[value].state))
             .IfEquals("Move", 0)
             .IfNot("Attack")
             .IfEquals("Idle", static_cast<int>(value))

@@ -1,5 +1,6 @@
 #include "dinos/merging/DinoMergeDialog.h"
 
+#include "core/Tags.h"
 #include "core/kit/Kit.h"
 #include "engine/render/Camera.h"
 
@@ -67,6 +68,7 @@ void BuildDialog(engine::Object& root)
           OUTLINED.Sized(28));
     dialog.closeButton->Self().SetActive(true);
     auto& hand = Group(body, "GuiderHand", At(0, 0, 0, 0));
+    hand.Self().SetTag(Tags::PointingHand);
     Icon(hand, "Hand", At(11, -54, 120, 120), "Hand");
     dialog.guiderHand = hand.Self();
 }

@@ -24,6 +24,7 @@ void DinoNestedDialog::OnCreate()
     OnTap(*closeButton, [this] { DismissWithDestroy(); });
     OnTap(*dinoMergeButton, [this] { StartMerging("click_merge_entrance1", nullptr); });
     ShowHands(false, false);
+    headHeight = head->Height();
 }
 
 DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter& nest)
@@ -39,7 +40,15 @@ DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter& nest)
     passengerFlowText->SetText(fmt::format("{:.1f}/Min", KRGame::NestManager::MAX_FLOW));
     dinoNestedCellViewPresenter->nestPresenter = nest;
     SetTitle(Nests().TitleOf(nest.NestModel()));
+    ShowPlace(Nests().PlaceOf(nest.NestModel()));
     return *this;
+}
+
+void DinoNestedDialog::ShowPlace(const std::string& place)
+{
+    placeText->SetText(place);
+    placeText->Self().Parent()->SetActive(!place.empty());
+    kit::Put(head, kit::TopBand(0, headHeight + (place.empty() ? 0 : PLACE_HEIGHT)));
 }
 
 void DinoNestedDialog::ShowTags()

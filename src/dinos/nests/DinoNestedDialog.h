@@ -11,11 +11,15 @@ class RatingBarPresenter;
 class DinoNestedDialog : public BaseDialog {
 public:
     static constexpr float MaxHeight = 860;
+    /// What the head grows by when it names the pen.
+    static constexpr float PLACE_HEIGHT = 48;
 
     engine::Ref<RatingBarPresenter> ratingBar;
     engine::Ref<engine::ui::Text> dinoVisitPriceLabel, constructAdditionPriceLabel, dinoSpaceText, npcQueueText,
         passengerFlowText;
     engine::Ref<engine::ui::Rect> head;
+    /// The pen's own name, shown only while the title is another, so that the pen a mission names can be found.
+    engine::Ref<engine::ui::Text> placeText;
     engine::Ref<DinoNestedCellViewPresenter> dinoNestedCellViewPresenter;
     engine::Ref<engine::ui::Button> dinoMergeButton;
     engine::Ref<engine::Object> tags;
@@ -35,9 +39,11 @@ private:
     void OnCreate() override;
 
     void ShowTags();
+    void ShowPlace(const std::string& place);
     void ShowHands(bool atSettle, bool atMerge);
 
     engine::Ref<NestPresenter> nestPresenter;
+    float headHeight = 0;
     engine::Tween guiderHandAnim;
     engine::Tween mergeGuiderHandAnim;
 };

@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "dinos/actor/DinoLevelIconPresenter.h"
 #include "dinos/nests/DinoInfoCellView.h"
 #include "dinos/nests/DinoNestedCellViewPresenter.h"
@@ -60,13 +61,16 @@ ui::Text& AddFigure(Parent row, std::string_view name, std::string_view icon, fl
     return Label(well, "Value", BottomBand(8, 38, 6));
 }
 
+/// The line of a pen's own name stands over the figures, which keep to the head's foot when it grows for it.
 void AddHead(DinoNestedDialog& dialog, Parent body)
 {
     auto& head = Group(body, "Head", TopBand(0, HEAD_HEIGHT));
     dialog.head = head;
-    dialog.ratingBar = AddStarRow(head, TopLeft(0, 0, 290, 52), 52);
-    dialog.tags = Row(head, "Tags", TopRight(0, 0, 300, 52), 8).SetAlignment(ui::Align::RIGHT).Self();
-    auto& figures = Row(head, "Figures", TopBand(64, 104), 8);
+    dialog.placeText = Amount(head, "Place", TopBand(0, DinoNestedDialog::PLACE_HEIGHT - 8), "Nest", "", BODY).label;
+    auto& summary = Group(head, "Summary", BottomBand(0, HEAD_HEIGHT));
+    dialog.ratingBar = AddStarRow(summary, TopLeft(0, 0, 290, 52), 52);
+    dialog.tags = Row(summary, "Tags", TopRight(0, 0, 300, 52), 8).SetAlignment(ui::Align::RIGHT).Self();
+    auto& figures = Row(summary, "Figures", TopBand(64, 104), 8);
     dialog.dinoVisitPriceLabel = AddFigure(figures, "VisitPrice", "Coin", 1.2f);
     dialog.constructAdditionPriceLabel = AddFigure(figures, "Decoration", "Decoration");
     dialog.dinoSpaceText = AddFigure(figures, "Dinos", "Dino");
@@ -97,6 +101,7 @@ List& AddList(DinoNestedDialog& dialog, Parent body)
 Object& AddHand(Parent parent, std::string_view name, const Place& place)
 {
     auto& tip = Group(parent, name, place);
+    tip.Self().SetTag(Tags::PointingHand);
     Icon(tip, "Hand", At(9, -45, 100, 100), "Hand");
     return tip.Self();
 }
@@ -109,8 +114,9 @@ void BuildDialog(Object& root)
     dialog.dinoNestedCellViewPresenter = AddList(dialog, body);
     dialog.dinoMergeButton = Button(body, "MergeButton", Bottom(0, 0, 340, 92), Tone::Rare, Key("dino_merge"), "Merge");
     dialog.mergeGuiderHand = AddHand(dialog.dinoMergeButton, "MergeGuiderHand", At(110, 10, 0, 0));
-    dialog.guiderHand = AddHand(
-        body, "GuiderHand", TopRight(ACTION_WIDTH / 3, HEAD_HEIGHT + List::HEADER_HIGHT + List::CELL_HIGHT / 2, 0, 0));
+    // On the list, so that it stays at the first row's button wherever the head ends.
+    dialog.guiderHand = AddHand(dialog.dinoNestedCellViewPresenter->scroller, "GuiderHand",
+                                TopRight(ACTION_WIDTH / 3, List::HEADER_HIGHT + List::CELL_HIGHT / 2, 0, 0));
 }
 
 const engine::Template DINO_ROW(DinoInfoCellView::ADDRESS, BuildDinoRow);

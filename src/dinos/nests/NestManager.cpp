@@ -125,6 +125,12 @@ std::string NestManager::TitleOf(const NestModel& nest) const
     return (common == dinos.end() ? dinos.front() : *common)->metadata->DisplayName() + I18N::Text("nest_name");
 }
 
+std::string NestManager::PlaceOf(const NestModel& nest) const
+{
+    std::string place = I18N::Text(nest.metadataModel.name);
+    return place == TitleOf(nest) ? std::string() : place;
+}
+
 engine::SpritePtr NestManager::IconOf(const NestModel& nest)
 {
     auto& sprites = SpriteManager::Instance();

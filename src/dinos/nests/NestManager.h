@@ -38,6 +38,9 @@ public:
     static std::string NestNavTag(std::string_view nestID);
     /// In the player's language.
     std::string TitleOf(const NestModel& nest) const;
+    /// The name that the table gives the nest, which missions use too, while its title is another: a shared pen's,
+    /// once a group lives there. Empty otherwise.
+    std::string PlaceOf(const NestModel& nest) const;
     static engine::SpritePtr IconOf(const NestModel& nest);
 
     void NestGroundCompleted(const std::string& groundID);

@@ -81,6 +81,8 @@ void DinoMountPresenter::RideMount(const DinoMountModel& mount)
         return;
     engine::Object& model =
         DinoRendererPresenter::InstantiateFigure(*species, BestOwnedLevel(mount.DinoID), *dinoMountContainer).Self();
+    // Rider and mount show through cover as one, so that his legs do not show through its flanks.
+    engine::KeepInSight(model);
     const Seat seat = SeatOf(mount);
     const engine::Object* animal = model.Find(mount.Path);
     curMountAnimator = model.Get<engine::Animator>();

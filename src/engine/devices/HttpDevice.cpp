@@ -13,6 +13,11 @@ void HttpDevice::Poll()
         done({.error = "there is no network"});
 }
 
+void HttpDevice::Settle(Seconds /*limit*/)
+{
+    Poll();
+}
+
 Task<HttpResponse> HttpDevice::Fetch(HttpRequest request)
 {
     constexpr int FIRST_ERROR_STATUS = 400;

@@ -43,6 +43,10 @@ public:
     virtual void Send(HttpRequest request, Completion done);
     /// Called once a frame.
     virtual void Poll();
+    /// Waits up to `limit` for the requests in flight, and completes those that end by then. For quitting, when no
+    /// frame will come to poll: an answer that came too late to be heard would leave the caller not knowing what the
+    /// other side has taken.
+    virtual void Settle(Seconds limit);
     /// Forgets the requests in flight without completing them.
     virtual void CancelAll() { refused.clear(); }
 

@@ -41,23 +41,12 @@ public:
         ForEachVertex([shift](FlatVertex& vertex) { vertex.position += shift; });
     }
 
-    /// Copies the meshes for drawing again where something hides them, a little nearer the eye than they are.
-    void SeeThroughCover(Vec3 eye) const
+    /// Copies the meshes for drawing again, faintly, where something else hides them.
+    void SeeThroughCover() const
     {
-        // More than the thickness of a body, so that it does not show through itself.
-        constexpr float NEARER = 1.5f;
-        constexpr float OPACITY = 0.55f;
+        constexpr float OPACITY = 0.65f;
         for (const MeshDraw& draw : Meshes()) {
-            const Vec3 place(draw.toWorld[3]);
-            const float distance = glm::distance(place, eye);
-            if (distance <= NEARER)
-                continue;
-            const Mat4 nearer = glm::translate(Mat4(1), eye) * glm::scale(Mat4(1), Vec3(1 - NEARER / distance)) *
-                                glm::translate(Mat4(1), -eye);
             MeshDraw& copy = pass.seenThrough.emplace_back(draw);
-            copy.toWorld = nearer * copy.toWorld;
-            for (Mat4& bone : copy.bones)
-                bone = nearer * bone;
             copy.tint.a *= OPACITY;
             copy.outline = {};
         }
@@ -126,7 +115,7 @@ void FrameComposer::AddCamera(const Camera& camera)
         if (sighting.shift != ZERO)
             added.Move(sighting.shift);
         if (sighting.renderer && sighting.renderer->IsSeenThroughCover())
-            added.SeeThroughCover(pass.view.position);
+            added.SeeThroughCover();
     }
 
     if (camera.Clears() == ClearMode::Color)

@@ -76,9 +76,9 @@ struct Pass {
     /// Whether meshes hide the flats behind them.
     bool depthTested = true;
     std::vector<MeshDraw> meshes;
-    /// Drawn after the translucent meshes, faintly and only where something else hides them. They are brought nearer
-    /// the eye, each along its own line of sight, so that they still fit their pixels but pass through their own
-    /// thickness.
+    /// Copies of meshes that must stay in sight, drawn faintly after the translucent meshes wherever something else
+    /// hides them, however close it stands. Among themselves they hide each other as usual, so none shows through
+    /// another.
     std::vector<MeshDraw> seenThrough;
     std::optional<SeaDraw> sea;
     Flats shadows;

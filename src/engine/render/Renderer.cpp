@@ -17,6 +17,12 @@ void Renderer::SetMaterial(MaterialPtr material, int slot)
     materials.at(slot) = std::move(material);
 }
 
+void KeepInSight(Object& root)
+{
+    for (Renderer* renderer : root.GetAllInChildren<Renderer>())
+        renderer->SetSeenThroughCover(true);
+}
+
 bool Renderer::IsVisible() const
 {
     return drawnFrame >= FrameCount() - 1;

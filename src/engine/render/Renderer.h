@@ -54,4 +54,7 @@ private:
     std::int64_t drawnFrame = -2;
 };
 
+/// Shows every renderer at and below `root` through cover: what the player must never lose sight of.
+void KeepInSight(Object& root);
+
 } // namespace engine

@@ -53,6 +53,8 @@ public:
     /// Stays true for one frame after an animation.
     bool IsAnimating() const { return isAnimatingForOutside; }
 
+    /// The zone in which the neighbour on that side is bought.
+    engine::Object& PriceBoardTriggerForName(KRGame::GroundSide side) const;
     /// What holds the level-2 zone. Null while the plot is locked.
     engine::Object* UnlockToLv2Obj();
     bool HasNeedDigRelic() const;
@@ -84,7 +86,6 @@ private:
     void RefreshPriceBoardItemStatus(KRGame::GroundSide side);
     void RefreshPriceBoardTriggerInitStatus(KRGame::GroundSide side);
     engine::Object& PriceBoardForName(KRGame::GroundSide side) const;
-    engine::Object& PriceBoardTriggerForName(KRGame::GroundSide side) const;
     PriceBoardPresenter& PriceBoardPresenterForName(KRGame::GroundSide side) const;
 
     void RefreshLv2Status();

@@ -9,6 +9,10 @@ namespace {
 
 /// Every OpenGL ES 3.0 driver has this many.
 constexpr int SAMPLE_COUNT = 4;
+// How the stencil marks a sample for the meshes that must stay in sight: one of them is in sight there, or all that
+// cover it are hidden.
+constexpr GLint SEEN = 1;
+constexpr GLint HIDDEN = 2;
 
 void SetSwitch(GLenum feature, bool on)
 {
@@ -22,7 +26,7 @@ void ClipTo(PixelArea area)
 
 void Clear(const Pass& pass)
 {
-    GLbitfield buffers = GL_DEPTH_BUFFER_BIT;
+    GLbitfield buffers = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (const auto& color = pass.clearColor) {
         glClearColor(color->r, color->g, color->b, 1);
         buffers |= GL_COLOR_BUFFER_BIT;
@@ -76,12 +80,46 @@ void GlRenderer::DrawPass(const Pass& pass)
     glDepthMask(GL_FALSE);
     flats.Draw(pass.shadows, pass.view);
     meshes.DrawTranslucent(pass);
-    if (!pass.seenThrough.empty()) {
-        glDepthFunc(GL_GREATER);
-        meshes.DrawTranslucent(pass.view, pass.seenThrough);
-        glDepthFunc(GL_LEQUAL);
-    }
+    DrawSeenThrough(pass);
     flats.Draw(pass.flats, pass.view);
+}
+
+void GlRenderer::DrawSeenThrough(const Pass& pass)
+{
+    if (pass.seenThrough.empty())
+        return;
+    if (pass.clearDepth.Within(pass.clip) != pass.clip)
+        glClear(GL_STENCIL_BUFFER_BIT);
+    const auto drawAll = [&] { meshes.DrawEvery(pass.view, pass.seenThrough); };
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+
+    // Where one of them is the nearest thing drawn, it is in sight already. Drawn again in the same way, it reaches
+    // the same depth.
+    glStencilFunc(GL_ALWAYS, SEEN, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    drawAll();
+
+    // Anywhere else that they cover, something nearer hides them, however close it stands. There they are drawn
+    // again as if alone, so that only the nearest of their own surfaces shows.
+    glDepthMask(GL_TRUE);
+    glStencilFunc(GL_EQUAL, HIDDEN, SEEN);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRangef(1, 1);
+    drawAll();
+    glDepthRangef(0, 1);
+    glStencilFunc(GL_EQUAL, HIDDEN, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthFunc(GL_LESS);
+    drawAll();
+
+    // Once a sample. Their depth stays, so what lies between them and the cover shows with them.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawAll();
+    glDisable(GL_STENCIL_TEST);
 }
 
 } // namespace platform

@@ -16,6 +16,8 @@ public:
 
 private:
     void DrawPass(const engine::Pass& pass);
+    /// Shows what must stay in sight through whatever hides it, but not through itself.
+    void DrawSeenThrough(const engine::Pass& pass);
 
     FrameStats stats;
     MeshPainter meshes{stats};

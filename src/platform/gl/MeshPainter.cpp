@@ -130,6 +130,16 @@ void MeshPainter::DrawTranslucent(const Viewpoint& view, std::span<const MeshDra
     Flush();
 }
 
+void MeshPainter::DrawEvery(const Viewpoint& view, std::span<const MeshDraw> draws)
+{
+    Begin(view);
+    for (const MeshDraw& draw : draws) {
+        for (std::size_t part = 0; part < draw.mesh->parts.size(); ++part)
+            DrawPart(draw, part);
+    }
+    Flush();
+}
+
 void MeshPainter::ForgetDeadMeshes()
 {
     std::erase_if(stored, [](const auto& entry) { return entry.second.mesh.expired(); });

@@ -15,6 +15,8 @@ public:
     void DrawSolid(const engine::Pass& pass);
     void DrawTranslucent(const engine::Pass& pass) { DrawTranslucent(pass.view, pass.meshes); }
     void DrawTranslucent(const engine::Viewpoint& view, std::span<const engine::MeshDraw> draws);
+    /// Every part of `draws`, in no particular order.
+    void DrawEvery(const engine::Viewpoint& view, std::span<const engine::MeshDraw> draws);
     void ForgetDeadMeshes();
 
 private:

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// A picture with depth to draw into.
+/// A picture with depth and stencil to draw into.
 class RenderTarget {
 public:
     /// With 0 `samples` there is one for each pixel. Throws when the driver cannot provide it.
@@ -17,7 +17,7 @@ public:
 private:
     glm::ivec2 size;
     GlRenderbuffer color;
-    GlRenderbuffer depth;
+    GlRenderbuffer depthAndStencil;
     GlFramebuffer framebuffer;
 };
 

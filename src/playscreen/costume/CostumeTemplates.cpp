@@ -17,6 +17,8 @@ void DescribeCostume(AnimatorController& controller)
 void BuildCostume(Object& root, std::string_view model)
 {
     AddModel(root, model);
+    // The keeper in his costume, as in his own clothes, but not the ring around him on the ground.
+    KeepInSight(root);
     AddModel(root.AddChild("Range", {0, 0.02f, 0}), "Models/Things/RangeRing");
     root.Add<BlobShadow>(2.0f);
 

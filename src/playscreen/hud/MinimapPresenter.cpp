@@ -3,6 +3,7 @@
 #include "core/catalogues/SpriteManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/localization/I18N.h"
 #include "core/sound/SEPlayer.h"
 #include "dinos/nests/NestManager.h"
 #include "park/constructions/ConstructionManager.h"
@@ -48,6 +49,8 @@ void MinimapPresenter::OnCreate()
     }
     for (const Plot& plot : needMarkGrounds)
         DrawTile(plot);
+    for (const NestModel* nest : Hub().NestManager().UnlockedNestModels())
+        NameNest(*nest);
     const engine::Vec3 position = Hub().CharacterManager().CurrentCharacterObjTransform().LocalPosition();
     MarkAvatar(position);
     LimitScrolling(position);
@@ -71,6 +74,24 @@ void MinimapPresenter::DrawTile(const Plot& plot)
         engine::Instantiate(groundFrontItem, groundFrontContainer).SetName(plot.GroundID).SetLocalPosition(place);
     front.At("Ground").SetActive(plot.IsUnlocked()).Require<engine::ui::Image>().SetTint(ColorOf(plot));
     front.At("Icon").Require<engine::ui::Image>().SetSprite(IconOf(plot));
+}
+
+void MinimapPresenter::NameNest(const NestModel& nest)
+{
+    engine::Vec3 sum{};
+    int count = 0;
+    for (const Plot& plot : needMarkGrounds) {
+        if (plot.IsUnlocked() && NestManager::IsGroundIDRelateNest(nest.nestID, plot.GroundID)) {
+            sum += OnMap(plot.GridOffset());
+            ++count;
+        }
+    }
+    if (count == 0)
+        return;
+    engine::Object& name = engine::Instantiate(nestNameItem, nestNameContainer)
+                               .SetName(nest.nestID)
+                               .SetLocalPosition(sum / static_cast<float>(count));
+    name.Require<engine::ui::Text>().SetText(I18N::Text(nest.metadataModel.name));
 }
 
 engine::Color MinimapPresenter::ColorOf(const Plot& plot) const

@@ -4,6 +4,10 @@
 #include "engine/ui/Ui.h"
 #include "park/ground/GroundItemModel.h"
 
+namespace KRGame {
+struct NestModel;
+}
+
 namespace ZOKM::KRGame::PlayRoom {
 
 /// The park as a grid of tiles. It opens when it is made, and destroys itself when it is closed.
@@ -31,9 +35,12 @@ public:
     engine::Ref<engine::ui::ScrollView> scrollRect;
     engine::Ref<engine::Object> groundBgContainer;
     engine::Ref<engine::Object> groundFrontContainer;
-    /// Addresses of templates. A front has the images "Ground" and "Icon".
+    /// Over the fronts: an open nest's name, as missions give it, over the middle of its plots.
+    engine::Ref<engine::Object> nestNameContainer;
+    /// Addresses of templates. A front has the images "Ground" and "Icon"; a nest's name is a text.
     std::string groundBgItem;
     std::string groundFrontItem;
+    std::string nestNameItem;
     engine::Ref<engine::Object> currentUserImageObj;
     engine::SpritePtr upgradeSprite;
     engine::SpritePtr dinoSprite;
@@ -56,6 +63,7 @@ private:
     void OnCreate() override;
     void MarkAvatar(engine::Vec3 position);
     void DrawTile(const Plot& plot);
+    void NameNest(const ::KRGame::NestModel& nest);
     engine::Color ColorOf(const Plot& plot) const;
     engine::SpritePtr IconOf(const Plot& plot) const;
     void LimitScrolling(engine::Vec3 avatarPosition);

@@ -13,6 +13,10 @@ constexpr float MIDDLE_ROW = 6;
 constexpr float SEA_WIDTH = 2700;
 constexpr auto TILE_BACK = "Prefabs/MiniMap/GroundBgItem";
 constexpr auto TILE_FRONT = "Prefabs/MiniMap/GroundFrontItem";
+constexpr auto NEST_NAME = "Prefabs/MiniMap/NestNameItem";
+/// A little wider than the two tiles of most pens: the middles of two pens lie at least two and a half tiles apart. A
+/// longer name takes a second line, or shrinks.
+constexpr float NAME_WIDTH = 2.4f * TILE;
 
 void BuildMinimap(engine::Object& root)
 {
@@ -28,11 +32,13 @@ void BuildMinimap(engine::Object& root)
     origin.Self().SetLocalScale(ZOOM);
     map.groundBgContainer = Group(origin, "Backs").Self();
     map.groundFrontContainer = Group(origin, "Fronts").Self();
+    map.nestNameContainer = Group(origin, "NestNames").Self();
     map.currentUserImageObj = Capsule(origin, "Avatar", Sized(13, 13), engine::WHITE).Self();
     Capsule(map.currentUserImageObj, "Dot", Fill(2), Palette::REFUSAL);
 
     map.groundBgItem = TILE_BACK;
     map.groundFrontItem = TILE_FRONT;
+    map.nestNameItem = NEST_NAME;
     map.upgradeSprite = IconSprite("Upgrade");
     map.dinoSprite = IconSprite("Dino");
     map.digSprite = IconSprite("Dig");
@@ -55,7 +61,13 @@ void BuildTileFront(engine::Object& root)
     Icon(root, "Icon", Fill(4));
 }
 
+void BuildNestName(engine::Object& root)
+{
+    Restyle(Put(root, Sized(NAME_WIDTH, TILE)).Self().Add<ui::Text>(""), OUTLINED.Sized(15));
+}
+
 const engine::Template MINIMAP("Prefabs/MiniMap/MiniMap", BuildMinimap);
+const engine::Template NAME(NEST_NAME, BuildNestName);
 const engine::Template BACK(TILE_BACK, BuildTileBack);
 const engine::Template FRONT(TILE_FRONT, BuildTileFront);
 

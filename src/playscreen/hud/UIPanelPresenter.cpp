@@ -1,5 +1,7 @@
 #include "playscreen/hud/UIPanelPresenter.h"
 
+#include "core/Tags.h"
+
 #include "core/dialogs/DialogManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
@@ -309,15 +311,28 @@ void UIPanelPresenter::HideMainTaskHand()
 
 void UIPanelPresenter::ShowSwipeHint()
 {
-    guideHand->Self().SetActive(true);
     const auto fadeOut = [this] {
-        FadeTo(*guideHand, 0, 0.5s);
-        FadeTo(guideHand->Self().Child(0).Require<engine::ui::Image>(), 0, 0.5s).OnComplete([this] {
-            guideHand->Self().SetActive(false);
-        });
+        hasWalked = true;
+        for (engine::ui::Image* image : guideHand->Self().GetAllInChildren<engine::ui::Image>())
+            FadeTo(*image, 0, 0.5s);
+        engine::After(*this, 0.5s, [this] { guideHand->Self().SetActive(false); });
     };
     engine::When(
         *this, [] { return Hub().CharacterManager().IsCurrentCharacterMoving(); }, fadeOut);
+    ShowOneHand();
+    engine::EveryLateFrame(*this, [this] { ShowOneHand(); });
+}
+
+void UIPanelPresenter::ShowOneHand()
+{
+    // A hand in a dialog says what to tap there; the mission's hand waits beneath it, and the swipe hint, which says
+    // to walk, waits for both.
+    const auto hands = engine::FindAllWithTag(Tags::PointingHand);
+    const bool isDialogHandShowing =
+        std::ranges::any_of(hands, [this](const engine::Object* hand) { return hand != mainTaskHand.Get(); });
+    mainTaskHand->Child(0).SetActive(!isDialogHandShowing);
+    if (!hasWalked)
+        guideHand->Self().SetActive(hands.empty());
 }
 
 void UIPanelPresenter::RefreshGuiderText(const std::optional<std::string>& text)
@@ -349,11 +364,23 @@ void UIPanelPresenter::SetGuiderText(const std::string& text)
     if (wasShowing)
         guiderBreathAnim = Sequence(line)
                                .Append(ScaleTo(line, 0, 0.15s))
-                               .Append(ScaleTo(line, 2, 0.075s))
+                               .Append(ScaleTo(line, GuiderPopScale(), 0.075s))
                                .Append(ScaleTo(line, 1, 0.3s))
                                .OnComplete(breathe);
     else
         breathe();
+}
+
+float UIPanelPresenter::GuiderPopScale() const
+{
+    constexpr float POP = 2;
+    // The screen's edges would cut a long line that swelled to twice its size.
+    constexpr float EDGE = 10;
+    const auto painted = guiderText->PaintedBox();
+    const float room = engine::ui::RectOf(*guiderText->Self().Parent()).Width() - 2 * EDGE;
+    if (!painted || painted->Size().x <= 0)
+        return POP;
+    return std::clamp(room / painted->Size().x, 1.0f, POP);
 }
 
 void UIPanelPresenter::FadeOutGuiderText()

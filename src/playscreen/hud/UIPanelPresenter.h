@@ -126,7 +126,11 @@ private:
     void RefreshMainTask();
     void FollowDailyTasks();
     void ShowSwipeHint();
+    /// Of the pointing hands, only one shows at a time.
+    void ShowOneHand();
     void SetGuiderText(const std::string& text);
+    /// How far a new tip swells as it comes in: twice its size where the screen has room for that.
+    float GuiderPopScale() const;
     void FadeOutGuiderText();
     void ShowRidePicture(bool isRiding);
     void ToggleRiding();
@@ -139,6 +143,8 @@ private:
 
     double coinsOnTheWay = 0;
     int coinHolds = 0;
+    /// The swipe hint has gone for good.
+    bool hasWalked = false;
     double currentExp = 0;
     double currentMaxExp = 0;
     engine::Tween lvShakeAnim;

@@ -172,6 +172,38 @@ void BuildHiddenPanels(UIPanelPresenter& hud, Parent canvas)
     hud.developerElements.emplace_back(Label(spawnSpeed, "SpawnSpeedText", Fill(6), "", NOTE).Self());
 }
 
+/// A finger that goes down, drags up a track and lifts, over and over: how the keeper is walked. It keeps off the
+/// middle of the screen, where the keeper and what he is led to stand, so that it points at nothing to tap.
+void BuildSwipeHint(UIPanelPresenter& hud, Parent canvas)
+{
+    constexpr float WIDTH = 64;
+    constexpr float LENGTH = 280;
+    constexpr float LIFTED = 1.15f;
+    constexpr Vec2 FINGERTIP{0.41f, 0.95f};
+    hud.guideHand = Capsule(canvas, "GuideHand", Bottom(190, 220, WIDTH, LENGTH), engine::WHITE.WithAlpha(0.5f));
+    auto& hand = Icon(hud.guideHand, "Hand", At(0, -LENGTH / 2 + WIDTH / 2, 120, 120), "Hand").GetRect();
+    hand.SetPivot(FINGERTIP);
+    auto& way = Icon(hud.guideHand, "Way", At(0, LENGTH / 2 - WIDTH / 2, 44, 44), "Chevron");
+    way.SetTint(Palette::INK.WithAlpha(0.6f));
+    way.Self().SetLocalEulerAngles({0, 0, 180});
+    // All the way that the hand sweeps, so that signs stay put while it moves.
+    KeepSignsAway(Group(hud.guideHand, "Sweep", At(0, 0, WIDTH + 120, LENGTH + 120)).Self());
+
+    const float bottom = hand.AnchoredPosition().y;
+    engine::Object& finger = hand.Self();
+    engine::Sequence(finger)
+        .AppendCallback([&hand, &finger, bottom] {
+            hand.SetAnchoredY(bottom);
+            finger.SetLocalScale(LIFTED);
+        })
+        .Append(ScaleTo(finger, 1, 0.2s))
+        .Append(
+            ui::AnchoredMoveTo(hand, engine::Axis::Y, bottom + LENGTH - WIDTH, 0.9s).SetEase(engine::Ease::InOutSine))
+        .Append(ScaleTo(finger, LIFTED, 0.2s))
+        .AppendInterval(0.4s)
+        .SetLoops(engine::ENDLESS);
+}
+
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
 {
     hud.guiderText = Label(canvas, "GuiderText", Top(0, 158, 640, 84), "", OUTLINED.Sized(34));
@@ -179,14 +211,7 @@ void BuildHints(UIPanelPresenter& hud, Parent canvas)
     hud.manyTouristComingTip =
         Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
 
-    constexpr float SWIPE = 110;
-    hud.guideHand = Capsule(canvas, "GuideHand", Bottom(0, 250, 2 * SWIPE + 50, 50), engine::WHITE.WithAlpha(0.55f));
-    auto& hand = Icon(hud.guideHand, "Hand", At(-SWIPE, -52, 120, 120), "Hand");
-    // All the way that the hand sweeps, so that signs stay put while it moves.
-    KeepSignsAway(Group(hud.guideHand, "Sweep", At(0, -44, 2 * SWIPE + 120, 140)).Self());
-    AnchoredMoveTo(hand.GetRect(), engine::Axis::X, SWIPE, 0.9s)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(engine::ENDLESS, engine::LoopType::Yoyo);
+    BuildSwipeHint(hud, canvas);
 }
 
 void BuildUIPanel(Object& root)

@@ -116,9 +116,8 @@ NormalCharacterController& AddWalkingBody(Object& root)
     body.characterContainer = object.AddChild("CharacterContainer");
     body.figure = body.characterContainer->AddChild("Model");
     AddAvatarFigure(object, *body.figure);
-    // Nothing in the park may hide the keeper: where a sign, a tree or a roof stands before him, he shows through it.
-    for (engine::Renderer* part : body.figure->GetAllInChildren<engine::Renderer>())
-        part->SetSeenThroughCover(true);
+    // Nothing in the park may hide the keeper: where a sign, a tree or a post stands before him, he shows through it.
+    engine::KeepInSight(*body.figure);
     body.animator = object.Add<engine::Animator>(DescribeAvatar);
     body.shovel = object.FindDescendant("Shovel");
     body.fodder = object.FindDescendant("Fodder");

@@ -6,7 +6,9 @@
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
+#include "park/ground/GroundObjManager.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
 #include "visitors/lines/NPCCheckInQueue.h"
@@ -132,6 +134,25 @@ bool HasRoom(const Lines& lines, const std::string& constructionId)
     return line && (*line)->RemainingCapacity() > COMFORTABLE_ROOM;
 }
 
+/// The zone on the neighbour from which a locked plot is bought; empty while that neighbour is not in the park.
+std::optional<Vec3> SaleBoardOf(const GroundItemModel& plot)
+{
+    auto& grounds = Hub().groundManager();
+    const auto side = engine::EnumNamed<GroundSide>(plot.SourceTriggerDirection);
+    const GroundItemModel* source = side ? grounds.Neighbour(plot, *side) : nullptr;
+    auto* presenter = source ? Hub().groundObjManage().GroundItemPresenterForGID(source->GroundID) : nullptr;
+    return presenter ? std::optional(presenter->PriceBoardTriggerForName(Opposite(*side)).Position()) : std::nullopt;
+}
+
+/// The cheapest thing to buy. A plot's middle lies beyond its wall, so for a plot the arrow leads to where it is sold.
+std::optional<Vec3> CheapestUnlockZone()
+{
+    bool isGround = false;
+    const auto target = ArrowNavigationHelper::JudgeLeastCostObjPosition(isGround);
+    const GroundItemModel* plot = isGround ? Hub().groundManager().LeastCostLockingGroundItemModel() : nullptr;
+    return plot ? SaleBoardOf(*plot) : target;
+}
+
 template <class Step>
 Step& AddStep(std::map<GuideManager::Guide, std::shared_ptr<Step>>& steps, GuideManager::GuideType type,
               GuideManager::Guide guide)
@@ -221,10 +242,7 @@ void GuideManager::RegisterNormalSteps()
 
     auto& cheapest = AddStep(normalGuideModels, GuideType::Normal_Guide, Normal_Guide_Beginner_Protection);
     cheapest.TriggeringCondition = [] { return true; };
-    cheapest.Position = [] {
-        bool isGround = false;
-        return ArrowNavigationHelper::JudgeLeastCostObjPosition(isGround);
-    };
+    cheapest.Position = CheapestUnlockZone;
     cheapest.EndCondition = cheapest.RemoveCondition = IsPastBeginning;
 }
 

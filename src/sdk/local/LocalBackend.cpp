@@ -42,7 +42,26 @@ void LocalBackend::Send(engine::HttpRequest request, Completion done)
     engine::HttpResponse response{NOT_FOUND, "", ""};
     if (const auto data = DataFor(request.url))
         response = {OK, fmt::format(R"({{"status":1,"data":{},"message":"","err_code":null}})", *data), ""};
-    engine::AfterFrames(pending, 1, [done = std::move(done), response] { done(response); });
+    answers.emplace(++lastId, Answer{std::move(done), std::move(response)});
+    engine::AfterFrames(pending, 1, [this, id = lastId] { Complete(id); });
+}
+
+void LocalBackend::Complete(std::uint64_t id)
+{
+    if (auto answer = answers.extract(id))
+        answer.mapped().done(std::move(answer.mapped().response));
+}
+
+void LocalBackend::Settle(engine::Seconds /*limit*/)
+{
+    while (!answers.empty())
+        engine::Guarded([this, id = answers.begin()->first] { Complete(id); });
+}
+
+void LocalBackend::CancelAll()
+{
+    pending.Reset();
+    answers.clear();
 }
 
 } // namespace sdk

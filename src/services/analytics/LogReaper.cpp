@@ -12,6 +12,9 @@ using ZOKA::Global::URLHelper;
 namespace {
 
 constexpr auto UPLOAD_TIMEOUT = 15s;
+/// How long quitting waits for the backend to answer an upload in flight. Until it answers, what it has taken is not
+/// known, and the batch stays in the file to be sent again.
+constexpr auto QUIT_WAIT = 2s;
 
 sdk::Values Header()
 {
@@ -41,7 +44,12 @@ void LogReaper::Init(std::deque<LogEvent>& queue, const LogConfig& config)
         if (inBackground)
             TryPersist();
     });
-    engine::App().onQuit.Add(*this, [this] { TryPersist(); });
+    engine::App().onQuit.Add(*this, [this] {
+        // Leaving the file as it was before the upload would send again whatever the backend took meanwhile.
+        if (isReporting)
+            NetworkHelper::Settle(QUIT_WAIT);
+        TryPersist();
+    });
 }
 
 void LogReaper::Configure(const LogConfig& config)

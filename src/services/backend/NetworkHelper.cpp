@@ -64,6 +64,11 @@ void NetworkHelper::Request(std::string_view urlPath, const URLHelper::Params& p
     Send(GetRequest(urlPath, parms), timeout, std::move(completionHandler));
 }
 
+void NetworkHelper::Settle(engine::Seconds limit)
+{
+    sdk::BackendTransport().Settle(limit);
+}
+
 bool NetworkHelper::IsOk(const engine::HttpResponse& response)
 {
     return response.status == HTTP_OK && response.error.empty();

@@ -53,6 +53,8 @@ public:
     static void Request(std::string_view urlPath, const URLHelper::Params& parms, Completion completionHandler,
                         engine::Seconds timeout);
     static bool IsOk(const engine::HttpResponse& response);
+    /// Waits up to `limit` for the requests in flight to be answered, and completes them. For quitting.
+    static void Settle(engine::Seconds limit);
 
     /// The data of a successful envelope; none for anything else. One that says the clock is off starts a sync.
     template <class T>

@@ -44,6 +44,22 @@ const Exhibit DIALOGS("construction-dialogs", [](Photographer& camera) {
     }
 });
 
+/// Further down a ride's list, where Quick Start is on offer at its second level.
+const Exhibit RIDE_ABILITIES("construction-ride-abilities", [](Photographer& camera) {
+    const std::string ride = "Constructions_3_haidaochuan1";
+    constexpr int QUICK_START_2_LEVEL = 8;
+    FullPark(camera.play);
+    SetCoins(1e15);
+    auto& ship = *Constructions().ItemModel(ride);
+    while (ship.Level() < QUICK_START_2_LEVEL && ship.TryUpgrade()) {
+    }
+    ship.TryUnlockAbilityModel(ride + "_5_1");
+    StandAt(ride, INTERACTION_ZONE);
+    camera.play.Wait(1s);
+    camera.hands.Drag({270, 120}, {270, 330}, 0.8s);
+    camera.Shoot("construction-ride-abilities", 2s);
+});
+
 /// Every look of a building in the finished park, through the game's camera, once.
 const Exhibit EVERY_BUILDING("building", [](Photographer& camera) {
     FullPark(camera.play);

@@ -21,12 +21,17 @@ using KRGame::Hub;
 using KRGame::Nests;
 
 /// That far in front of its inner zone.
-void StandAtFirstNest(float distance)
+void StandAtNest(const std::string& nestID, float distance)
 {
     const auto nests = engine::SceneTree().GetAllInChildren<NestPresenter>();
     const engine::Vec3 zone =
-        (*std::ranges::find(nests, "nest_1", &NestPresenter::nestID))->Self().At("NestTrigger").Position();
+        (*std::ranges::find(nests, nestID, &NestPresenter::nestID))->Self().At("NestTrigger").Position();
     PutAvatar(zone.x, zone.z - distance);
+}
+
+void StandAtFirstNest(float distance)
+{
+    StandAtNest("nest_1", distance);
 }
 
 void ShowNest(Photographer& camera)
@@ -43,6 +48,9 @@ void ShowNest(Photographer& camera)
     camera.hands.Tap("Row0/SettleButton");
     camera.Shoot("nest-drone", 3s);
     camera.Shoot("nest-drone-burst", 2.7s);
+    // A shared pen where a group lives is titled after the group, and still names itself as the missions do.
+    StandAtNest("nest_4", 0);
+    camera.Shoot("nest-dialog-shared", 5s);
 }
 
 void ShowDinoDialogs(Photographer& camera)

@@ -2,6 +2,7 @@
 #include "core/hub/GameCenter.h"
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/collection/NewDinoDialog.h"
+#include "dinos/relics/RelicPresenter.h"
 #include "dinos/research/ResearchCreatureManager.h"
 #include "dinos/riding/DinoMountPresenter.h"
 #include "dinos/roster/DinoManager.h"
@@ -82,6 +83,66 @@ void ShowMounts(Photographer& camera)
     }
 }
 
+/// How near a point of the way to the dinosaur comes to a dig site: standing on one digs up its egg, whose game would
+/// open over the stroking.
+float ClearanceFromDigSites(engine::Vec3 from, engine::Vec3 to)
+{
+    float clearance = std::numeric_limits<float>::max();
+    for (const RelicPresenter* site : engine::SceneTree().GetAllInChildren<RelicPresenter>()) {
+        const engine::Vec3 at = site->Self().Position();
+        const engine::Vec2 way{to.x - from.x, to.z - from.z};
+        const engine::Vec2 offset{at.x - from.x, at.z - from.z};
+        const float along = glm::clamp(glm::dot(offset, way) / std::max(glm::dot(way, way), 1e-6f), 0.0f, 1.0f);
+        clearance = std::min(clearance, glm::distance(offset, way * along));
+    }
+    return clearance;
+}
+
+/// Stands the dinosaur still a few steps from one of the spots of its pen, on a way that passes no dig site, and brings
+/// the keeper from that spot to it until it offers to be stroked. It stays there until `StopMove(false)`.
+void MeetToStroke(Photographer& camera, DinoPresenter& actor)
+{
+    constexpr float STEPS_APART = 6;
+    constexpr int MOST_STEPS = 20;
+    constexpr auto STEP = 0.05s;
+    constexpr auto LOOK_PERIOD = 0.6s;
+    std::optional<engine::Vec3> keeper;
+    engine::Vec3 dinosaur{};
+    float clearest = -1;
+    for (const auto& spot : actor.movePositions) {
+        for (const auto& toward : actor.movePositions) {
+            if (!spot || !toward || spot == toward)
+                continue;
+            const engine::Vec3 way = toward->Position() - spot->Position();
+            if (glm::length(engine::Vec2(way.x, way.z)) < STEPS_APART)
+                continue;
+            const engine::Vec3 near = spot->Position() + way * (STEPS_APART / glm::length(way));
+            if (const float clearance = ClearanceFromDigSites(spot->Position(), near); clearance > clearest) {
+                clearest = clearance;
+                keeper = spot->Position();
+                dinosaur = near;
+            }
+        }
+    }
+    if (!keeper)
+        throw Broken(actor.model->metaID + " has no room in its pen to be met");
+    // Meeting or leaving one of its nest mates would set it going again.
+    actor.StopMove(true);
+    actor.Self().SetPosition(dinosaur);
+    PutAvatar(keeper->x, keeper->z);
+    camera.play.Wait(1s);
+
+    const auto isOffered = [] { return Hands::Reachable("StrokeButton") != nullptr; };
+    // The keeper looks ahead only now and then, and not from inside the animal: a step toward it, and a moment.
+    const engine::Vec2 toward = glm::normalize(engine::Vec2(dinosaur.x - keeper->x, dinosaur.z - keeper->z));
+    for (int step = 0; step < MOST_STEPS && !isOffered(); ++step) {
+        camera.hands.Steer(toward, STEP);
+        camera.play.WaitUntil(isOffered, LOOK_PERIOD);
+    }
+    if (!isOffered())
+        throw Broken(actor.model->metaID + " offers no stroking");
+}
+
 void ShowStroking(Photographer& camera)
 {
     FullPark(camera.play);
@@ -90,16 +151,13 @@ void ShowStroking(Photographer& camera)
         DinoPresenter& actor = **std::ranges::find(actors, species, [](auto* each) { return each->model->metaID; });
         for (DinoPresenter* each : actors)
             each->model->emotion = 90;
-        PutAvatar(actor.Self().Position().x, actor.Self().Position().z - 6);
-        camera.play.Wait(1s);
-        const auto isOffered = [] { return Hands::Reachable("StrokeButton") != nullptr; };
-        for (int attempt = 0; attempt < 5 && !isOffered(); ++attempt)
-            camera.hands.TryWalkTo(actor.Self().Position(), 1, isOffered);
+        MeetToStroke(camera, actor);
         camera.hands.Tap("StrokeButton");
         camera.Shoot(fmt::format("stroke-{}", species), 1.5s);
         camera.hands.Drag(engine::ScreenSize() * 0.4f, engine::ScreenSize() * 0.6f, 2s);
         camera.Shoot(fmt::format("stroke-{}-pleased", species), 0.1s);
         camera.hands.Tap("StrokeDinoGame/CloseButton");
+        actor.StopMove(false);
         camera.play.Wait(1.5s);
     }
 }

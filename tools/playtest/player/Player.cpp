@@ -6,11 +6,13 @@
 #include "dinos/merging/DinoMergeManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touching.h"
 #include "park/constructions/ConstructionManager.h"
 #include "playtest/Route.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
 #include "visitors/places/TicketGateManager.h"
 
 namespace playtest {
@@ -67,6 +69,43 @@ std::optional<Vec2> FindInRow(const std::string& button, std::string_view words)
 }
 
 } // namespace
+
+void Player::FollowArrow(Vec3 target, float reach, const std::function<bool()>& enough)
+{
+    // Drags of the kind that players make in the window: 40 pixels over 0.35 s, then a look.
+    constexpr float DRAG_LENGTH = 40;
+    constexpr auto DRAG = 0.35s;
+    constexpr auto LOOK = 0.3s;
+    constexpr int MOST_DRAGS = 120;
+    /// Drags in a row that leave him where he was.
+    constexpr int MOST_STUCK = 4;
+    constexpr float STILL = 0.2f;
+    const auto arrow = [] {
+        const ArrowGuiderPresenter* guide = ArrowGuiderPresenter::Find();
+        return guide && guide->IsShowing() ? guide : nullptr;
+    };
+    const auto describe = [](Vec3 at) { return fmt::format("{:.1f}, {:.1f}", at.x, at.z); };
+    int stuck = 0;
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        ClearScreen();
+        const ArrowGuiderPresenter* guide = arrow();
+        if ((enough && enough()) || !guide)
+            return;
+        const Vec3 from = Hands::AvatarPosition();
+        if (LevelDistance(from, target) <= reach)
+            return;
+        const Vec3 ahead = guide->arrow->Self().Forward();
+        const Vec2 start = engine::ScreenSize() * Vec2(0.5f, 0.3f);
+        hands.Drag(start, start + engine::Normalized(Vec2(ahead.x, ahead.z)) * DRAG_LENGTH, DRAG);
+        play.Wait(LOOK);
+        stuck = LevelDistance(Hands::AvatarPosition(), from) < STILL ? stuck + 1 : 0;
+        if (stuck == MOST_STUCK)
+            throw Broken(fmt::format("the arrow to {} leads the keeper into something at {}", describe(target),
+                                     describe(Hands::AvatarPosition())));
+    }
+    throw Broken(
+        fmt::format("following the arrow never gets the keeper from {} to its end", describe(Hands::AvatarPosition())));
+}
 
 bool Player::AnswerSomething()
 {

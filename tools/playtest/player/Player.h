@@ -15,6 +15,9 @@ public:
     void ClearScreen();
     /// Walks into a zone, leaving it first if the avatar is there already.
     void Enter(engine::Vec3 zone);
+    /// Drags a little at a time the way the guide's arrow points, as a player who trusts it does, until the avatar
+    /// stands within `reach` of `target`, or `enough` holds, or the arrow has gone. Throws when none of that comes.
+    void FollowArrow(engine::Vec3 target, float reach, const std::function<bool()>& enough = {});
     /// Enters a zone and waits for its dialog.
     void OpenAt(const std::optional<engine::Vec3>& zone, const std::string& dialog);
     /// False when something has come between the finger and the widget.

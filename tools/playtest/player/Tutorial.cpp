@@ -76,13 +76,33 @@ void FollowStep(Player& player)
 
 } // namespace
 
-void PlayTutorial(Playthrough& play, bool restarting)
+/// Where the arrow of a step leads. A step may be done on the way, as a zone is crossed, and then the next one's arrow
+/// is followed. The hint to buy more comes between the steps and leads from wherever the keeper happens to be, past
+/// whatever stands in a line from there; the steps themselves lead from one place to the next.
+void GoByArrow(Player& player)
+{
+    // Within a zone's rim, or at a price board's edge.
+    constexpr float REACH = 1.5f;
+    for (Guide step = Guide::None; step != CurrentStep() && CurrentStep() != Normal_Guide_Beginner_Protection;) {
+        step = CurrentStep();
+        const auto target = step == Guide::None ? std::nullopt : Hub().GuideManager().CurrentGuiderModel()->Position();
+        if (!target)
+            return;
+        player.FollowArrow(*target, REACH, [step] { return CurrentStep() != step; });
+        // The guide looks at the game once a second.
+        player.play.Wait(1.1s);
+    }
+}
+
+void PlayTutorial(Playthrough& play, bool restarting, bool byArrow)
 {
     Player player(play);
     const engine::Seconds start = play.Played();
     for (auto steps = StepsLeft(); !steps.empty();) {
         if (play.Played() - start > LONGEST_TUTORIAL)
             throw Broken(fmt::format("the tutorial is stuck before {}", engine::NameOf(steps.front())));
+        if (byArrow)
+            GoByArrow(player);
         FollowStep(player);
         // The guide looks at the game once a second.
         play.Wait(1.1s);
