@@ -19,14 +19,14 @@ protected:
     engine::Ref<ui::Button> hudButton;
 };
 
-TEST_F(KitTest, OnlyModalFramesCoverTheHudAndEveryCloseButtonIsInReach)
+TEST_F(KitTest, OnlyToastsLeaveTheHudInReachAndEveryCloseButtonIsInReach)
 {
     const std::pair<std::function<Frame(engine::Object&)>, bool> cases[] = {
         {[](auto& root) {
              return CardFrame(root, "Card", {690, 1150});
          },
          true},
-        {[](auto& root) { return SheetFrame(root, "Sheet", 600); }, false},
+        {[](auto& root) { return SheetFrame(root, "Sheet", 600); }, true},
         {[](auto& root) { return PageFrame(root, "Page"); }, true},
         {[](auto& root) { return BareFrame(root, "Bare"); }, true},
         {[](auto& root) { return BareFrame(root, "Toast", engine::CLEAR); }, false},

@@ -67,28 +67,46 @@ TEST_F(Sound, EffectsAreSpacedUnlessForced)
     EXPECT_THAT(speaker.streamed, IsEmpty());
 }
 
-TEST_F(Sound, ALoopAskedForWhileMutedStaysSilentUntilItIsStopped)
+TEST_F(Sound, ALoopAskedForWhileMutedSoundsOnceUnmutedUntilItIsStopped)
 {
     auto& player = SEPlayer::Instance();
     player.SetMute(true);
     player.PlayContinuesSound("SpendMoney");
+    EXPECT_THAT(Heard(), IsEmpty());
+    player.SetMute(false);
     player.SetMute(false);
     player.TryStopContinuesSound("Jump");
     player.PlayContinuesSound("SpendMoney");
-    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Heard(), ElementsAre("SpendMoney"));
 
     player.TryStopContinuesSound("SpendMoney");
+    player.SetMute(true);
+    player.SetMute(false);
+    EXPECT_THAT(Heard(), IsEmpty());
     player.PlayContinuesSound("SpendMoney");
     player.PlayContinuesSound("SpendMoney");
     EXPECT_THAT(Heard(), ElementsAre("SpendMoney"));
 }
 
-TEST_F(Sound, SwitchingEffectsOffSilencesTheRunningLoop)
+TEST_F(Sound, ARunningLoopIsSilentWhileEffectsAreOffOrAVideoPlaysAndIsHeardAgainAfterwards)
 {
+    const std::pair<const char*, std::function<void(bool)>> silences[] = {
+        {"switch", [](bool) { SettingManager::SwitchSoundEffect(); }},
+        {"video", [](bool silent) { SettingManager::NeedTempChangeSoundEffectNeedSilence(silent); }},
+    };
     SEPlayer::Instance().PlayContinuesSound("SpendMoney");
-    RunFrames();
-    EXPECT_THAT(speaker.loops, Contains(Pair(_, "SpendMoney")));
-    SettingManager::SwitchSoundEffect();
+    for (const auto& [silence, silenceFor] : silences) {
+        RunFrames();
+        EXPECT_THAT(speaker.loops, Contains(Pair(_, "SpendMoney"))) << silence;
+        silenceFor(true);
+        RunFrames();
+        EXPECT_THAT(speaker.loops, Not(Contains(Pair(_, "SpendMoney")))) << silence;
+        SEPlayer::Instance().PlayContinuesSound("SpendMoney");
+        silenceFor(false);
+        RunFrames();
+        EXPECT_THAT(speaker.loops, Contains(Pair(_, "SpendMoney"))) << silence;
+    }
+    SEPlayer::Instance().TryStopContinuesSound("SpendMoney");
     RunFrames();
     EXPECT_THAT(speaker.loops, Not(Contains(Pair(_, "SpendMoney"))));
 }

@@ -2,6 +2,7 @@
 #include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
+#include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/localization/I18N.h"
 #include "core/storage/SavedState.h"
@@ -435,8 +436,44 @@ TEST_F(NestSceneTest, ACollectedBillboardGoesWhenDrainedAndComesBackWithTheNextP
     play.Wait(1.5s);
     EXPECT_FALSE(seen()) << "an emptied board showed 0";
     Nests().IncreaseGoodsForNestID("nest_1", 300, 0);
-    nest.OnNpcPaid();
     EXPECT_TRUE(seen());
+}
+
+TEST_F(NestSceneTest, TheBoardShowsWhatComesInAndTheCounterRisesAsTheCoinsLand)
+{
+    const Vec3 zone = InnerZoneOf("nest_1");
+    const auto& board = *PresenterOf("nest_1").Self().GetInChildren<RevenueBillBord>(engine::Inactive::Include);
+    const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
+    const auto coins = [] { return Hub().coinManage().CurrentCoin(); };
+    const auto counter = [] { return playtest::Hands::Read("CoinPanel"); };
+    playtest::PutAvatar(zone.x, zone.z - 3);
+    ASSERT_TRUE(play.WaitUntil([&] { return board.IsShowing(); }, 2s));
+    // As the tutorial's gift comes in while the keeper stands by.
+    Nests().IncreaseGoodsForNestID("nest_1", 1000, 0);
+    play.Frame();
+    EXPECT_EQ(board.coinCapacityText->GetText(), KrHelper::DisplayCoin(stored));
+
+    // Few enough for every coin to show on the counter.
+    playtest::SetCoins(500);
+    const double before = coins();
+    const std::string shownBefore = counter();
+    playtest::PutAvatar(zone.x, zone.z);
+    ASSERT_TRUE(play.WaitUntil([&] { return coins() > before; }, 1s));
+    const double after = coins();
+    // What the counter showed, from the moment of the payment on.
+    std::vector<std::pair<engine::Seconds, std::string>> shown{{0s, counter()}};
+    for (engine::Seconds waited{}; waited < 4s; waited += playtest::Playthrough::FRAME) {
+        play.Frame();
+        if (shown.back().second != counter())
+            shown.emplace_back(waited, counter());
+    }
+    EXPECT_EQ(shown.front().second, shownBefore);
+    ASSERT_GT(shown.size(), 1u);
+    // The coins pop out, bounce and wait for a second before the first flies in.
+    EXPECT_GT(shown[1].first, 0.9s) << "the counter rose before the coins came";
+    EXPECT_EQ(coins(), after);
+    EXPECT_GT(shown.size(), 3u) << "the counter rises coin by coin";
+    EXPECT_EQ(shown.back().second, KrHelper::DisplayCoin(after));
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)

@@ -1,6 +1,9 @@
 #include "core/helpers/KrHelper.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/level/LevelUpDialog.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Touching.h"
+#include "playscreen/player/CollectionInfoManager.h"
 
 #include "support/MoneyTest.h"
 
@@ -153,6 +156,31 @@ TEST_F(Levelling, TheMiddleOfTheBarTurnsACommonDinosaurIntoOneRareOne)
     Await("LevelUpDialog/ClaimButton");
     ASSERT_EQ(Roster().size(), 1);
     EXPECT_TRUE(Roster().front()->metadata->rarity);
+}
+
+TEST_F(Levelling, TheRewardedCoinsLandWhereThePlayerSeesThem)
+{
+    // Below the level that shows the balance, on the level badge; from it on, on the balance's coin.
+    for (const auto& [level, landing] : {std::pair{3, "MainUICanvas/Level"}, {4, "MainUICanvas/CoinPanel/Icon"}}) {
+        SetLevel(play, level - 1);
+        GainLevel();
+        hands.TapAt(Await(CLOSE));
+        // Where each coin was last seen on the HUD before it went.
+        std::map<const engine::Object*, engine::Vec2> lastSeen;
+        for (engine::Seconds waited{}; waited < 3s; waited += Playthrough::FRAME) {
+            play.Frame();
+            for (engine::Object* item : CollectionInfoManager::Instance().CoinTarget()->Parent()->Children()) {
+                if (!item->Name().ends_with("Target"))
+                    lastSeen[item] = engine::ui::ScreenPositionOf(*item).value_or(engine::Vec2(-1));
+            }
+        }
+        ASSERT_FALSE(lastSeen.empty()) << level;
+        const auto found = engine::ui::FindOnScreen(landing);
+        ASSERT_FALSE(found.empty()) << landing;
+        const engine::Vec2 goal = *engine::ui::ScreenPositionOf(*found.front());
+        for (const auto& [item, seen] : lastSeen)
+            EXPECT_LT(glm::distance(seen, goal), 80 * engine::ui::CanvasScale()) << level;
+    }
 }
 
 TEST_F(Levelling, PastTheLastRowThereIsNoRewardAndNoTarget)

@@ -1,12 +1,15 @@
 #include "core/events/NotificationCenter.h"
 #include "core/helpers/GameHelper.h"
+#include "core/sound/SEPlayer.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/boosts/GainExtraCoinDialog.h"
 #include "economy/boosts/HaveNoMoneyDialog.h"
 #include "economy/pickups/ThrowItemManager.h"
 #include "economy/shop/StoreManager.h"
+#include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
+#include "park/ground/GroundObjManager.h"
 #include "visitors/director/NPCManager.h"
 
 #include "support/MoneyTest.h"
@@ -149,6 +152,27 @@ protected:
         Await("HaveNoMoneyDialog/GrantButton");
     }
 
+    struct Payment {
+        double paid;
+        /// What the offer was worth at the moment when it paid.
+        double worth;
+    };
+
+    /// Every rise of the balance while `wait` runs.
+    static std::vector<Payment> PaymentsDuring(const engine::Action& wait)
+    {
+        std::vector<Payment> payments;
+        engine::Scope watch;
+        Hub().coinManage().OnCoinChanged.Add(watch, [&, last = Coins()](double coins) mutable {
+            if (coins > last)
+                payments.push_back(
+                    {coins - last, static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins())});
+            last = coins;
+        });
+        wait();
+        return payments;
+    }
+
     /// Keeps the zone from taking what is granted.
     double CoinsGrantedBy(const engine::Action& claim)
     {
@@ -203,15 +227,48 @@ TEST_F(NoMoneyOffer, AVideoPaysWhenItEndsAfterTheOfferHasClosed)
         hands.TapAt(Await("HaveNoMoneyDialog/GrantButton"));
         ASSERT_TRUE(IsOnScreen("RewardedVideoCard")) << closing;
         close();
-        const double before = Coins();
-        play.Wait(2.5s);
-        EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
-        play.Wait(sdk::VideoScreen::LENGTH - 0.5s);
+        const auto payments = PaymentsDuring([&] {
+            play.Wait(2.5s);
+            EXPECT_FALSE(Dialogs().GetHaveNoMoneyDialog().IsShowing()) << closing;
+            play.Wait(sdk::VideoScreen::LENGTH - 0.5s);
+        });
         EXPECT_FALSE(IsOnScreen("RewardedVideoCard")) << closing;
-        // Three minutes of the income as the video ends, which has grown a little meanwhile.
-        EXPECT_NEAR(Coins(), before + worth, worth * 0.1) << closing;
+        // Once, what the income was worth as the video ended.
+        ASSERT_EQ(payments.size(), 1u) << closing;
+        EXPECT_GT(payments[0].paid, 0) << closing;
+        EXPECT_EQ(payments[0].paid, payments[0].worth) << closing;
         boosts.GainTriggerExited();
     }
+}
+
+TEST_F(NoMoneyOffer, APaymentIsHeardAgainWhenEffectsAreSwitchedBackOn)
+{
+    const auto isHeard = [] {
+        const auto sources = ZOKA::Utility::SEPlayer::Instance().Self().GetAll<engine::AudioSource>();
+        return std::ranges::any_of(sources, [](const engine::AudioSource* source) {
+            return source->loop && source->clip && source->clip->Name() == "SpendMoney" && source->IsPlaying();
+        });
+    };
+    // The plot on the left of the first nest's costs over ten thousand.
+    const engine::Vec3 zone = engine::Ref(Hub().groundObjManage().GroundItemPresenterForGID("Ground_2_0"))
+                                  ->Self()
+                                  .At("PriceBoards/Left")
+                                  .Position();
+    PutAvatar(zone.x + 3, zone.z);
+    play.Wait(0.5s);
+    SetCoins(1e6);
+    hands.WalkTo(zone);
+    ASSERT_TRUE(play.WaitUntil(isHeard, 3s));
+    // The settings are a tap away while the coins flow.
+    hands.Tap("SettingButton");
+    hands.Tap("SettingDialog/Sound");
+    EXPECT_FALSE(isHeard());
+    hands.Tap("SettingDialog/Sound");
+    hands.Tap("SettingDialog/CloseButton");
+    const double before = Coins();
+    play.Wait(0.2s);
+    ASSERT_LT(Coins(), before) << "the payment goes on";
+    EXPECT_TRUE(isHeard());
 }
 
 TEST_F(NoMoneyOffer, ItClosesWhenTheAvatarWalksAway)
@@ -247,9 +304,12 @@ TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
     BuffManager::ShowGainUpgradeExtraCoinDialog();
     SkipVideo("GainExtraCoinDialog/GrantButton");
     EXPECT_EQ(Coins(), 0);
-    WatchVideo("GainExtraCoinDialog/GrantButton");
-    // Three minutes of the income at its end, which has grown a little meanwhile.
-    EXPECT_NEAR(Coins(), worth, worth * 0.1);
+    const auto payments = PaymentsDuring([&] { WatchVideo("GainExtraCoinDialog/GrantButton"); });
+    // Once, what the income was worth at its end.
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_GT(payments[0].paid, 0);
+    EXPECT_EQ(payments[0].paid, payments[0].worth);
+    EXPECT_EQ(Coins(), payments[0].paid);
     EXPECT_FALSE(IsOnScreen("GainExtraCoinDialog/GrantButton"));
 }
 

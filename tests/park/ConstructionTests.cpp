@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Touching.h"
 #include "park/constructions/ConsLevelAndAbilityModelList.h"
 #include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
@@ -28,6 +29,7 @@
 #include "park/revenue/ConsFunctionManager.h"
 #include "park/rides/BaseEntertainmentPresenter.h"
 #include "park/rides/RideManagers.h"
+#include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
 #include "services/rating/ScoringDialog.h"
@@ -44,6 +46,7 @@ namespace {
 using namespace KRGame;
 using namespace playtest;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Ability = ConstructionItemModel::AbilityModel;
 using Impact = ConstructionItemModel::AbilityImpactType;
 using Bonus = ManagementCenterModel::AbilityType;
@@ -406,6 +409,33 @@ TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
     StandAt(SHOP, INTERACTION_ZONE);
     hands.Tap(SHOP + "_1_1/BuyButton");
     EXPECT_TRUE(Model(SHOP).IsTellerUnlocked());
+}
+
+TEST_F(ConstructionTest, TheWharfsSheetTakesTheTapsBesideItAndLeavesTheKeeperFreeToWalkAway)
+{
+    const std::string wharf = Keys::WHARF_1_CONS_ID;
+    OpenWith({wharf});
+    StandAt(wharf, INTERACTION_ZONE);
+    auto& sheet = Dialogs().GetConstructionDialog();
+    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 3s));
+    play.Wait(0.5s);
+    const std::pair<const char*, const char*> buttons[] = {{"SettingButton", "SettingDialog"},
+                                                           {"ShopButton", "IAPDialog"},
+                                                           {"MapButton", "MiniMap"},
+                                                           {"MainTaskButton", "MainTaskDialog"}};
+    for (const auto& [button, opens] : buttons) {
+        const auto found = engine::ui::FindOnScreen(button);
+        ASSERT_FALSE(found.empty()) << button;
+        hands.TapAt(*engine::ui::ScreenPositionOf(*found.front()));
+        play.Wait(0.5s);
+        EXPECT_TRUE(sheet.IsShowing()) << button;
+        EXPECT_THAT(engine::ui::FindOnScreen(opens), IsEmpty()) << button;
+    }
+
+    const engine::Vec3 before = hands.AvatarPosition();
+    hands.Steer({0, -1}, 1s);
+    EXPECT_GT(playtest::LevelDistance(hands.AvatarPosition(), before), 2);
+    EXPECT_FALSE(sheet.IsShowing());
 }
 
 TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)

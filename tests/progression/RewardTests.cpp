@@ -1,4 +1,5 @@
 #include "dinos/research/BackpackManager.h"
+#include "playscreen/hud/UIPanelPresenter.h"
 #include "progression/rewards/TaskRewardDialog.h"
 #include "visitors/actor/NPCModel.h"
 #include "visitors/director/NPCManager.h"
@@ -26,6 +27,24 @@ TEST_F(TaskRewards, AFossilThatTheTableLacksIsLeftOutOfTheBiggerReward)
     EXPECT_EQ(std::pair(Coins(), Diamonds()), std::pair(300.0, 5.0));
     EXPECT_THAT(Hub().BackpackManager().CurrentFossilModels(), testing::IsEmpty());
     ExpectSteering();
+}
+
+TEST_F(TaskRewards, TheCoinsCountOnTheCounterAsTheyLandAfterTheDialogHasShownThem)
+{
+    const auto visitor = NPCManager::Instance().GenerateBasicRouteNPCModel("Cat_B_Casual_C", NPCModel::Level::normal);
+    visitor->taskModel = std::make_shared<TaskModel>(TaskModel{.NormalCoin = 500});
+    const auto counter = [] { return UIPanelPresenter::Find()->coinText->GetText(); };
+    SetCoins(0);
+    Dialogs().GetTaskRewardDialog().SetInfo(visitor).Show();
+    TapTwice("TaskRewardDialog/NormalButton");
+    EXPECT_EQ(Coins(), 500);
+    play.Wait(1s);
+    EXPECT_EQ(counter(), "0");
+    hands.TapAt(Await("TaskRewardDialog/CloseButton"));
+    play.Wait(0.5s);
+    EXPECT_EQ(counter(), "0");
+    EXPECT_TRUE(play.WaitUntil([&] { return counter() == "500"; }, 3s));
+    EXPECT_EQ(Coins(), 500);
 }
 
 } // namespace

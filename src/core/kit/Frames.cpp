@@ -48,7 +48,11 @@ Frame CardFrame(engine::Object& root, const Words& title, Vec2 size)
 
 Frame SheetFrame(engine::Object& root, const Words& title, float height)
 {
-    const Frame frame = AddCard(AddCanvas(root, engine::CLEAR), title, Sized(SHEET_WIDTH, height));
+    auto& canvas = AddCanvas(root, engine::CLEAR);
+    // A tap beside the card reaches nothing, neither the HUD nor another dialog; steering sees every finger, so a drag
+    // there still walks the keeper.
+    Backdrop(canvas, engine::CLEAR);
+    const Frame frame = AddCard(canvas, title, Sized(SHEET_WIDTH, height));
     frame.bgImageRect.SetAnchor(ui::Align::BOTTOM).SetPivot(ui::Align::BOTTOM).SetAnchoredY(18);
     return frame;
 }

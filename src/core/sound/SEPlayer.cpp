@@ -50,10 +50,16 @@ void SEPlayer::PlayContinuesSound(std::string_view name, float /*volumeScale*/, 
 
 void SEPlayer::SetMute(bool mute)
 {
-    isMute = mute;
-    // The loop's name stays, as for one asked for while muted: it sounds again when next started from its beginning.
-    if (mute && continueSESource)
+    const bool wasMute = std::exchange(isMute, mute);
+    if (!continueSESource)
+        return;
+    if (mute) {
         continueSESource->Stop();
+        return;
+    }
+    // The loop's name stays while what asked for it goes on, as a payment does through a video: it is heard again.
+    if (wasMute && !latelyContinuesKey.empty())
+        PlayContinuesSound(std::exchange(latelyContinuesKey, {}));
 }
 
 void SEPlayer::TryStopContinuesSound(std::string_view name)

@@ -22,7 +22,8 @@ public:
     void TryStopContinuesSound(std::string_view name);
 
     bool IsMute() const { return isMute; }
-    /// Keeps new sounds from starting, and silences the running loop.
+    /// Keeps new sounds from starting, and silences the running loop; unmuted, the loop that is still asked for plays
+    /// again from its beginning.
     void SetMute(bool mute);
 
 private:

@@ -79,6 +79,8 @@ public:
     void IncreaseGoodsForNestID(const std::string& nestID, std::int64_t coins, std::int64_t diamonds);
     void GainSingleGoodsFor(NestModel& nest, bool manual);
     void GainAllGoods(GroundPartType part);
+    /// With the nest's id, whenever money comes into its store.
+    engine::Event<const std::string&> OnGoodsStored;
     const AreaTotals& CurrentTotalCoinCountDictionary() const { return coinTotals; }
     const AreaTotals& CurrentTotalDiamondCountDictionary() const { return diamondTotals; }
     const AreaTotals& CurrentTotalCoinCapacityDictionary() const { return capacityTotals; }

@@ -157,6 +157,7 @@ void NestManager::OnNPCPayForNestID(const std::string& nestID, const NPCModel& v
         StoreDiamonds(*nest, DrawDiamonds(type));
     else
         StoreCoins(*nest, std::max(NestVisitPrice(nestID) * (type.CurrentRate() * 100.0f) / 100, 0.0));
+    OnGoodsStored(nestID);
 }
 
 void NestManager::IncreaseGoodsForNestID(const std::string& nestID, std::int64_t coins, std::int64_t diamonds)
@@ -166,6 +167,7 @@ void NestManager::IncreaseGoodsForNestID(const std::string& nestID, std::int64_t
         return;
     StoreCoins(*nest, static_cast<double>(coins));
     StoreDiamonds(*nest, static_cast<double>(diamonds));
+    OnGoodsStored(nestID);
 }
 
 void NestManager::GainSingleGoodsFor(NestModel& nest, bool manual)
@@ -238,6 +240,7 @@ void NestManager::BookTimeAway(std::int64_t ms)
             share * (NestVisitPrice(nest->nestID) * flow / 60 * meanRate) * static_cast<double>(ms) / 1000;
         double& stored = nest->CurrentStorageModel.StoredCoin;
         stored = std::max({stored, 0.0, std::min(stored + gained, CoinCapacityForNestModel(*nest))});
+        OnGoodsStored(nest->nestID);
     }
 }
 

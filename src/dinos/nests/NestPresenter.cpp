@@ -177,10 +177,7 @@ void NestPresenter::TakePictureAndPay(NPCPresenter& visitor)
     phone.TakePicture(SHUTTER_DELAY);
     engine::After(phone, 0.27s, [&phone] { phone.ShowPhone(); });
     engine::After(phone, 1.2s, [&phone] { phone.HidePhone(); });
-    const auto pay = [this, payer = visitor.NpcModel] {
-        Nests().OnNPCPayForNestID(nestID, *payer);
-        OnNpcPaid();
-    };
+    const auto pay = [this, payer = visitor.NpcModel] { Nests().OnNPCPayForNestID(nestID, *payer); };
     visitor.NpcDropMoneyPresenter->PlayOnce(SHUTTER_DELAY, engine::WhileAlive(*this, pay));
 }
 

@@ -12,7 +12,6 @@ struct PlotLayout;
 class NestPresenter : public ZOKA::Game::PlayRoom::BaseConsFunctionPresenter {
 public:
     std::string nestID;
-    engine::Event<> OnNpcPaid;
 
     KRGame::NestModel& NestModel() const;
     KRGame::DinoList UnNestedDinoModelsWithNestID() const;

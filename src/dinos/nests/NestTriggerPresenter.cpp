@@ -40,8 +40,9 @@ void NestTriggerPresenter::OnStart()
         RefreshDinoBubble();
         RefreshFare();
     });
-    nestPresenter->OnNpcPaid.Add(*this, [this] {
-        if (billBoard->IsShowing())
+    // What comes in is seen coming in, the tutorial's gift too, so that the board always says what stepping on pays.
+    KRGame::Nests().OnGoodsStored.Add(*this, [this](const std::string& nestID) {
+        if (nestID == nestPresenter->nestID && billBoard->IsShowing())
             RefreshBillboard();
     });
     RefreshFare();

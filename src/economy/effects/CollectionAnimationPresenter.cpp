@@ -5,6 +5,7 @@
 #include "core/sound/SEPlayer.h"
 #include "economy/effects/Parabola.h"
 #include "engine/render/Camera.h"
+#include "playscreen/hud/CoinsOnTheWay.h"
 #include "playscreen/hud/UIPanelPresenter.h"
 #include "services/device/VibrateHelper.h"
 
@@ -78,13 +79,24 @@ void CollectionAnimationPresenter::Play(std::string_view item, Object* target, T
     KRGame::VibrateHelper::Vibrate();
 
     const Flight flight{std::string(item), target, Self().Position(), targetIsUI};
-    EveryStep(*this, [this, flight, count, onCompleted, left = tempExpFixedCount](Tick& tick) mutable {
+    // The counter rises by each coin's share as it lands, rather than when the wallet took them.
+    auto onTheWay = kind == Type::Coin ? CoinsOnTheWay::Hold(count) : nullptr;
+    const double share = count / tempExpFixedCount;
+    EveryStep(*this, [this, flight, count, share, onTheWay, onCompleted, left = tempExpFixedCount](Tick& tick) mutable {
         for (int i = 0; i < emitSpeed && left > 0; ++i) {
             const bool isLast = --left == 0;
-            PlayOnce(flight, isLast ? count : 0, isLast ? onCompleted : Action{});
+            const auto landed = [onTheWay, share = isLast ? count : share, then = isLast ? onCompleted : Action{}] {
+                if (onTheWay)
+                    onTheWay->Land(share);
+                if (then)
+                    then();
+            };
+            PlayOnce(flight, isLast ? count : 0, landed);
         }
-        if (left == 0)
+        if (left == 0) {
+            onTheWay.reset();
             tick.Stop();
+        }
     });
 }
 

@@ -185,7 +185,15 @@ void UIPanelPresenter::ShowFromLevel(int level, std::vector<Button> buttons)
 
 void UIPanelPresenter::UpdateCoin(double coin)
 {
-    coinText->SetText(KrHelper::DisplayCoin(coin));
+    coinText->SetText(KrHelper::DisplayCoin(std::max(coin - coinsOnTheWay, 0.0)));
+}
+
+void UIPanelPresenter::HoldBackCoins(double count, int holds)
+{
+    coinHolds += holds;
+    // With none on the way the counter shows the balance exactly, whatever the rounding of the shares.
+    coinsOnTheWay = coinHolds > 0 ? std::max(coinsOnTheWay + count, 0.0) : 0;
+    UpdateCoin(Hub().coinManage().CurrentCoin());
 }
 
 void UIPanelPresenter::UpdateDiamond(double diamond)

@@ -82,6 +82,7 @@ public:
     /// Null while the park is not there.
     static UIPanelPresenter* Find();
 
+    /// Shows the balance but for the coins that are still on their way to the counter.
     void UpdateCoin(double coin);
     void UpdateDiamond(double diamond);
     void UpdateLevel(int level);
@@ -105,6 +106,11 @@ public:
     void ShowManyTouristComingTip();
 
 private:
+    friend class CoinsOnTheWay;
+
+    /// The counter leaves out `count` more coins (fewer, when negative), for `holds` more holds.
+    void HoldBackCoins(double count, int holds);
+
     void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
@@ -135,6 +141,8 @@ private:
     bool IsLinerDue() const;
     void SampleFrameRate();
 
+    double coinsOnTheWay = 0;
+    int coinHolds = 0;
     /// The swipe hint has gone for good.
     bool hasWalked = false;
     double currentExp = 0;

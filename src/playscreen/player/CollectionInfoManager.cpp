@@ -24,3 +24,10 @@ engine::Object* CollectionInfoManager::Target(engine::Ref<engine::Object>& cache
         cached = canvas->Find(fmt::format("CollectionTargets/{}", name));
     return cached;
 }
+
+engine::Object* CollectionInfoManager::Seen(engine::Object* target, std::string_view counter)
+{
+    const engine::Object* canvas = target ? Dialogs().MainUI() : nullptr;
+    const engine::Object* shown = canvas ? canvas->Find(counter) : nullptr;
+    return !shown || shown->IsActive() ? target : ExpTarget();
+}

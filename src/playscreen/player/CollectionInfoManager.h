@@ -17,14 +17,16 @@ public:
     static constexpr std::string_view goldenWrench = "Prefabs/Collection/GoldenWrench";
     static constexpr std::string_view coral = "Prefabs/Collection/Coral";
 
-    // Null while there is no HUD.
-    engine::Object* CoinTarget() { return Target(coinTarget, "CoinTarget"); }
-    engine::Object* DiamondTarget() { return Target(diamondTarget, "DiamondTarget"); }
+    // Null while there is no HUD. Below the level that shows the balances, what flies to them lands on the level badge.
+    engine::Object* CoinTarget() { return Seen(Target(coinTarget, "CoinTarget"), "CoinPanel"); }
+    engine::Object* DiamondTarget() { return Seen(Target(diamondTarget, "DiamondTarget"), "DiamondPanel"); }
     engine::Object* ExpTarget() { return Target(expTarget, "ExpTarget"); }
     engine::Object* FossilTarget() { return Target(fossilTarget, "FossilTarget"); }
 
 private:
     static engine::Object* Target(engine::Ref<engine::Object>& cached, std::string_view name);
+    /// The target, unless the counter that it stands for is hidden.
+    engine::Object* Seen(engine::Object* target, std::string_view counter);
 
     engine::Ref<engine::Object> coinTarget;
     engine::Ref<engine::Object> diamondTarget;

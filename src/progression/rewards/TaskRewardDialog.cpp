@@ -150,6 +150,7 @@ void TaskRewardDialog::Claim(bool senior)
     paidDiamonds = senior ? task.SeniorDiamond : task.NormalDiamond;
     coin.label->SetText(KrHelper::DisplayCoin(paidCoins));
     diamond.label->SetText(KrHelper::DisplayCoin(paidDiamonds));
+    paidCoinsOnTheWay = CoinsOnTheWay::Hold(paidCoins);
     Hub().coinManage().IncreaseCoin(paidCoins);
     Hub().diamondManager().IncreaseDiamond(paidDiamonds);
 
@@ -197,7 +198,7 @@ void TaskRewardDialog::RewardAnim(Prize& prize, Vec2 point)
         .Append(ScaleTo(*prize.light, 1, 0.5s));
 }
 
-void TaskRewardDialog::FlyRewardsToHud() const
+void TaskRewardDialog::FlyRewardsToHud()
 {
     const auto flyFossil = [model = paidFossilModel] {
         if (!model.empty())
@@ -207,4 +208,6 @@ void TaskRewardDialog::FlyRewardsToHud() const
     Hub().PlayerPresenter()->PlayCollectCoinAnimation(paidCoins, [flyFossil, diamonds = paidDiamonds] {
         Hub().PlayerPresenter()->PlayCollectDiamondAnimation(diamonds, flyFossil);
     });
+    // Those in flight are held back by the flight from here on.
+    paidCoinsOnTheWay.reset();
 }

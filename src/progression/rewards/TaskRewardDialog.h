@@ -2,6 +2,7 @@
 
 #include "economy/effects/CelebrationDialog.h"
 #include "economy/effects/RewardPresenter.h"
+#include "playscreen/hud/CoinsOnTheWay.h"
 
 namespace KRGame {
 class NPCModel;
@@ -38,11 +39,13 @@ private:
     void Claim(bool senior);
     void OpenBox(engine::Object& box, const std::vector<Prize*>& prizes);
     void RewardAnim(Prize& prize, engine::Vec2 point);
-    void FlyRewardsToHud() const;
+    void FlyRewardsToHud();
 
     std::shared_ptr<KRGame::NPCModel> visitor;
     bool isClaimed = false;
     double paidCoins = 0;
+    /// Paid, and shown on the counter once they have flown there as the dialog closes.
+    std::shared_ptr<CoinsOnTheWay> paidCoinsOnTheWay;
     double paidDiamonds = 0;
     /// Empty when none was paid.
     std::string paidFossilModel;
