@@ -446,7 +446,8 @@ TEST_F(NestSceneTest, TheBoardShowsWhatComesInAndTheCounterRisesAsTheCoinsLand)
     const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
     const auto coins = [] { return Hub().coinManage().CurrentCoin(); };
     const auto counter = [] { return playtest::Hands::Read("CoinPanel"); };
-    playtest::PutAvatar(zone.x, zone.z - 3);
+    // In the pen, beyond the ring: its reach runs far toward the camera, and little the other way.
+    playtest::PutAvatar(zone.x, zone.z + 3);
     ASSERT_TRUE(play.WaitUntil([&] { return board.IsShowing(); }, 2s));
     // As the tutorial's gift comes in while the keeper stands by.
     Nests().IncreaseGoodsForNestID("nest_1", 1000, 0);

@@ -433,7 +433,8 @@ TEST_F(ConstructionTest, TheWharfsSheetTakesTheTapsBesideItAndLeavesTheKeeperFre
     }
 
     const engine::Vec3 before = hands.AvatarPosition();
-    hands.Steer({0, -1}, 1s);
+    // Away from the camera, on the side where the zone reaches no further than its mark.
+    hands.Steer({0, 1}, 1s);
     EXPECT_GT(playtest::LevelDistance(hands.AvatarPosition(), before), 2);
     EXPECT_FALSE(sheet.IsShowing());
 }
