@@ -88,8 +88,8 @@ bool GuideManager::PointArrow() const
         return false;
     if (current->GuideType == GuideType::Tutorial_Guide)
         ArrowNavigationHelper::TryForceGuideToPosition(*position);
-    else
-        ArrowNavigationHelper::TryPassiveGuideToPosition(*position);
+    else // A hint comes whenever it is wanted, and leads from wherever the keeper happens to be.
+        ArrowNavigationHelper::TryPassiveGuideToPosition(ArrowNavigationHelper::OnTheWayTo(*position));
     return true;
 }
 
