@@ -5,6 +5,7 @@
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
+#include "dinos/relics/StrokeDinoGamePresenter.h"
 #include "economy/pickups/DropItemPresenters.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/Renderer.h"
@@ -167,6 +168,32 @@ TEST_F(DigTest, ADinosaurInFrontOffersNoGameOfItsOwnMeanwhile)
         play.Wait(wait);
         EXPECT_FALSE(Shows("FeedingButton"));
     }
+}
+
+TEST_F(DigTest, ADigWaitsWhileADinosaurIsStrokedAndStartsOverOnceTheScreenIsFree)
+{
+    const auto isStroking = [] { return engine::FindComponent<StrokeDinoGamePresenter>() != nullptr; };
+    const engine::Vec3 site = DigSite(SITE).Position();
+    Stand(0, 0.1s);
+    const engine::Vec3 ahead = engine::FindComponent<KRGame::DinoLookAhead>()->Self().Forward();
+    auto dino = Own("dino_1");
+    // Content enough to be met, and not so content as to want no stroking.
+    dino->emotion = 50;
+    DinoPresenter::Spawn(dino, site + ahead * 3.0f, nullptr).StopMove(true);
+    ASSERT_TRUE(play.WaitUntil([] { return Shows("StrokeButton"); }, 2.5s));
+    hands.Tap("StrokeButton");
+    ASSERT_TRUE(play.WaitUntil(isStroking, 0.5s));
+    // Well past the three seconds that the dig would have needed.
+    play.Wait(5s);
+    EXPECT_FALSE(IsInEggGame());
+    EXPECT_TRUE(Record().IsShowing);
+
+    hands.Tap("StrokeDinoGame/CloseButton");
+    ASSERT_TRUE(play.WaitUntil([&] { return !isStroking(); }, 0.5s));
+    // The dig is begun again in full, the keeper still standing there.
+    play.Wait(2.5s);
+    EXPECT_FALSE(IsInEggGame());
+    EXPECT_TRUE(play.WaitUntil(IsInEggGame, 2s));
 }
 
 TEST_F(DigTest, PickupsBesideTheSiteAreLeftOutOfTheEggGame)

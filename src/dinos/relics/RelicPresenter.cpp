@@ -68,17 +68,27 @@ void RelicPresenter::PlayerEnter()
         Self().SetActive(false);
         return;
     }
-    digStartTs = engine::UnixMs();
     Tracker::Send(Tracker::Category::RELIC, "dig", "enter");
-    Hub().CharacterManager().RefreshAnimationState(AnimationState::DigRelics);
     timerDisposable.Stop();
+    StartDigging();
     timerDisposable = engine::Every(*this, DIG_TICK, [this] { Dig(); });
+}
+
+void RelicPresenter::StartDigging()
+{
+    digStartTs = engine::UnixMs();
+    Hub().CharacterManager().RefreshAnimationState(AnimationState::DigRelics);
+}
+
+void RelicPresenter::StopDigging()
+{
+    digStartTs = 0;
+    Hub().CharacterManager().RefreshAnimationState(AnimationState::Normal);
 }
 
 void RelicPresenter::PlayerExit()
 {
-    digStartTs = 0;
-    Hub().CharacterManager().RefreshAnimationState(AnimationState::Normal);
+    StopDigging();
     timerDisposable.Stop();
     if (!HoldsEgg())
         engine::FillTo(*progress, 0, DRAIN_TIME);
@@ -86,6 +96,15 @@ void RelicPresenter::PlayerExit()
 
 void RelicPresenter::Dig()
 {
+    // Whatever holds the screen breaks the dig off as leaving would, with its fill kept, and it starts over once the
+    // screen is free again: its egg game must not come up over another.
+    if (Hub().CharacterManager().IsScreenHeld()) {
+        if (digStartTs != 0)
+            StopDigging();
+        return;
+    }
+    if (digStartTs == 0)
+        StartDigging();
     const std::int64_t elapsed = engine::UnixMs() - digStartTs;
     if (elapsed > DIG_DURATION) {
         timerDisposable.Stop();

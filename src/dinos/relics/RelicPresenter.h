@@ -36,12 +36,15 @@ private:
     void OnCreate() override;
 
     bool HoldsEgg() const { return relicModel && relicModel->IsShowing && !relicModel->DinoMetaID.empty(); }
+    void StartDigging();
+    void StopDigging();
+    /// Each tick while the keeper stands on the site.
     void Dig();
     void DigDone();
     void ShowEggGame();
 
     RelicManager::RelicModel* relicModel = nullptr;
-    /// Unix milliseconds.
+    /// Unix milliseconds; 0 while no dig runs, also while something else holds the screen.
     std::int64_t digStartTs = 0;
     engine::Timer timerDisposable;
     bool isDigDone = false;

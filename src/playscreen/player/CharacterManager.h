@@ -72,6 +72,8 @@ public:
     void ChangeTouchActiveStatus(bool isActive);
     /// 0 in free play, and one less for each thing that has taken over the screen.
     int EnableTouchCount() const { return enableTouchCount; }
+    /// A dialog, mini-game or map has the screen, and nothing of the park may come up over it.
+    bool IsScreenHeld() const { return enableTouchCount < 0; }
 
     // The bodies.
 

@@ -9,6 +9,8 @@
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
 #include "park/ground/GroundObjManager.h"
+#include "playscreen/player/AvatarRoute.h"
+#include "playscreen/player/CharacterManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
 #include "progression/tutorial/GuideManager.h"
@@ -164,6 +166,31 @@ void ArrowNavigationHelper::PointStarted()
 void ArrowNavigationHelper::PointReached()
 {
     State().isManualGuiding = false;
+}
+
+Vec3 ArrowNavigationHelper::OnTheWayTo(Vec3 place)
+{
+    /// Within a zone's rim.
+    constexpr float REACH = 1.5f;
+    /// Beside the way's corners, so that he passes them rather than brushing them.
+    constexpr float ROOM = 0.3f;
+    /// Of the way's steps, to aim at when even the next corner is too close to a wall to be seen with room to spare.
+    constexpr std::size_t A_FEW_STEPS = 3;
+    const auto* keeper = Hub().CharacterManager().CurrentNormalCharacterController();
+    if (!keeper)
+        return place;
+    const Vec3 from = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
+    if (KRGame::CanWalkStraight(from, place, ROOM))
+        return place;
+    const auto way = KRGame::FindAvatarRoute(from, place, REACH);
+    if (!way || way->size() < 2)
+        return place;
+    for (auto point = way->rbegin(); point != way->rend() - 1; ++point) {
+        if (KRGame::CanWalkStraight(from, *point, ROOM))
+            return {point->x, place.y, point->z};
+    }
+    const Vec3 ahead = (*way)[std::min(A_FEW_STEPS, way->size() - 1)];
+    return {ahead.x, place.y, ahead.z};
 }
 
 std::optional<Vec3> ArrowNavigationHelper::JudgeLeastCostObjPosition(bool& isGround)

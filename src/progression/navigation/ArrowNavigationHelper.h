@@ -39,6 +39,10 @@ public:
     static void PointStarted();
     static void PointReached();
 
+    /// Where an arrow that leads from wherever the avatar happens to stand points: at the place itself when he can walk
+    /// straight there, else at the farthest point of his way there that he can walk straight to.
+    static engine::Vec3 OnTheWayTo(engine::Vec3 place);
+
     /// Where the cheapest next thing is paid for. For a new plot that is its middle, and `isGround` is set.
     static std::optional<engine::Vec3> JudgeLeastCostObjPosition(bool& isGround);
 

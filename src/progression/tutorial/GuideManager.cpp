@@ -88,6 +88,8 @@ bool GuideManager::PointArrow() const
         return false;
     if (current->GuideType == GuideType::Tutorial_Guide)
         ArrowNavigationHelper::TryForceGuideToPosition(*position);
+    else if (current->GuideType == GuideType::Normal_Guide) // Comes whenever it is wanted, wherever the keeper is.
+        ArrowNavigationHelper::TryPassiveGuideToPosition(ArrowNavigationHelper::OnTheWayTo(*position));
     else
         ArrowNavigationHelper::TryPassiveGuideToPosition(*position);
     return true;

@@ -1,9 +1,12 @@
 #include "playtest/player/Tutorial.h"
 
+#include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/nests/NestManager.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/ground/GroundManager.h"
 #include "playtest/Route.h"
+#include "playtest/Shortcuts.h"
 #include "playtest/player/Player.h"
 #include "progression/tutorial/GuideManager.h"
 #include "visitors/places/TicketGateManager.h"
@@ -74,17 +77,69 @@ void FollowStep(Player& player)
     }
 }
 
+/// Where the hint to buy more leads now; none while it is not shown.
+std::optional<engine::Vec3> HintsPlace()
+{
+    const auto* step = Hub().GuideManager().CurrentGuiderModel();
+    return step && step->ID == Normal_Guide_Beginner_Protection ? step->Position() : std::nullopt;
+}
+
+/// The hint to buy more comes between the steps and leads from wherever the keeper happens to be. So it is followed
+/// from where he stands and, the first time that it leads to a place, from the awkward spots of the young park that are
+/// on his land: beside the corner of the locked plot east of the gate and below the flower bed, with boards beyond
+/// both, and at the edges of the first plot and of the gate's, whence the way bends round.
+void FollowHint(Player& player, std::vector<engine::Vec3>& placesSeen)
+{
+    constexpr float REACH = 1.5f;
+    constexpr std::array<engine::Vec2, 7> SPOTS{
+        {{7.8f, 22.1f}, {7.8f, 21}, {-7.5f, 10}, {-2.5f, -7.5f}, {-7.5f, -5}, {5, 0}, {6.5f, 20}}};
+    /// Or the spot lies in something, and he was put beside it.
+    constexpr float MOVED = 0.3f;
+    const auto follow = [&player] {
+        constexpr int MOST_LEGS = 10;
+        // The place moves on once coins paid in on the way make something else the cheapest, and the hint makes way for
+        // a lesson that comes up meanwhile: the guide looks at the game once a second.
+        for (int leg = 0; leg < MOST_LEGS; ++leg) {
+            const auto place = HintsPlace();
+            if (!place)
+                return;
+            player.FollowArrow(*place, REACH, [place] { return HintsPlace() != place; });
+            if (HintsPlace() == place && LevelDistance(Hands::AvatarPosition(), *place) <= REACH)
+                return;
+            player.play.Wait(1.1s);
+        }
+        throw Broken(fmt::format("the hint's arrow does not lead the keeper from {:.1f}, {:.1f} to its place",
+                                 Hands::AvatarPosition().x, Hands::AvatarPosition().z));
+    };
+    const auto first = HintsPlace();
+    follow();
+    if (!first || std::ranges::count(placesSeen, *first) > 0)
+        return;
+    placesSeen.push_back(*first);
+    for (const engine::Vec2 spot : SPOTS) {
+        const std::string plot = GameHelper::InferGroundIDWithPosition({spot.x, 0, spot.y});
+        if (!HintsPlace() || Hub().groundManager().GroundLevelForGID(plot) < static_cast<int>(GroundLevel::Level1))
+            continue;
+        PutAvatar(spot.x, spot.y);
+        // The guide looks at the game once a second.
+        player.play.Wait(1.1s);
+        if (LevelDistance(Hands::AvatarPosition(), {spot.x, 0, spot.y}) < MOVED)
+            follow();
+    }
+}
+
 } // namespace
 
 /// Where the arrow of a step leads. A step may be done on the way, as a zone is crossed, and then the next one's arrow
-/// is followed. The hint to buy more comes between the steps and leads from wherever the keeper happens to be, past
-/// whatever stands in a line from there; the steps themselves lead from one place to the next.
-void GoByArrow(Player& player)
+/// is followed; the steps lead from one place to the next.
+void GoByArrow(Player& player, std::vector<engine::Vec3>& hintsPlaces)
 {
     // Within a zone's rim, or at a price board's edge.
     constexpr float REACH = 1.5f;
-    for (Guide step = Guide::None; step != CurrentStep() && CurrentStep() != Normal_Guide_Beginner_Protection;) {
+    for (Guide step = Guide::None; step != CurrentStep();) {
         step = CurrentStep();
+        if (step == Normal_Guide_Beginner_Protection)
+            return FollowHint(player, hintsPlaces);
         const auto target = step == Guide::None ? std::nullopt : Hub().GuideManager().CurrentGuiderModel()->Position();
         if (!target)
             return;
@@ -97,12 +152,13 @@ void GoByArrow(Player& player)
 void PlayTutorial(Playthrough& play, bool restarting, bool byArrow)
 {
     Player player(play);
+    std::vector<engine::Vec3> hintsPlaces;
     const engine::Seconds start = play.Played();
     for (auto steps = StepsLeft(); !steps.empty();) {
         if (play.Played() - start > LONGEST_TUTORIAL)
             throw Broken(fmt::format("the tutorial is stuck before {}", engine::NameOf(steps.front())));
         if (byArrow)
-            GoByArrow(player);
+            GoByArrow(player, hintsPlaces);
         FollowStep(player);
         // The guide looks at the game once a second.
         play.Wait(1.1s);

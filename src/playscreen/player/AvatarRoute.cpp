@@ -1,4 +1,4 @@
-#include "playtest/Route.h"
+#include "playscreen/player/AvatarRoute.h"
 
 #include "core/Layers.h"
 #include "core/Tags.h"
@@ -6,7 +6,7 @@
 
 #include <queue>
 
-namespace playtest {
+namespace KRGame {
 namespace {
 
 using namespace engine;
@@ -94,7 +94,22 @@ float LevelDistance(Vec3 a, Vec3 b)
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-std::optional<std::vector<Vec3>> FindRoute(Vec3 from, Vec3 goal, float reach)
+bool CanWalkStraight(Vec3 from, Vec3 to, float room)
+{
+    const Vec3 start = FloorUnder(from).value_or(from) + UP * PROBE_HEIGHT;
+    const Vec3 way{to.x - from.x, 0, to.z - from.z};
+    const float length = glm::length(way);
+    if (length == 0)
+        return true;
+    const Vec3 ahead = way / length;
+    // A wider probe would start inside what he leans on, and miss it; slim ones beside him find what he would brush.
+    const Vec3 aside = glm::cross(ahead, UP) * room;
+    return std::ranges::none_of(std::array{ZERO, aside, -aside}, [&](Vec3 offset) {
+        return SphereCast(start + offset, PROBE_RADIUS, ahead, length, {SOLID}).has_value();
+    });
+}
+
+std::optional<std::vector<Vec3>> FindAvatarRoute(Vec3 from, Vec3 goal, float reach)
 {
     constexpr glm::ivec2 NEIGHBOURS[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
     const auto keyOf = [](glm::ivec2 cell) { return cell.x * 0x10000 + cell.y; };
@@ -125,4 +140,4 @@ std::optional<std::vector<Vec3>> FindRoute(Vec3 from, Vec3 goal, float reach)
     return std::nullopt;
 }
 
-} // namespace playtest
+} // namespace KRGame
