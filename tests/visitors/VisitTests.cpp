@@ -291,6 +291,22 @@ TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
     EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
 }
 
+TEST_F(VisitTest, AKeeperWhoEndsAShiftAndWalksOffInShortDragsIsLetGo)
+{
+    OpenGate();
+    hands.WalkTo(CheckInZoneOf(GATE));
+    ASSERT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin));
+    play.Wait(1s);
+    // Toward the camera, where the zone reaches farthest, with a look between the drags, as a player walks.
+    for (int drag = 0; drag < 6; ++drag) {
+        hands.Steer({0, -1}, 0.35s);
+        play.Wait(0.7s);
+        ASSERT_FALSE(ArtificialCheckinManager::isInArtificialCheckin()) << "after drag " << drag;
+    }
+    const Vec3 away = hands.AvatarPosition() - CheckInZoneOf(GATE);
+    EXPECT_GT(std::hypot(away.x, away.z), 5);
+}
+
 TEST_F(VisitTest, AGateMissionCountsTheVisitorsServedAtItsWickets)
 {
     OpenGate();

@@ -143,7 +143,27 @@ void ArtificialCheckinManager::StopArtificialCheckin()
     shift.tempconsModel->SetIsArtificialCheckin(false);
     Hub().CameraManager().ResetMainCameraPositionAndRotation(CAMERA_TIME);
     Hub().PlayerPresenter()->StopCheckIn();
-    // The step that ended the shift may leave him on the zone, where standing serves again as stepping onto it does.
     if (shift.standingAt == shift.tempconsModel)
-        PrepareStartArtificialCheckin(shift.standingAt);
+        ServeAgainOnceStill(*shift.standingAt);
+}
+
+void ArtificialCheckinManager::ServeAgainOnceStill(ConstructionItemModel& model)
+{
+    // The step that ended the shift may leave him on the zone, where standing serves again as stepping onto it does.
+    // Walking on does not: the zone reaches far toward the camera, and a player leaves it in short drags, with pauses
+    // shorter than the bar takes to fill.
+    Shift& shift = State();
+    shift.serveAgainTimer.Stop();
+    shift.serveAgainTimer = engine::EveryStep(shift, [&model](engine::Tick& tick) {
+        Shift& shift = State();
+        if (shift.standingAt != &model || shift.isInArtificialCheckin) {
+            tick.Stop();
+            return;
+        }
+        const bool moving = Hub().CharacterManager().IsCurrentCharacterMoving();
+        if (moving && std::exchange(shift.isPrepareArtificialCheckin, false))
+            Hub().PlayerPresenter()->ForceHideProgressBar();
+        else if (!moving && !shift.isPrepareArtificialCheckin)
+            PrepareStartArtificialCheckin(&model);
+    });
 }

@@ -41,9 +41,11 @@ private:
         /// The building whose check-in zone the avatar is in.
         ConstructionItemModel* standingAt = nullptr;
         engine::Timer stopArtificialCheckinTimer;
+        engine::Timer serveAgainTimer;
     };
 
     static Shift& State();
     static const PositionAndRotation* StandPose(const std::string& constructionId);
     static void TakeThePost(ConstructionItemModel& model, const PositionAndRotation& pose);
+    static void ServeAgainOnceStill(ConstructionItemModel& model);
 };
