@@ -29,6 +29,16 @@ std::string FinishedSteps()
     return engine::Prefs().GetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY);
 }
 
+/// Starts the game again as if the steps in `finished`, a stored list, had been done before.
+void RestartWithFinishedSteps(Playthrough& play, std::string_view finished)
+{
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, finished);
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+}
+
 /// The pointing hands that a player sees now, by their paths.
 std::vector<std::string> HandsInSight()
 {
@@ -77,11 +87,7 @@ TEST_F(Tutorial, TheFirstMissionsTracesLeadToTheirPlacesByShortDrags)
     const std::array traced{"Constructions_1_damen1", "Constructions_3_matou1", "Constructions_3_dian1"};
     Build(play, {traced.begin(), traced.end()});
     SetLevel(play, GuideManager::beginnerLevel);
-    Hub().TrySave(true);
-    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17]");
-    engine::Prefs().Commit();
-    play.Kill();
-    play.Start();
+    RestartWithFinishedSteps(play, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17]");
     // From where the tutorial ends, each to the next, as the missions come.
     PutAvatar(-1.94f, 34.16f);
     Player player(play);
@@ -100,11 +106,7 @@ TEST_F(Tutorial, TheFirstMissionsTracesLeadToTheirPlacesByShortDrags)
 TEST_F(Tutorial, TheHintToBuyMoreLeadsToTheBoardOnWhichTheCheapestPlotIsSold)
 {
     SetLevel(play, GuideManager::beginnerLevel - 1);
-    Hub().TrySave(true);
-    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16]");
-    engine::Prefs().Commit();
-    play.Kill();
-    play.Start();
+    RestartWithFinishedSteps(play, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16]");
     // Off to the side, whence the middle of the plot beyond lies past the end of the wall's board.
     PutAvatar(6, 2);
     play.Wait(1.5s);
@@ -146,11 +148,7 @@ TEST_F(Tutorial, TheLastTipFadesWhenTheGuideEnds)
 
 TEST_F(Tutorial, TheMergeLessonIsDroppedUnseenWhenAMergedDinosaurIsOwnedAlready)
 {
-    Hub().TrySave(true);
-    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13]");
-    engine::Prefs().Commit();
-    play.Kill();
-    play.Start();
+    RestartWithFinishedSteps(play, "[1,2,3,4,5,6,7,8,9,10,11,13]");
     const auto dino = Hub().DinoManager().GenDinoModel("dino_1");
     dino->Level = 2;
     ASSERT_TRUE(Hub().DinoManager().UnlockDino(dino));
@@ -168,11 +166,7 @@ TEST_F(Tutorial, TheMergeLessonIsDroppedUnseenWhenAMergedDinosaurIsOwnedAlready)
 TEST_F(Tutorial, TheLastHintsTipFadesWhenLevelSevenRemovesIt)
 {
     SetLevel(play, GuideManager::beginnerLevel - 1);
-    Hub().TrySave(true);
-    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
-    engine::Prefs().Commit();
-    play.Kill();
-    play.Start();
+    RestartWithFinishedSteps(play, "[1,2,3,4,5,6,7,8,9,10,11,13,14]");
     play.Wait(1.5s);
     ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Normal_Guide_Beginner_Protection);
     EXPECT_NE(hands.Read("GuiderText"), "");
