@@ -236,12 +236,15 @@ bool BodyMotion::ChooseDetour()
 std::optional<float> BodyMotion::WayPast(Vec3 ahead, Vec3 aside) const
 {
     const Vec3 back = offset - ahead * PROBE_BACK;
+    const Vec3 center = shape->Self().TransformPoint(shape->Center());
     for (int step = 1; step <= ASIDE_STEPS; ++step) {
         const float distance = ASIDE_STEP * static_cast<float>(step);
         const Vec3 at = back + aside * distance;
         if (MeetsWall(at))
             return std::nullopt;
-        if (!MeetsWall(at + ahead * (PROBE_BACK + GAP_DEPTH)))
+        // A gap is a way past only where there is ground to walk on.
+        const Vec3 past = at + ahead * (PROBE_BACK + GAP_DEPTH);
+        if (!MeetsWall(past) && Raycast(center + past, -UP, ESCAPE_GROUND_REACH))
             return distance;
     }
     return std::nullopt;
