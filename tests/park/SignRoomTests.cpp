@@ -356,6 +356,11 @@ struct Watched {
     std::map<std::string, std::string> firstCover;
     /// Frames in which its place changed by more than a third of its width.
     std::map<std::string, int> jumps;
+    /// Frames in which its line, drawn while it stands far from its mark, did not end on that mark, and the first.
+    std::map<std::string, int> linkedElsewhere;
+    std::map<std::string, std::string> firstElsewhere;
+    /// Frames in which it stood far from its mark, drawn with a line to it.
+    int linkedFrames = 0;
     /// Jumps back to about where it stood before its last jump, within a second of that, while its own mark lies wholly
     /// on the screen.
     std::map<std::string, int> flips;
@@ -398,6 +403,16 @@ void WatchPriceBubbles(playtest::Playthrough& play, engine::Scope& scope, Watche
                     watched.firstCover[name] = fmt::format("{} over the mark of {} {} in frame {}", Describe(bubble),
                                                            other->priceText->GetText(), Describe(mark), *frame);
             }
+            const auto own = std::ranges::find(marks, board, &std::pair<const PriceBoardPresenter*, Box>::first);
+            if (const engine::Object& link = canvas.At("Link"); link.IsActive() && own != marks.end()) {
+                ++watched.linkedFrames;
+                const engine::ui::Box line = link.Require<engine::ui::Rect>().LocalBox();
+                const engine::Vec2 end(
+                    engine::Camera::Main()->WorldToScreen(link.TransformPoint({line.Center().x, line.min.y, 0})));
+                if (!own->second.Grown(engine::Vec2(2)).Contains(end) && !watched.linkedElsewhere[name]++)
+                    watched.firstElsewhere[name] = fmt::format("at ({:.0f}, {:.0f}) off its mark {} in frame {}", end.x,
+                                                               end.y, Describe(own->second), *frame);
+            }
             Seen& each = now[board] = {sign.Offset()};
             const auto was = seen->find(board);
             if (was == seen->end())
@@ -408,7 +423,6 @@ void WatchPriceBubbles(playtest::Playthrough& play, engine::Scope& scope, Watche
             if (glm::distance(was->second.place, each.place) <= near)
                 continue;
             ++watched.jumps[name];
-            const auto own = std::ranges::find(marks, board, &std::pair<const PriceBoardPresenter*, Box>::first);
             const bool isMarkSeen = own != marks.end() && own->second.min.x >= 0 && own->second.min.y >= 0 &&
                                     own->second.max.x <= screen.max.x && own->second.max.y <= screen.max.y;
             if (isMarkSeen && *frame - each.jumpFrame <= second && glm::distance(each.beforeJump, each.place) <= near)
@@ -480,6 +494,10 @@ TEST_F(SignRoom, OnAWalkPastCloseMarksNoPriceBubbleCoversAMarkOrGoesToAndFro)
         for (const auto& [bubble, frames] : watched.covering)
             ADD_FAILURE() << bubble << " lay over a mark in " << frames << " frames, first "
                           << watched.firstCover[bubble];
+        for (const auto& [bubble, frames] : watched.linkedElsewhere)
+            ADD_FAILURE() << bubble << "'s line ended elsewhere in " << frames << " frames, first "
+                          << watched.firstElsewhere[bubble];
+        EXPECT_GT(watched.linkedFrames, 0) << "some bubble stood far from its mark, with a line to it";
         for (const auto& [bubble, count] : watched.flips)
             ADD_FAILURE() << bubble << " went to and fro " << count << " times, of " << watched.jumps[bubble]
                           << " jumps";

@@ -263,7 +263,7 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera, boo
     if (Self().LocalPosition() != position)
         Self().SetLocalPosition(position);
     PointTails(position - rest);
-    StretchLink();
+    StretchLink(camera);
 }
 
 void FloatingSign::AddTail(Rect& tail)
@@ -301,7 +301,21 @@ void FloatingSign::SetLink(Rect& picture)
     picture.Self().SetActive(false);
 }
 
-void FloatingSign::StretchLink()
+Vec3 FloatingSign::LinkEnd(const Camera& camera) const
+{
+    if (!mark || !mark->IsActiveAndEnabled())
+        return Anchor();
+    // Where the mark's middle is seen through the sign's own plane, in which the link lies.
+    const Vec3 eye = camera.Self().Position();
+    const Vec3 toMark = mark->Self().Position() - eye;
+    const Vec3 normal = Self().TransformDirection(FORWARD);
+    const float across = glm::dot(toMark, normal);
+    if (std::abs(across) < 1e-4f)
+        return Anchor();
+    return eye + toMark * (glm::dot(Self().Position() - eye, normal) / across);
+}
+
+void FloatingSign::StretchLink(const Camera& camera)
 {
     // Canvas units: the width of the link, and how far the sign may be from its place, beyond what its tail makes up
     // for by sliding along its edge, with no link.
@@ -324,10 +338,10 @@ void FloatingSign::StretchLink()
     Vec2 unpointed = Vec2(self.LocalPosition() - rest) / Vec2(self.LocalScale());
     if (tail)
         unpointed.x += tail->AnchoredPosition().x - tails.front().second;
-    const Vec2 anchor(self.InverseTransformPoint(Anchor()));
-    const Vec2 way = anchor - tip;
-    // Where it stands behind the sign, a line would only cross what it shows.
-    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(anchor);
+    const Vec2 end(self.InverseTransformPoint(LinkEnd(camera)));
+    const Vec2 way = end - tip;
+    // Where that lies behind the sign, a line would only cross what it shows.
+    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(end);
     if (link->Self().IsActiveSelf() != isShown)
         link->Self().SetActive(isShown);
     if (!isShown)

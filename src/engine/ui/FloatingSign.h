@@ -34,8 +34,8 @@ public:
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
     /// Stretches `link`, a picture on the sign anchored at the middle of its lower edge, from the tip of its first
-    /// tail, or that middle, to where the sign stands, while it stands so far from there that the tail alone does not
-    /// show whose it is; and hides it otherwise.
+    /// tail, or that middle, to the middle of its mark as seen, or else to where the sign stands, while it stands so
+    /// far from there that the tail alone does not show whose it is; and hides it otherwise.
     void SetLink(Rect& link);
     /// What it stands for, painted on the ground: other signs keep off it. Without, that is taken to lie right below
     /// where it stands.
@@ -66,7 +66,9 @@ private:
     std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
-    void StretchLink();
+    void StretchLink(const Camera& camera);
+    /// Where the link ends, in the world: where its mark is seen, or else where it stands.
+    Vec3 LinkEnd(const Camera& camera) const;
     /// Notes where it stands on the screen in this frame, and gives how fast that moves, in pixels a second. A step
     /// farther than `most` pixels is a cut, after which it stands still.
     Vec2 Track(Vec2 pixel, float most);
