@@ -27,6 +27,7 @@
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "progression/missions/MainMissionsManager.h"
+#include "support/Counters.h"
 #include "support/GameTest.h"
 #include "visitors/actor/NPCPhonePresenter.h"
 #include "visitors/actor/NPCPresenter.h"
@@ -439,13 +440,12 @@ TEST_F(NestSceneTest, ACollectedBillboardGoesWhenDrainedAndComesBackWithTheNextP
     EXPECT_TRUE(seen());
 }
 
-TEST_F(NestSceneTest, TheBoardShowsWhatComesInAndTheCounterRisesAsTheCoinsLand)
+TEST_F(NestSceneTest, TheBoardShowsWhatComesInAndTheCountersRiseAsTheCoinsAndThenTheDiamondsLand)
 {
     const Vec3 zone = InnerZoneOf("nest_1");
     const auto& board = *PresenterOf("nest_1").Self().GetInChildren<RevenueBillBord>(engine::Inactive::Include);
     const double& stored = Nests().NestModelForID("nest_1")->CurrentStorageModel.StoredCoin;
     const auto coins = [] { return Hub().coinManage().CurrentCoin(); };
-    const auto counter = [] { return playtest::Hands::Read("CoinPanel"); };
     // In the pen, beyond the ring: its reach runs far toward the camera, and little the other way.
     playtest::PutAvatar(zone.x, zone.z + 3);
     ASSERT_TRUE(play.WaitUntil([&] { return board.IsShowing(); }, 2s));
@@ -454,27 +454,30 @@ TEST_F(NestSceneTest, TheBoardShowsWhatComesInAndTheCounterRisesAsTheCoinsLand)
     play.Frame();
     EXPECT_EQ(board.coinCapacityText->GetText(), KrHelper::DisplayCoin(stored));
 
-    // Few enough for every coin to show on the counter.
+    // Few enough for every coin to show on the counter, with what senior visitors pay.
     playtest::SetCoins(500);
+    playtest::SetDiamonds(0);
+    Nests().IncreaseGoodsForNestID("nest_1", 0, 12);
     const double before = coins();
-    const std::string shownBefore = counter();
+    const std::string shownBefore = playtest::Hands::Read("CoinPanel");
     playtest::PutAvatar(zone.x, zone.z);
     ASSERT_TRUE(play.WaitUntil([&] { return coins() > before; }, 1s));
     const double after = coins();
-    // What the counter showed, from the moment of the payment on.
-    std::vector<std::pair<engine::Seconds, std::string>> shown{{0s, counter()}};
-    for (engine::Seconds waited{}; waited < 4s; waited += playtest::Playthrough::FRAME) {
-        play.Frame();
-        if (shown.back().second != counter())
-            shown.emplace_back(waited, counter());
-    }
-    EXPECT_EQ(shown.front().second, shownBefore);
-    ASSERT_GT(shown.size(), 1u);
+    const double diamonds = Hub().diamondManager().Diamond();
+    EXPECT_GE(diamonds, 12);
+    // From the moment of the payment on.
+    const Counters seen = Counters::Watch(play, 5s);
+    EXPECT_EQ(seen.coins.First(), shownBefore);
     // The coins pop out, bounce and wait for a second before the first flies in.
-    EXPECT_GT(shown[1].first, 0.9s) << "the counter rose before the coins came";
+    EXPECT_GT(seen.coins.FirstChange(), 0.9s) << "the counter rose before the coins came";
     EXPECT_EQ(coins(), after);
-    EXPECT_GT(shown.size(), 3u) << "the counter rises coin by coin";
-    EXPECT_EQ(shown.back().second, KrHelper::DisplayCoin(after));
+    EXPECT_GT(seen.coins.Changes(), 3u) << "the counter rises coin by coin";
+    EXPECT_EQ(seen.coins.Last(), KrHelper::DisplayCoin(after));
+    // The diamonds fly once the coins have landed.
+    EXPECT_EQ(seen.diamonds.First(), "0") << "the counter showed diamonds still on their way";
+    EXPECT_GE(seen.diamonds.FirstChange(), seen.coins.LastChange());
+    EXPECT_GT(seen.diamonds.Changes(), 2u) << "the counter rises diamond by diamond";
+    EXPECT_EQ(seen.diamonds.Last(), KrHelper::DisplayCoin(diamonds));
 }
 
 TEST_F(NestSceneTest, TheDaysFirstFeedRefillsTheStock)

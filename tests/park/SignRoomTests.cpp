@@ -1,5 +1,7 @@
+#include "core/Tags.h"
 #include "core/hub/GameCenter.h"
 #include "economy/effects/MoneyParticlePresenter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
@@ -8,10 +10,12 @@
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/ground/GroundItemPresenter.h"
+#include "park/ground/GroundManager.h"
 #include "park/ground/GroundObjManager.h"
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/hud/UIPanelPresenter.h"
+#include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/TaskBoardPresenter.h"
 #include "progression/tutorial/GuideManager.h"
@@ -135,10 +139,11 @@ TEST_F(SignRoom, PriceBubblesCoverNeitherEachOtherNorTheKeeperNorTheButtons)
         engine::Vec2 avatar;
         std::size_t bubbles;
     };
-    // Where several zones meet at the start, and with zones under the buttons.
+    // Where several zones meet at the start, and with zones under the buttons. At the right edge, the next plot's
+    // bubble would stand over the upgrade's mark, and beside it lies the screen's edge: it fades there.
     for (const Spot& spot :
          {Spot{"start", 5, {"Ground_2_0"}, {4, 35.5f}, 4}, Spot{"north", 7, {"Ground_2_0"}, {0, 42}, 5},
-          Spot{"right edge", 5, {"Ground_2_0"}, {-4, 29.5f}, 4}}) {
+          Spot{"right edge", 5, {"Ground_2_0"}, {-4, 29.5f}, 3}}) {
         SCOPED_TRACE(spot.what);
         SetLevel(play, spot.level);
         OpenPlots(play, spot.plots);
@@ -326,6 +331,176 @@ TEST_F(SignRoom, BubblesKeepToTheirPlacesWhileTheCameraFollowsTheKeeper)
         play.Wait(1s);
         for (const auto& [sign, count] : jumps)
             EXPECT_LE(count, 1) << sign << " on the way to " << goal.x << ", " << goal.y;
+    }
+}
+
+/// Where a mark's paint is seen, as it lies on the floor; none while part of it is behind the camera.
+std::optional<Box> SeenPaint(const engine::SpriteRenderer& mark)
+{
+    const engine::Vec2 half = mark.Size() / 2.0f;
+    Box seen{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const engine::Vec2 corner : {-half, half, engine::Vec2(-half.x, half.y), engine::Vec2(half.x, -half.y)}) {
+        const engine::Vec3 pixel =
+            engine::Camera::Main()->WorldToScreen(mark.Self().TransformPoint({corner.x, 0, corner.y}));
+        if (pixel.z <= 0)
+            return std::nullopt;
+        seen = {glm::min(seen.min, engine::Vec2(pixel)), glm::max(seen.max, engine::Vec2(pixel))};
+    }
+    return seen;
+}
+
+/// What a walk showed of each price bubble, by its price and board.
+struct Watched {
+    /// Frames in which it was drawn over a mark, its own or another's, and the first of them.
+    std::map<std::string, int> covering;
+    std::map<std::string, std::string> firstCover;
+    /// Frames in which its place changed by more than a third of its width.
+    std::map<std::string, int> jumps;
+    /// Frames in which its line, drawn while it stands far from its mark, did not end on that mark, and the first.
+    std::map<std::string, int> linkedElsewhere;
+    std::map<std::string, std::string> firstElsewhere;
+    /// Frames in which it stood far from its mark, drawn with a line to it.
+    int linkedFrames = 0;
+    /// Jumps back to about where it stood before its last jump, within a second of that, while its own mark lies wholly
+    /// on the screen.
+    std::map<std::string, int> flips;
+};
+
+/// Watches every price bubble on the screen in every frame, as drawn, while the scope lasts.
+void WatchPriceBubbles(playtest::Playthrough& play, engine::Scope& scope, Watched& watched)
+{
+    struct Seen {
+        engine::Vec2 place;
+        int jumpFrame = -100;
+        engine::Vec2 beforeJump{};
+    };
+    auto seen = std::make_shared<std::map<const PriceBoardPresenter*, Seen>>();
+    auto frame = std::make_shared<int>(0);
+    play.onFrame.Add(scope, [&watched, seen, frame] {
+        const auto second = static_cast<int>(std::lround(1s / playtest::Playthrough::FRAME));
+        ++*frame;
+        const Box screen{{}, engine::ScreenSize()};
+        const auto boards = engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip);
+        std::vector<std::pair<const PriceBoardPresenter*, Box>> marks;
+        for (const auto* board : boards) {
+            if (const auto* mark = MarkOf(*board)) {
+                if (const auto paint = SeenPaint(*mark))
+                    marks.emplace_back(board, *paint);
+            }
+        }
+        std::map<const PriceBoardPresenter*, Seen> now;
+        for (const auto* board : boards) {
+            const engine::Object& canvas = board->Self().At("Sign/Canvas");
+            const auto& sign = canvas.Require<engine::ui::FloatingSign>();
+            const Box body = SeenBox(canvas.At("Face/Bubble"));
+            const Box tail = SeenBox(canvas.At("Face/Bubble/Tail"));
+            const Box bubble{glm::min(body.min, tail.min), glm::max(body.max, tail.max)};
+            if (!sign.ScreenBox() || sign.IsCrowdedOut() || !Overlap(bubble, screen))
+                continue;
+            const std::string name = fmt::format("{} {}", board->priceText->GetText(), board->Self().Path());
+            for (const auto& [other, mark] : marks) {
+                if (Overlap(bubble, mark) && !watched.covering[name]++)
+                    watched.firstCover[name] = fmt::format("{} over the mark of {} {} in frame {}", Describe(bubble),
+                                                           other->priceText->GetText(), Describe(mark), *frame);
+            }
+            const auto own = std::ranges::find(marks, board, &std::pair<const PriceBoardPresenter*, Box>::first);
+            if (const engine::Object& link = canvas.At("Link"); link.IsActive() && own != marks.end()) {
+                ++watched.linkedFrames;
+                const engine::ui::Box line = link.Require<engine::ui::Rect>().LocalBox();
+                const engine::Vec2 end(
+                    engine::Camera::Main()->WorldToScreen(link.TransformPoint({line.Center().x, line.min.y, 0})));
+                if (!own->second.Grown(engine::Vec2(2)).Contains(end) && !watched.linkedElsewhere[name]++)
+                    watched.firstElsewhere[name] = fmt::format("at ({:.0f}, {:.0f}) off its mark {} in frame {}", end.x,
+                                                               end.y, Describe(own->second), *frame);
+            }
+            Seen& each = now[board] = {sign.Offset()};
+            const auto was = seen->find(board);
+            if (was == seen->end())
+                continue;
+            each.jumpFrame = was->second.jumpFrame;
+            each.beforeJump = was->second.beforeJump;
+            const float near = sign.ScreenBox()->Size().x / 3;
+            if (glm::distance(was->second.place, each.place) <= near)
+                continue;
+            ++watched.jumps[name];
+            const bool isMarkSeen = own != marks.end() && own->second.min.x >= 0 && own->second.min.y >= 0 &&
+                                    own->second.max.x <= screen.max.x && own->second.max.y <= screen.max.y;
+            if (isMarkSeen && *frame - each.jumpFrame <= second && glm::distance(each.beforeJump, each.place) <= near)
+                ++watched.flips[name];
+            each.jumpFrame = *frame;
+            each.beforeJump = was->second.place;
+        }
+        *seen = std::move(now);
+    });
+}
+
+/// So that a walk opens nothing and pays nothing.
+void SwitchOffZones()
+{
+    for (auto* collider : engine::SceneTree().GetAllInChildren<engine::Collider>(engine::Inactive::Include)) {
+        if (collider->IsTrigger())
+            collider->SetEnabled(false);
+    }
+}
+
+/// Walks toward each goal in turn, in drags of about half a second with a look between, as a player does.
+void ShortDragsThrough(playtest::Playthrough& play, playtest::Hands& hands, const std::vector<engine::Vec2>& goals)
+{
+    constexpr int MOST_DRAGS = 40;
+    for (const engine::Vec2 goal : goals) {
+        const engine::Vec3 to{goal.x, 0, goal.y};
+        for (int drag = 0; drag < MOST_DRAGS && KRGame::LevelDistance(Hands::AvatarPosition(), to) > 1; ++drag) {
+            const auto start = play.Played();
+            hands.TryWalkTo(to, 1, [&] { return play.Played() - start > 0.45s; });
+            play.Wait(0.3s);
+        }
+    }
+}
+
+TEST_F(SignRoom, OnAWalkPastCloseMarksNoPriceBubbleCoversAMarkOrGoesToAndFro)
+{
+    struct Walk {
+        const char* what;
+        int level;
+        engine::Vec2 start;
+        std::vector<engine::Vec2> goals;
+    };
+    // At level 5 the upgrade's mark lies just below the mark of the plot beyond and beside the next plot's; at level
+    // 14, with every plot open that it opens, the marks of the constructions to buy and of the upgrades lie close
+    // together in the middle of the park.
+    for (const Walk& walk :
+         {Walk{"level 5", 5, {4, 35.5f}, {{0, 42}, {4, 36}, {-4, 29.5f}, {0, 42}, {6, 40}, {8, 30}, {0, 25}, {4, 36}}},
+          Walk{"level 14",
+               14,
+               {0, 45},
+               {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {-10, 50}, {-20, 62}, {0, 62}, {0, 80}, {-14, 85}, {4, 95}}}}) {
+        SCOPED_TRACE(walk.what);
+        SetLevel(play, walk.level);
+        std::vector<std::string> plots;
+        for (const auto& [id, plot] : KRGame::Hub().groundManager().GroundItemModels()) {
+            if (plot.UnlockLevel <= walk.level)
+                plots.push_back(id);
+        }
+        OpenPlots(play, walk.level == 5 ? std::vector<std::string>{"Ground_2_0"} : plots);
+        SetCoins(0);
+        SwitchOffZones();
+        PutAvatar(walk.start.x, walk.start.y);
+        play.Wait(1s);
+
+        engine::Scope watching;
+        Watched watched;
+        WatchPriceBubbles(play, watching, watched);
+        ShortDragsThrough(play, hands, walk.goals);
+        for (const auto& [bubble, frames] : watched.covering)
+            ADD_FAILURE() << bubble << " lay over a mark in " << frames << " frames, first "
+                          << watched.firstCover[bubble];
+        for (const auto& [bubble, frames] : watched.linkedElsewhere)
+            ADD_FAILURE() << bubble << "'s line ended elsewhere in " << frames << " frames, first "
+                          << watched.firstElsewhere[bubble];
+        EXPECT_GT(watched.linkedFrames, 0) << "some bubble stood far from its mark, with a line to it";
+        for (const auto& [bubble, count] : watched.flips)
+            ADD_FAILURE() << bubble << " went to and fro " << count << " times, of " << watched.jumps[bubble]
+                          << " jumps";
     }
 }
 

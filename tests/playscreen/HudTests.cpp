@@ -1,11 +1,15 @@
+#include "core/helpers/KrHelper.h"
 #include "core/localization/I18N.h"
 #include "core/widgets/HidableButtonPresenter.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Touching.h"
 #include "playscreen/hud/UIPanelPresenter.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "progression/tutorial/GuideManager.h"
 
+#include "support/Counters.h"
 #include "support/MoneyTest.h"
 
 namespace {
@@ -132,6 +136,60 @@ TEST_F(Hud, ANewTipSwellsNoWiderThanTheScreen)
         EXPECT_LE(widest, screenWidth) << key << " is cut at the screen's edges as it comes in";
         EXPECT_GT(widest, line.PaintedBox().value().Size().x * 1.1f) << key << " does not swell as it comes in";
     }
+}
+
+TEST_F(Hud, TheDiamondCounterRisesAsTheDiamondsLandWhoeverPaysThem)
+{
+    FullPark(play);
+    UseUpTheDaysThrownDiamonds();
+    constexpr double DIAMONDS = 12;
+    const auto mission = [] {
+        auto& missions = Hub().MainMissionsManager();
+        auto& current = *missions.CurrentModel();
+        current.RewardGold = 500;
+        current.RewardDiamond = DIAMONDS;
+        current.HasFinished = true;
+        missions.GetRewards();
+    };
+    const auto bank = [] {
+        Nests().IncreaseGoodsForNestID("nest_1", 500, static_cast<std::int64_t>(DIAMONDS));
+        Hub().BuffManager().DoOneTimeGainGoods(GroundPartType::Part1);
+    };
+    struct Payer {
+        const char* name;
+        std::function<void()> pay;
+        bool afterCoins;
+    };
+    for (const auto& [name, pay, afterCoins] :
+         {Payer{"a reward", [] { Hub().diamondManager().Reward(DIAMONDS); }, false},
+          {"a mission", mission, true},
+          {"the bank", bank, true}}) {
+        SCOPED_TRACE(name);
+        SetCoins(0);
+        SetDiamonds(0);
+        play.Frame();
+        pay();
+        const double paid = Diamonds();
+        EXPECT_GE(paid, DIAMONDS) << "the wallet takes them at once";
+        const Counters seen = Counters::Watch(play, 5s);
+        EXPECT_EQ(seen.diamonds.First(), "0") << "the counter showed diamonds still on their way";
+        // They pop out, bounce and wait for most of a second before the first flies in.
+        EXPECT_GT(seen.diamonds.FirstChange(), 0.9s);
+        if (afterCoins)
+            EXPECT_GE(seen.diamonds.FirstChange(), seen.coins.LastChange()) << "they rose before the coins had landed";
+        EXPECT_GT(seen.diamonds.Changes(), 2u) << "the counter rises diamond by diamond";
+        EXPECT_EQ(seen.diamonds.Last(), KrHelper::DisplayCoin(paid));
+        EXPECT_EQ(seen.coins.Last(), KrHelper::DisplayCoin(Coins()));
+        EXPECT_EQ(Diamonds(), paid);
+    }
+
+    // A park left while they fly keeps them, and shows them all when it comes back.
+    SetDiamonds(0);
+    Hub().diamondManager().Reward(DIAMONDS);
+    play.Wait(0.5s);
+    play.Restart();
+    EXPECT_EQ(Diamonds(), DIAMONDS);
+    EXPECT_EQ(hands.Read("DiamondPanel"), KrHelper::DisplayCoin(DIAMONDS));
 }
 
 } // namespace

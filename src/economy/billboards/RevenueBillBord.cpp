@@ -138,13 +138,11 @@ void RevenueBillBord::PlayDealGoodsAnim(Action onSliderEmpty, Action onCollectio
 void RevenueBillBord::FlyMoney(Action onCompleted)
 {
     using Info = CollectionInfoManager;
-    const auto afterCoins = [this, originValue = coinCapacitySlider->Value(), diamonds = diamondCount, onCompleted] {
+    const auto throwBundle = [this, originValue = coinCapacitySlider->Value()] {
         if (originValue >= BUNDLE_FILL)
             ThrowItemManager::Instance().TryThrowMoneyBundle(Self().Position());
-        collectionAnimationPresenter->Play(Info::diamondPrefab, Info::Instance().DiamondTarget(), Info::Type::Diamond,
-                                           diamonds, onCompleted);
     };
     const bool doubled = KRGame::Hub().BuffManager().doubleCoinBuffModel.IsActive();
-    collectionAnimationPresenter->Play(doubled ? Info::goldenCoinPrefab : Info::coinPrefab,
-                                       Info::Instance().CoinTarget(), Info::Type::Coin, coinCount, afterCoins);
+    collectionAnimationPresenter->PlayCoinsThenDiamonds(doubled ? Info::goldenCoinPrefab : Info::coinPrefab, coinCount,
+                                                        diamondCount, std::move(onCompleted), throwBundle);
 }

@@ -5,7 +5,7 @@
 #include "core/sound/SEPlayer.h"
 #include "economy/effects/Parabola.h"
 #include "engine/render/Camera.h"
-#include "playscreen/hud/CoinsOnTheWay.h"
+#include "playscreen/hud/MoneyOnTheWay.h"
 #include "playscreen/hud/UIPanelPresenter.h"
 #include "services/device/VibrateHelper.h"
 
@@ -79,8 +79,8 @@ void CollectionAnimationPresenter::Play(std::string_view item, Object* target, T
     KRGame::VibrateHelper::Vibrate();
 
     const Flight flight{std::string(item), target, Self().Position(), targetIsUI};
-    // The counter rises by each coin's share as it lands, rather than when the wallet took them.
-    auto onTheWay = kind == Type::Coin ? CoinsOnTheWay::Hold(count) : nullptr;
+    // A counter rises by each item's share as it lands, rather than when the wallet took them.
+    auto onTheWay = MoneyOnTheWay::Hold(kind, count);
     const double share = count / tempExpFixedCount;
     EveryStep(*this, [this, flight, count, share, onTheWay, onCompleted, left = tempExpFixedCount](Tick& tick) mutable {
         for (int i = 0; i < emitSpeed && left > 0; ++i) {
@@ -98,6 +98,23 @@ void CollectionAnimationPresenter::Play(std::string_view item, Object* target, T
             tick.Stop();
         }
     });
+}
+
+void CollectionAnimationPresenter::PlayCoinsThenDiamonds(std::string_view coinItem, double coins, double diamonds,
+                                                         Action onCompleted, Action onCoinsLanded)
+{
+    using Info = CollectionInfoManager;
+    // Until their turn comes the diamonds wait off their counter too.
+    const auto waiting = MoneyOnTheWay::Hold(Type::Diamond, diamonds);
+    const auto flyDiamonds = [this, waiting, diamonds, onCompleted, onCoinsLanded] {
+        if (onCoinsLanded)
+            onCoinsLanded();
+        Play(Info::diamondPrefab, Info::Instance().DiamondTarget(), Type::Diamond, diamonds, onCompleted);
+        // Their flight holds them from here on.
+        if (waiting)
+            waiting->Land(diamonds);
+    };
+    Play(coinItem, Info::Instance().CoinTarget(), Type::Coin, coins, flyDiamonds);
 }
 
 void CollectionAnimationPresenter::PlayOnce(const Flight& flight, double tipAmount, Action callback)

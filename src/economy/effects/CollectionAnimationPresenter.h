@@ -26,6 +26,9 @@ public:
     /// `item` is a template's address. `onCompleted` runs when the last one has arrived, and never without a target.
     void Play(std::string_view item, engine::Object* target, Type kind, double count, engine::Action onCompleted = {},
               bool targetIsUI = true);
+    /// Coins to their counter and, once they have landed and `onCoinsLanded` has run, diamonds to theirs.
+    void PlayCoinsThenDiamonds(std::string_view coinItem, double coins, double diamonds,
+                               engine::Action onCompleted = {}, engine::Action onCoinsLanded = {});
 
 private:
     struct Flight {

@@ -16,19 +16,33 @@ Vec2 SpriteRenderer::Size() const
     return size != Vec2(0) || !sprite ? size : Vec2(sprite->Width(), sprite->Height()) / PIXELS_PER_UNIT;
 }
 
+std::pair<Vec3, Vec3> SpriteRenderer::HalfSides(Quat cameraRotation) const
+{
+    const Vec3 scale = Self().WorldScale();
+    const Vec2 half = Size() * Vec2(scale.x, facing == Facing::Ground ? scale.z : scale.y) / 2.0f;
+    const Quat rotation = PictureRotation(facing, Self().Rotation(), cameraRotation);
+    return {rotation * RIGHT * half.x, rotation * UP * half.y};
+}
+
 Bounds SpriteRenderer::WorldBounds() const
 {
     if (!sprite)
         return {};
-    return Bounds::Around(ZERO, glm::length(Size()) / 2).Transformed(Self().LocalToWorld());
+    // One that turns to the camera may lie any way about its middle; otherwise its own corners bound it, so that a mark
+    // on the floor is seen no higher than it lies.
+    if (facing == Facing::Camera)
+        return Bounds::Around(ZERO, glm::length(Size()) / 2).Transformed(Self().LocalToWorld());
+    const auto [across, up] = HalfSides(UNROTATED);
+    Bounds bounds;
+    for (const Vec3 corner : {-across - up, across - up, across + up, -across + up})
+        bounds.Include(Self().Position() + corner);
+    return bounds;
 }
 
 void SpriteRenderer::Draw(Pass& pass)
 {
-    const Vec3 scale = Self().WorldScale();
-    const Vec2 half = Size() * Vec2(scale.x, facing == Facing::Ground ? scale.z : scale.y) / 2.0f;
-    const Quat rotation = PictureRotation(facing, Self().Rotation(), pass.view.rotation);
-    pass.flats.AddPicture(sprite, Self().Position(), rotation * RIGHT * half.x, rotation * UP * half.y, Tint());
+    const auto [across, up] = HalfSides(pass.view.rotation);
+    pass.flats.AddPicture(sprite, Self().Position(), across, up, Tint());
 }
 
 } // namespace engine

@@ -38,6 +38,8 @@ public:
 
 private:
     void Draw(Pass& pass) override;
+    /// Half its width and half its height, as it lies in the world.
+    std::pair<Vec3, Vec3> HalfSides(Quat cameraRotation) const;
 
     SpritePtr sprite;
     Vec2 size;

@@ -28,6 +28,19 @@ constexpr float FADE_TIME = 0.15f;
 constexpr float ARRIVED = 0.5f;
 /// Canvas units that a sign may go out of its way to stay where it was moved to.
 constexpr float HELD_SLACK = 8;
+/// Canvas units by which a new place keeps clear of the marks, the keep-outs and the screen's edge, beyond what a sign
+/// needs to stay there; so that once the camera has moved it aside, it does not go again at once, nor come back at
+/// once.
+constexpr float CLEARANCE = 6;
+/// Canvas units a second at which a sign that stands aside goes back toward where it belongs, while the way is clear.
+constexpr float RETURN_SPEED = 400;
+/// Seconds ahead for which a sign that goes to a new place keeps clear of where the keep-outs and the screen's edge
+/// will be, as the view moves on the way it moves; and in which a change in that pace is mostly taken in.
+constexpr float LOOKAHEAD = 0.3f;
+constexpr float PACE_TIME = 0.1f;
+/// Of a sign's longer side, the most that it looks ahead; and a step that it takes in one frame beyond that is a cut
+/// of the view, after which it looks ahead no further.
+constexpr float MOST_AHEAD = 0.25f;
 /// Canvas units. Two signs that stand less than `LEVEL` apart across stand level, so that either may go on either side
 /// of the other; and one goes over another only where that hides no more than `HIDDEN` of its way down to where it
 /// stands.
@@ -194,6 +207,20 @@ void FloatingSign::FadeTowards(float goal)
         opacity = goal;
 }
 
+Vec2 FloatingSign::Track(Vec2 pixel, float most)
+{
+    const float time = UnscaledDeltaTime();
+    if (trackedFrame == FrameCount() - 1 && time > 0 && glm::distance(pixel, tracked) <= most) {
+        const Vec2 speed = (pixel - tracked) / time;
+        pace += (speed - pace) * (1 - std::exp(-time / PACE_TIME));
+    } else {
+        pace = Vec2(0);
+    }
+    tracked = pixel;
+    trackedFrame = FrameCount();
+    return pace;
+}
+
 void FloatingSign::OnEnable()
 {
     if (!std::exchange(isListed, true))
@@ -216,9 +243,9 @@ std::optional<Vec2> FloatingSign::Held() const
     return placedFrame == FrameCount() - 1 ? std::optional(target) : std::nullopt;
 }
 
-void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
+void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera, bool glides)
 {
-    shown = Held() ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
+    shown = Held() && glides ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
     if (glm::distance(shown, pixels) < ARRIVED)
         shown = pixels;
     target = pixels;
@@ -236,7 +263,7 @@ void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera)
     if (Self().LocalPosition() != position)
         Self().SetLocalPosition(position);
     PointTails(position - rest);
-    StretchLink();
+    StretchLink(camera);
 }
 
 void FloatingSign::AddTail(Rect& tail)
@@ -274,7 +301,21 @@ void FloatingSign::SetLink(Rect& picture)
     picture.Self().SetActive(false);
 }
 
-void FloatingSign::StretchLink()
+Vec3 FloatingSign::LinkEnd(const Camera& camera) const
+{
+    if (!mark || !mark->IsActiveAndEnabled())
+        return Anchor();
+    // Where the mark's middle is seen through the sign's own plane, in which the link lies.
+    const Vec3 eye = camera.Self().Position();
+    const Vec3 toMark = mark->Self().Position() - eye;
+    const Vec3 normal = Self().TransformDirection(FORWARD);
+    const float across = glm::dot(toMark, normal);
+    if (std::abs(across) < 1e-4f)
+        return Anchor();
+    return eye + toMark * (glm::dot(Self().Position() - eye, normal) / across);
+}
+
+void FloatingSign::StretchLink(const Camera& camera)
 {
     // Canvas units: the width of the link, and how far the sign may be from its place, beyond what its tail makes up
     // for by sliding along its edge, with no link.
@@ -297,10 +338,10 @@ void FloatingSign::StretchLink()
     Vec2 unpointed = Vec2(self.LocalPosition() - rest) / Vec2(self.LocalScale());
     if (tail)
         unpointed.x += tail->AnchoredPosition().x - tails.front().second;
-    const Vec2 anchor(self.InverseTransformPoint(Anchor()));
-    const Vec2 way = anchor - tip;
-    // Where it stands behind the sign, a line would only cross what it shows.
-    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(anchor);
+    const Vec2 end(self.InverseTransformPoint(LinkEnd(camera)));
+    const Vec2 way = end - tip;
+    // Where that lies behind the sign, a line would only cross what it shows.
+    const bool isShown = glm::length(unpointed) > SLACK && !edge.Contains(end);
     if (link->Self().IsActiveSelf() != isShown)
         link->Self().SetActive(isShown);
     if (!isShown)
@@ -397,6 +438,8 @@ struct Wanted {
     std::optional<Box> painted;
     /// Where the placement puts it, so far.
     std::optional<Box> room;
+    /// Pixels that it will have gone, once the view has moved on as it moves now for `LOOKAHEAD`.
+    Vec2 ahead{};
 
     Vec2 Shift() const { return room->min - box.min; }
 
@@ -444,24 +487,36 @@ Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level
     return shadow;
 }
 
+/// A box that spans both.
+Box Spanning(const Box& a, const Box& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Of `within`, where a box may stand that is still within once it has gone `ahead`.
+Box StillWithin(const Box& within, Vec2 ahead)
+{
+    return {within.min - glm::min(ahead, Vec2(0)), within.max - glm::max(ahead, Vec2(0))};
+}
+
 /// One frame's placement of the signs in view, nearest the middle first. Each sign stays where it was while that is
 /// free; one that cannot stay moves the shortest way round the others, or they make way for it where that is much
-/// shorter; and one that stayed aside goes home, or somewhere much better, once that is free. One that finds no room
-/// is left without, and fades.
+/// shorter; and one that stayed aside goes home once that is clear, or else back toward it as far as is clear. A new
+/// place is chosen clear of all by a margin, and of where the keep-outs and the screen's edge will be once the view
+/// has moved on for a moment, so that the sign can stay there a while rather than leave it again at once. One that
+/// finds no room is left without, and fades.
 class Placement {
 public:
-    Placement(std::vector<Wanted>& wanted, std::vector<Box> keptOut, const Box& screen)
+    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& keptOut, const Box& screen)
         : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
-          hidden(HIDDEN * CanvasScale()), fixedCount(keptOut.size() + wanted.size())
+          hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
+          fixedCount(2 * wanted.size() + keptOut.size())
     {
         taken.reserve(wanted.size());
+        takenAhead.reserve(wanted.size());
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            auto& each = taken.emplace_back();
-            each.reserve(fixedCount + wanted.size());
-            for (std::size_t j = 0; j < wanted.size(); ++j)
-                each.push_back(j == i ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
-            each.insert(each.end(), keptOut.begin(), keptOut.end());
-            each.resize(fixedCount + wanted.size(), NOWHERE);
+            taken.push_back(Fixed(i, keptOut, Vec2(0), 0));
+            takenAhead.push_back(Fixed(i, keptOut, wanted[i].ahead, clear));
         }
     }
 
@@ -478,9 +533,29 @@ public:
     }
 
 private:
+    enum class When { Now, Ahead };
+
+    /// What bars a sign and stays as it is in this placement: where it belongs, the ways down from the others to what
+    /// they stand for; everywhere, the marks painted on the ground, its own too, and the keep-outs, each swept back
+    /// by `ahead`, since what stands still on the screen comes that way toward the sign as the view moves. Marks and
+    /// keep-outs are grown by `margin`. Room is left for the shadows of the others.
+    std::vector<Box> Fixed(std::size_t i, const std::vector<Box>& keptOut, Vec2 ahead, float margin) const
+    {
+        std::vector<Box> each;
+        each.reserve(fixedCount + wanted.size());
+        for (std::size_t j = 0; j < wanted.size(); ++j)
+            each.push_back(j == i || wanted[j].painted ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
+        for (const Wanted& other : wanted)
+            each.push_back(other.painted ? other.painted->Grown(Vec2(margin)) : NOWHERE);
+        for (const Box& kept : keptOut)
+            each.push_back(Spanning(kept, Moved(kept, -ahead)).Grown(Vec2(margin)));
+        each.resize(fixedCount + wanted.size(), NOWHERE);
+        return each;
+    }
+
     /// Keeps the sign where it was, when that is still free, so that the camera's moving does not send it to and fro.
-    /// One that was moved off the others' marks is not sent on again because, with the camera, it now reaches a little
-    /// over one; one that stands where it belongs leaves the marks of others, as it does on its way home.
+    /// Where it was moved to, it keeps off the marks painted on the ground, and leaves the way down to what another
+    /// stands for only where it belongs, as it does on its way home.
     bool Stay(std::size_t i)
     {
         const Wanted& each = wanted[i];
@@ -499,7 +574,8 @@ private:
     {
         const Wanted& each = wanted[i];
         const Vec2 held = each.held.value_or(Vec2(0));
-        const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.held));
+        const auto room =
+            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), screen, LeewayOf(each, each.held));
         const float cost = room ? CostOf(room->min - each.box.min - held) : NEAREST;
         if (cost > HELD_SLACK * CanvasScale() && MakeWay(i, held, cost))
             return;
@@ -507,33 +583,52 @@ private:
             SetRoom(i, room);
             return;
         }
-        const auto wider = FindFreeRoom(each.box, TakenAsideFor(i), far, LeewayOf(each, each.held, NEAREST));
+        const auto wider =
+            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), far, LeewayOf(each, each.held, NEAREST));
         if (!MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
             SetRoom(i, std::nullopt);
     }
 
-    /// Of a sign that stayed aside: home once that is free, however near it stands, or else a much better place.
+    /// Of a sign that stayed aside: home once that is clear, however far it stands; otherwise the nearest room, where
+    /// it is now in the way of those placed after it or lies across the way down from another to what that stands for;
+    /// or else a little way back toward home, as far as is clear, so that it comes back as room opens rather than leaps
+    /// from place to place.
     void GoHome(std::size_t i)
     {
         const Wanted& each = wanted[i];
-        if (each.Shift() == Vec2(0))
+        const Vec2 shift = each.Shift();
+        if (shift == Vec2(0))
             return;
-        if (IsRoom(each.box, Vec2(0), TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
+        if (IsClear(i, Vec2(0), TakenFor(i, When::Ahead))) {
             SetRoom(i, each.box);
             return;
         }
-        if (const auto room = FindFreeRoom(each.box, TakenAsideFor(i), screen, LeewayOf(each, each.Shift())))
-            SetRoom(i, room);
+        // Those placed after it may stand where it is now in the way, or it across the way down from another to what
+        // that stands for, so that it would be taken for that one's.
+        if (!IsRoom(each.box, shift, TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
+            if (const auto room = FindClearRoom(i, TakenFor(i, When::Ahead), 0, screen, LeewayOf(each, shift)))
+                SetRoom(i, room);
+            return;
+        }
+        const float step = RETURN_SPEED * CanvasScale() * UnscaledDeltaTime();
+        for (const Vec2 back : {-shift, Vec2(-shift.x, 0), Vec2(0, -shift.y)}) {
+            const float length = glm::length(back);
+            const Vec2 to = length > 0 ? shift + back * std::min(1.0f, step / length) : shift;
+            if (to != shift && IsClear(i, to, TakenAsideFor(i, When::Ahead))) {
+                SetRoom(i, Moved(each.box, to));
+                return;
+            }
+        }
     }
 
-    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs
-    /// in its way can go past it on their own sides, each as short a way from where it was as it can, so that they
-    /// glide apart rather than trade places; and all that for less than `most`. Otherwise changes nothing.
+    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs in its way can go past
+    /// it on their own sides, each as short a way from where it was as it can, so that they glide apart rather than
+    /// trade places; and all that for less than `most`. Otherwise changes nothing.
     bool MakeWay(std::size_t i, Vec2 start, float most)
     {
         Wanted& mover = wanted[i];
-        const auto room = FindFreeRoom(mover.box, TakenAsideFor(i).first(fixedCount - wanted.size()), screen,
-                                       LeewayOf(mover, start, NEAREST));
+        const auto room = FindClearRoom(i, TakenAsideFor(i, When::Ahead).first(fixedCount - wanted.size()),
+                                        wanted.size(), screen, LeewayOf(mover, start, NEAREST));
         if (!room)
             return false;
         float cost = CostOf(room->min - mover.box.min - start);
@@ -550,8 +645,8 @@ private:
         bool isDone = true;
         for (const auto& [j, wasRoom] : was | std::views::drop(1)) {
             const Wanted& other = wanted[j];
-            SetRoom(j, FindFreeRoom(other.box, TakenAsideFor(j), screen,
-                                    LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
+            SetRoom(j, FindClearRoom(j, TakenAsideFor(j, When::Ahead), wanted.size(), screen,
+                                     LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
             isDone = isDone && other.room;
             cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
         }
@@ -567,19 +662,54 @@ private:
     {
         wanted[i].room = room;
         for (std::size_t j = 0; j < wanted.size(); ++j) {
-            if (j != i)
-                taken[j][fixedCount + i] = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
+            if (j == i)
+                continue;
+            const Box shadow = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
+            taken[j][fixedCount + i] = shadow;
+            takenAhead[j][fixedCount + i] = shadow;
         }
     }
 
-    /// What a sign leaves free where it belongs: all that is taken for it.
-    std::span<const Box> TakenFor(std::size_t i) const { return taken[i]; }
-    /// What it leaves free elsewhere: the others' marks only bar it from where it belongs, so that one that has been
-    /// moved aside keeps to its way round the others, as it did before there were marks.
-    std::span<const Box> TakenAsideFor(std::size_t i) const { return std::span(taken[i]).subspan(wanted.size()); }
+    /// What a sign leaves free where it belongs: all that is taken for it, as it stands now, or for a new place, where
+    /// the marks and keep-outs are grown by `CLEARANCE` and the keep-outs swept back as the view moves on.
+    std::span<const Box> TakenFor(std::size_t i, When when = When::Now) const
+    {
+        return when == When::Now ? taken[i] : takenAhead[i];
+    }
+    /// What it leaves free elsewhere: the ways down to what the others stand for bar it only from where it belongs, so
+    /// that one that has been moved aside keeps to its way round the others.
+    std::span<const Box> TakenAsideFor(std::size_t i, When when = When::Now) const
+    {
+        return TakenFor(i, when).subspan(wanted.size());
+    }
 
     /// What the room of `j` leaves free for `i`.
     const Box& ShadowFor(std::size_t i, std::size_t j) const { return taken[i][fixedCount + j]; }
+
+    /// Whether the sign, moved by `shift`, is free of what is taken `When::Ahead`, and on the screen by `CLEARANCE`,
+    /// now and once the view has moved on.
+    bool IsClear(std::size_t i, Vec2 shift, std::span<const Box> ahead) const
+    {
+        const Wanted& each = wanted[i];
+        return IsRoom(each.box, shift, ahead, Within(i, screen), LeewayOf(each, std::nullopt));
+    }
+
+    /// The nearest room as `FindFreeRoom` finds it, as `IsClear` has it where there is such room, so that the sign can
+    /// stay there a while, and otherwise as things stand now. `ahead` is what is taken `When::Ahead`, from `skipped`
+    /// on.
+    std::optional<Box> FindClearRoom(std::size_t i, std::span<const Box> ahead, std::size_t skipped, const Box& within,
+                                     const Leeway& leeway) const
+    {
+        if (auto room = FindFreeRoom(wanted[i].box, ahead, Within(i, within), leeway))
+            return room;
+        return FindFreeRoom(wanted[i].box, TakenFor(i).subspan(skipped, ahead.size()), within, leeway);
+    }
+
+    /// Of `within`, where a new place of the sign may lie.
+    Box Within(std::size_t i, const Box& within) const
+    {
+        return StillWithin(within, wanted[i].ahead).Grown(Vec2(-clear));
+    }
 
     Leeway LeewayOf(const Wanted& each, std::optional<Vec2> held, float slack = HELD_SLACK) const
     {
@@ -598,10 +728,13 @@ private:
     Box far;
     float level;
     float hidden;
-    /// For each sign, what it leaves free: the others' marks and the keep-outs, which stay as they are, and then the
-    /// shadow of each other sign in its room, which follows that room.
+    float clear;
+    /// For each sign, what it leaves free: the ways down to what the others stand for, the painted marks and the
+    /// keep-outs, which stay as they are, and then the shadow of each other sign in its room, which follows that room;
+    /// and the same with the keep-outs where they will be once the view has moved on.
     std::size_t fixedCount;
     std::vector<std::vector<Box>> taken;
+    std::vector<std::vector<Box>> takenAhead;
 };
 
 } // namespace
@@ -642,7 +775,11 @@ void PlaceSigns()
         const Renderer* mark = sign->mark.Get();
         const auto painted =
             mark && mark->IsActiveAndEnabled() ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
-        wanted.push_back({sign, at, box->Grown(padding), sign->Held(), glm::distance(at, screen.Center()), painted});
+        Wanted& each = wanted.emplace_back(sign, at, box->Grown(padding), sign->Held(),
+                                           glm::distance(at, screen.Center()), painted);
+        const float most = std::max(each.box.Size().x, each.box.Size().y) * MOST_AHEAD;
+        const Vec2 ahead = sign->Track(at, most) * LOOKAHEAD;
+        each.ahead = glm::length(ahead) > most ? glm::normalize(ahead) * most : ahead;
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
@@ -664,11 +801,20 @@ void PlaceSigns()
             each.room = FindRoom(each.box, keptOut, screen, onScreen);
     }
 
+    std::vector<Box> marks;
     for (const Wanted& each : wanted) {
-        if (each.room)
-            each.sign->MoveBy(each.Shift(), each.room->Grown(-padding), *camera);
-        else
+        if (each.painted)
+            marks.push_back(*each.painted);
+    }
+    for (const Wanted& each : wanted) {
+        if (!each.room) {
             each.sign->CrowdOut();
+            continue;
+        }
+        // One that would glide over a mark on its way goes there at once, so that no frame shows it over one.
+        const Box way = Spanning(Moved(each.box, each.sign->shown), *each.room);
+        const bool glides = std::ranges::none_of(marks, [&](const Box& mark) { return Overlap(way, mark); });
+        each.sign->MoveBy(each.Shift(), each.room->Grown(-padding), *camera, glides);
     }
 }
 

@@ -14,13 +14,15 @@ class Renderer;
 namespace engine::ui {
 
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
-/// no `KeepOut` and no other sign and lies wholly on the screen. It goes as short a way as it can, and where no room
-/// lies within reach it fades away where it is, until there is room again. Beside another sign it keeps to its own
-/// side, in the order in which the two stand across the screen, and it goes over or under one only where neither then
-/// hides the other's way down to where it stands, so that each is plainly its own; where that leaves it no room, the
-/// signs in its way move aside for it. Once moved, it keeps its place while that is free and nearly as good as any, and
-/// when covered it goes to the nearest room from there, so that it does not go to and fro while the camera moves. It
-/// glides from place to place, and shows up where it belongs.
+/// no `KeepOut`, no other sign and no mark painted on the ground, its own included, and lies wholly on the screen. It
+/// goes as short a way as it can, and where no room lies within reach it fades away where it is, until there is room
+/// again. Beside another sign it keeps to its own side, in the order in which the two stand across the screen, and it
+/// goes over or under one only where neither then hides the other's way down to where it stands, so that each is
+/// plainly its own; where that leaves it no room, the signs in its way move aside for it. Once moved, it keeps its
+/// place while that is free; it goes home once that is clear, and otherwise back toward it as far as the way is clear.
+/// Where it must move, it goes to the nearest room from where it was that stays free for a moment as the view moves on,
+/// so that it does not go to and fro while the camera moves. It glides from place to place, unless it would pass over a
+/// mark on the way, and shows up where it belongs.
 class FloatingSign : public Widget {
 public:
     /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part, or found
@@ -32,8 +34,8 @@ public:
     /// stands, as far as the edge reaches.
     void AddTail(Rect& tail);
     /// Stretches `link`, a picture on the sign anchored at the middle of its lower edge, from the tip of its first
-    /// tail, or that middle, to where the sign stands, while it stands so far from there that the tail alone does not
-    /// show whose it is; and hides it otherwise.
+    /// tail, or that middle, to the middle of its mark as seen, or else to where the sign stands, while it stands so
+    /// far from there that the tail alone does not show whose it is; and hides it otherwise.
     void SetLink(Rect& link);
     /// What it stands for, painted on the ground: other signs keep off it. Without, that is taken to lie right below
     /// where it stands.
@@ -54,7 +56,8 @@ private:
     void OnDisable() override;
     /// Where it stands, in the world.
     Vec3 Anchor() const;
-    void MoveBy(Vec2 pixels, const Box& box, const Camera& camera);
+    /// `glides`: whether it glides there from where it is shown, rather than goes there at once.
+    void MoveBy(Vec2 pixels, const Box& box, const Camera& camera, bool glides);
     void CrowdOut();
     void StandStill();
     /// Towards 1 while it has room, and towards 0 while it has none.
@@ -63,7 +66,12 @@ private:
     std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
-    void StretchLink();
+    void StretchLink(const Camera& camera);
+    /// Where the link ends, in the world: where its mark is seen, or else where it stands.
+    Vec3 LinkEnd(const Camera& camera) const;
+    /// Notes where it stands on the screen in this frame, and gives how fast that moves, in pixels a second. A step
+    /// farther than `most` pixels is a cut, after which it stands still.
+    Vec2 Track(Vec2 pixel, float most);
     const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
 
     /// Shrinks it, about where it stands, so that it is seen no larger than `MOST_ENLARGED` times its size on the
@@ -78,6 +86,10 @@ private:
     Vec2 target{};
     std::optional<Box> placed;
     std::int64_t placedFrame = -2;
+    /// Where it stood on the screen, and how fast that moved.
+    Vec2 tracked{};
+    Vec2 pace{};
+    std::int64_t trackedFrame = -2;
     bool isListed = false;
     bool crowdedOut = false;
     float opacity = 1;

@@ -185,20 +185,25 @@ void UIPanelPresenter::ShowFromLevel(int level, std::vector<Button> buttons)
 
 void UIPanelPresenter::UpdateCoin(double coin)
 {
-    coinText->SetText(KrHelper::DisplayCoin(std::max(coin - coinsOnTheWay, 0.0)));
-}
-
-void UIPanelPresenter::HoldBackCoins(double count, int holds)
-{
-    coinHolds += holds;
-    // With none on the way the counter shows the balance exactly, whatever the rounding of the shares.
-    coinsOnTheWay = coinHolds > 0 ? std::max(coinsOnTheWay + count, 0.0) : 0;
-    UpdateCoin(Hub().coinManage().CurrentCoin());
+    coinText->SetText(KrHelper::DisplayCoin(coinsOnTheWay.Shown(coin)));
 }
 
 void UIPanelPresenter::UpdateDiamond(double diamond)
 {
-    diamondText->SetText(KrHelper::DisplayCoin(diamond));
+    diamondText->SetText(KrHelper::DisplayCoin(diamondsOnTheWay.Shown(diamond)));
+}
+
+void UIPanelPresenter::HoldBack(CollectionInfoManager::Type kind, double count, int holds)
+{
+    const bool coins = kind == CollectionInfoManager::Type::Coin;
+    HeldBack& held = coins ? coinsOnTheWay : diamondsOnTheWay;
+    held.holds += holds;
+    // With none on the way the counter shows the balance exactly, whatever the rounding of the shares.
+    held.count = held.holds > 0 ? std::max(held.count + count, 0.0) : 0;
+    if (coins)
+        UpdateCoin(Hub().coinManage().CurrentCoin());
+    else
+        UpdateDiamond(Hub().diamondManager().Diamond());
 }
 
 void UIPanelPresenter::UpdateLevel(int level)

@@ -2,6 +2,7 @@
 
 #include "engine/time/Timer.h"
 #include "engine/ui/Ui.h"
+#include "playscreen/player/CollectionInfoManager.h"
 
 class CommercialButtonPresenter;
 class HidableButtonPresenter;
@@ -82,7 +83,7 @@ public:
     /// Null while the park is not there.
     static UIPanelPresenter* Find();
 
-    /// Shows the balance but for the coins that are still on their way to the counter.
+    /// Each shows the balance but for what is still on its way to the counter.
     void UpdateCoin(double coin);
     void UpdateDiamond(double diamond);
     void UpdateLevel(int level);
@@ -106,10 +107,18 @@ public:
     void ShowManyTouristComingTip();
 
 private:
-    friend class CoinsOnTheWay;
+    friend class MoneyOnTheWay;
 
-    /// The counter leaves out `count` more coins (fewer, when negative), for `holds` more holds.
-    void HoldBackCoins(double count, int holds);
+    /// What a counter leaves out of the balance.
+    struct HeldBack {
+        double count = 0;
+        int holds = 0;
+
+        double Shown(double balance) const { return std::max(balance - count, 0.0); }
+    };
+
+    /// The counter of that kind leaves out `count` more (less, when negative), for `holds` more holds.
+    void HoldBack(CollectionInfoManager::Type kind, double count, int holds);
 
     void OnCreate() override;
     void OnStart() override;
@@ -141,8 +150,8 @@ private:
     bool IsLinerDue() const;
     void SampleFrameRate();
 
-    double coinsOnTheWay = 0;
-    int coinHolds = 0;
+    HeldBack coinsOnTheWay;
+    HeldBack diamondsOnTheWay;
     /// The swipe hint has gone for good.
     bool hasWalked = false;
     double currentExp = 0;

@@ -13,6 +13,11 @@ using Items = CollectionInfoManager;
 
 constexpr auto PROGRESS_TIME = 1s;
 
+CollectionAnimationPresenter& FlyInFrom(engine::Object& avatar)
+{
+    return avatar.At("ExpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>();
+}
+
 } // namespace
 
 void PlayerPresenter::OnCreate()
@@ -31,8 +36,7 @@ void PlayerPresenter::OnCreate()
 void PlayerPresenter::PlayCollectionAnimation(std::string_view item, engine::Object* target, Items::Type type,
                                               double count, engine::Action onCompleted, bool isUITarget)
 {
-    auto& flyIn = Self().At("ExpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>();
-    flyIn.Play(item, target, type, count, std::move(onCompleted), isUITarget);
+    FlyInFrom(Self()).Play(item, target, type, count, std::move(onCompleted), isUITarget);
 }
 
 void PlayerPresenter::PlayCollectCoinAnimation(double count, engine::Action onCompleted)
@@ -47,9 +51,9 @@ void PlayerPresenter::PlayCollectDiamondAnimation(double count, engine::Action o
                             std::move(onCompleted));
 }
 
-void PlayerPresenter::PlayCollectCoinsThenDiamonds(double coins, double diamonds)
+void PlayerPresenter::PlayCollectCoinsThenDiamonds(double coins, double diamonds, engine::Action onCompleted)
 {
-    PlayCollectCoinAnimation(coins, [this, diamonds] { PlayCollectDiamondAnimation(diamonds); });
+    FlyInFrom(Self()).PlayCoinsThenDiamonds(Items::coinPrefab, coins, diamonds, std::move(onCompleted));
 }
 
 engine::Timer PlayerPresenter::PlayCostAnimation(engine::Vec3 target)

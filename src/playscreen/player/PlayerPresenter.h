@@ -31,7 +31,8 @@ public:
                                  double count, engine::Action onCompleted = {}, bool isUITarget = true);
     void PlayCollectCoinAnimation(double count, engine::Action onCompleted = {});
     void PlayCollectDiamondAnimation(double count, engine::Action onCompleted = {});
-    void PlayCollectCoinsThenDiamonds(double coins, double diamonds);
+    /// The diamonds fly once the coins have landed.
+    void PlayCollectCoinsThenDiamonds(double coins, double diamonds, engine::Action onCompleted = {});
     /// Streams coins into a point of the world until the handle is stopped.
     engine::Timer PlayCostAnimation(engine::Vec3 target);
 

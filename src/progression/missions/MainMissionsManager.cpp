@@ -94,9 +94,7 @@ void MainMissionsManager::GetRewards()
     if (claimed.RewardGold > 0)
         Hub().coinManage().IncreaseCoinForMainMissionReward(claimed.RewardGold);
     if (auto* avatar = Hub().PlayerPresenter())
-        avatar->PlayCollectCoinAnimation(claimed.RewardGold, [avatar, diamonds = claimed.RewardDiamond] {
-            avatar->PlayCollectDiamondAnimation(diamonds);
-        });
+        avatar->PlayCollectCoinsThenDiamonds(claimed.RewardGold, claimed.RewardDiamond);
 
     latestFinishedID = claimed.ID;
     AdvancePast(claimed.ID);

@@ -150,7 +150,8 @@ void TaskRewardDialog::Claim(bool senior)
     paidDiamonds = senior ? task.SeniorDiamond : task.NormalDiamond;
     coin.label->SetText(KrHelper::DisplayCoin(paidCoins));
     diamond.label->SetText(KrHelper::DisplayCoin(paidDiamonds));
-    paidCoinsOnTheWay = CoinsOnTheWay::Hold(paidCoins);
+    paidCoinsOnTheWay = MoneyOnTheWay::Hold(MoneyOnTheWay::Kind::Coin, paidCoins);
+    paidDiamondsOnTheWay = MoneyOnTheWay::Hold(MoneyOnTheWay::Kind::Diamond, paidDiamonds);
     Hub().coinManage().IncreaseCoin(paidCoins);
     Hub().diamondManager().IncreaseDiamond(paidDiamonds);
 
@@ -205,9 +206,8 @@ void TaskRewardDialog::FlyRewardsToHud()
             Hub().PlayerPresenter()->PlayCollectionAnimation(model, CollectionInfoManager::Instance().FossilTarget(),
                                                              CollectionInfoManager::Type::Custom, 1);
     };
-    Hub().PlayerPresenter()->PlayCollectCoinAnimation(paidCoins, [flyFossil, diamonds = paidDiamonds] {
-        Hub().PlayerPresenter()->PlayCollectDiamondAnimation(diamonds, flyFossil);
-    });
-    // Those in flight are held back by the flight from here on.
+    Hub().PlayerPresenter()->PlayCollectCoinsThenDiamonds(paidCoins, paidDiamonds, flyFossil);
+    // The flights hold them back from here on.
     paidCoinsOnTheWay.reset();
+    paidDiamondsOnTheWay.reset();
 }

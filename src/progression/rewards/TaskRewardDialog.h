@@ -2,7 +2,7 @@
 
 #include "economy/effects/CelebrationDialog.h"
 #include "economy/effects/RewardPresenter.h"
-#include "playscreen/hud/CoinsOnTheWay.h"
+#include "playscreen/hud/MoneyOnTheWay.h"
 
 namespace KRGame {
 class NPCModel;
@@ -44,9 +44,10 @@ private:
     std::shared_ptr<KRGame::NPCModel> visitor;
     bool isClaimed = false;
     double paidCoins = 0;
-    /// Paid, and shown on the counter once they have flown there as the dialog closes.
-    std::shared_ptr<CoinsOnTheWay> paidCoinsOnTheWay;
     double paidDiamonds = 0;
+    /// Paid, and shown on the counters once they have flown there as the dialog closes.
+    std::shared_ptr<MoneyOnTheWay> paidCoinsOnTheWay;
+    std::shared_ptr<MoneyOnTheWay> paidDiamondsOnTheWay;
     /// Empty when none was paid.
     std::string paidFossilModel;
     engine::Tween rewardAnim;
