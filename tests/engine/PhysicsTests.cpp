@@ -129,7 +129,7 @@ TEST_F(PhysicsTest, GoesRoundAPostThatItMeetsHeadOnButStandsAtAWall)
     // A little to the left of the way, as a lamp post or a gate's post may stand, and dead ahead.
     for (const float postX : {-0.1f, 0.0f}) {
         Object& post = AddBox({postX, 4, 3}, {0.4f, 2, 1.4f}, "Post");
-        Object& wall = AddBox({0, 4, 12}, {8, 2, 0.2f}, "Wall");
+        Object& wall = AddBox({0, 4, 12}, {PLOT, 2, 0.2f}, "Wall");
         avatar.SetPosition({0, 3, 0});
         Steer(FORWARD, 3s);
         EXPECT_NEAR(avatar.Position().z, 12 - 0.1f - 0.6f, 0.03f) << postX;
@@ -141,6 +141,26 @@ TEST_F(PhysicsTest, GoesRoundAPostThatItMeetsHeadOnButStandsAtAWall)
         Destroy(&post);
         Destroy(&wall);
         RunFrames();
+    }
+}
+
+TEST_F(PhysicsTest, GoesAlongARowThatItMeetsHeadOnToTheNearestGapThatItFits)
+{
+    // As the pillars of two gates stand side by side: too long to step round, and parted by less than the body's width.
+    constexpr float ROW_Z = 3, HALF_DEPTH = 0.7f, RADIUS = 0.6f;
+    AddBox({-2.15f, 4, ROW_Z}, {3.7f, 2, 2 * HALF_DEPTH}, "Long");
+    AddBox({0.9f, 4, ROW_Z}, {1.2f, 2, 2 * HALF_DEPTH}, "Short");
+    struct Case {
+        float x;
+        float past;
+    };
+    // Ahead of the long one near the narrow gap, on the gap itself, and near the long one's far end.
+    for (const Case row : {Case{-0.8f, 1.5f + RADIUS}, Case{0, 1.5f + RADIUS}, Case{-3.2f, -4 - RADIUS}}) {
+        avatar.SetPosition({row.x, 3, 0});
+        Steer(FORWARD, 2s);
+        const Vec3 at = avatar.Position();
+        EXPECT_GT(at.z, ROW_Z + HALF_DEPTH + RADIUS) << row.x << " stopped at " << at.x;
+        EXPECT_TRUE(row.past > 0 ? at.x >= row.past - 0.01f : at.x <= row.past + 0.01f) << row.x << " went by " << at.x;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/storage/SavedState.h"
+#include "economy/pickups/RandomDropPropsManager.h"
 #include "engine/input/Input.h"
 #include "park/ground/GroundManager.h"
 #include "playscreen/camera/CameraManager.h"
@@ -9,6 +10,7 @@
 #include "playscreen/scene/FirstVisitors.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/player/Player.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -128,6 +130,36 @@ TEST_F(Avatar, GoesRoundAGatePostThatStandsStraightInHisWay)
     play.Wait(0.5s);
     hands.Steer({0, 1}, 1.6s);
     EXPECT_GT(Hands::AvatarPosition().z, 13.27f + 0.7f + 0.55f);
+}
+
+TEST_F(Avatar, MeetingTheGatesRowHeadOnHeGoesAlongItToTheNearestWayThrough)
+{
+    // The row stands at z 13.27, 1.4 deep: pillars at its ends, and turnstiles between the lanes.
+    constexpr float ROW_Z = 13.27f, PAST = 0.7f + CharacterBody::CAPSULE_RADIUS;
+    struct Drag {
+        float x, z, up;
+    };
+    const auto crosses = [this](Drag drag) {
+        // Past the row he may come to a gate's own zone, whose sheet opens; and nothing found may call him aside.
+        Player(play).ClearScreen();
+        for (auto* find : engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>())
+            engine::Destroy(&find->Self());
+        PutAvatar(drag.x, drag.z);
+        play.Wait(0.5s);
+        hands.Steer({0, drag.up}, 2s);
+        const Vec3 at = Hands::AvatarPosition();
+        EXPECT_TRUE(drag.up > 0 ? at.z > ROW_Z + PAST : at.z < ROW_Z - PAST)
+            << "from " << drag.x << ", " << drag.z << " he stopped at " << at.x << ", " << at.z;
+    };
+    // Where the main gate's outer pillar meets the island's edge, whose corner shuts the nearer way round.
+    Build(play, {"Constructions_1_damen1"});
+    for (const Drag drag : {Drag{-8, 10.5f, 1}, Drag{-8, 16.2f, -1}})
+        crosses(drag);
+    // Where the pillars of two gates stand side by side, too close together for him to pass between.
+    Build(play, {"Constructions_1_damen1", "Constructions_7_damen2", "Constructions_7_damen3"});
+    for (const Drag drag : {Drag{-10.6f, 10.5f, 1}, Drag{-9, 10.5f, 1}, Drag{-8.5f, 16.2f, -1}, Drag{8.9f, 10.5f, 1},
+                            Drag{10.6f, 16.2f, -1}})
+        crosses(drag);
 }
 
 TEST_F(Avatar, ASecondFingerTakesOverOnlyWhenItMoves)

@@ -120,6 +120,30 @@ TEST_F(Tutorial, TheHintToBuyMoreLeadsToTheBoardOnWhichTheCheapestPlotIsSold)
     EXPECT_LT(LevelDistance(Hands::AvatarPosition(), board), 1.5f);
 }
 
+TEST_F(Tutorial, TheHintsArrowLeadsOutOfANewPenToItsPlaceByShortDrags)
+{
+    // The first nest's pen, just built over both of its plots, and the fences that he hops on the way out.
+    constexpr engine::Vec2 PEN_LOW{1.5f, 34.6f}, PEN_HIGH{25.5f, 43.6f};
+    const auto inPen = [&](engine::Vec3 at) {
+        return at.x > PEN_LOW.x && at.x < PEN_HIGH.x && at.z > PEN_LOW.y && at.z < PEN_HIGH.y;
+    };
+    Build(play, {"Constructions_1_damen1"});
+    OpenPlots(play, {"Ground_2_0", "Ground_2_1"}, true);
+    SetLevel(play, GuideManager::beginnerLevel - 1);
+    RestartWithFinishedSteps(play, "[1,2,3,4,5,6,7,8,9,10,11,13,14,15,16]");
+    // By its west fence, in its middle, and in its far corner by the sea.
+    for (const engine::Vec2 spot : {engine::Vec2{2.5f, 38}, engine::Vec2{12.5f, 40.5f}, engine::Vec2{24.5f, 42.5f}}) {
+        PutAvatar(spot.x, spot.y);
+        play.Wait(1.5s);
+        ASSERT_TRUE(inPen(Hands::AvatarPosition()));
+        ASSERT_EQ(Hub().GuideManager().CurrentGuideID(), Guide::Normal_Guide_Beginner_Protection);
+        const engine::Vec3 place = Hub().GuideManager().CurrentGuiderModel()->Position().value();
+        ASSERT_FALSE(inPen(place));
+        Player(play).FollowArrow(place, 1.5f);
+        EXPECT_LT(LevelDistance(Hands::AvatarPosition(), place), 1.5f) << spot.x << ", " << spot.y;
+    }
+}
+
 TEST_F(Tutorial, AnEggThatIsLeftUnbrokenKeepsItsStepOpen)
 {
     Build(play, {"Constructions_1_damen1"});

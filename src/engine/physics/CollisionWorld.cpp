@@ -111,11 +111,8 @@ std::optional<Contact> CollisionWorld::Penetration(btCollisionObject& probe, Col
     DeepestContact result(probe);
     result.contact.collider = &proxy.collider;
     pairTester.contactPairTest(&probe, &proxy.object, result);
-    if (result.contact.depth > 0) {
-        const btDbvtVolume bounds = BoundsOf(proxy.object);
-        result.contact.middle = FromBullet(bounds.Center());
-        result.contact.halfSize = FromBullet(bounds.Extents());
-    }
+    if (result.contact.depth > 0)
+        result.contact.middle = FromBullet(BoundsOf(proxy.object).Center());
     return result.contact.depth > 0 ? std::optional(result.contact) : std::nullopt;
 }
 

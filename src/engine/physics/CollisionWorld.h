@@ -38,9 +38,8 @@ struct Contact {
     /// The way out of the collider.
     Vec3 normal = UP;
     float depth = 0;
-    /// The collider's bounds in the world.
+    /// The middle of the collider's bounds in the world.
     Vec3 middle = ZERO;
-    Vec3 halfSize = ZERO;
 };
 
 /// Finds colliders by place. It takes over their changes only when it is asked something.

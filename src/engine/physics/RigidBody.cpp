@@ -76,12 +76,13 @@ void RigidBody::Move()
     Vec3 offset = velocity * STEP_SECONDS;
     touchedBefore = std::exchange(touching, {});
     if (auto* shape = self.Get<Collider>(); shape && !shape->IsTrigger()) {
-        BodyMotion motion(*shape, velocity, walksRound);
+        BodyMotion motion(*shape, velocity, walksRound, teleported ? Detour{} : detour);
         motion.Advance(STEP_SECONDS);
         if (onGround && usesGravity && !teleported)
             motion.FollowGround();
         offset = motion.offset;
         velocity = motion.velocity;
+        detour = motion.detour;
         onGround = motion.onGround;
         touching.assign(motion.touched.begin(), motion.touched.end());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/BodyMotion.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ public:
     /// still within. The triggers that it was within already go on as before.
     bool entersTriggers = true;
     /// Walks on past what it meets instead of pressing against it, as a player expects of a figure that is steered:
-    /// along a wall at its own pace, and round something narrow, such as a post, that it meets head-on. A figure that
-    /// turns by itself when it bumps into something leaves this off.
+    /// along a wall at its own pace, and, from something that it meets head-on, such as a post or a row of them, aside
+    /// to the nearest gap that it fits through. A figure that turns by itself when it bumps into something leaves this
+    /// off.
     bool walksRound = false;
 
     /// Acts during the next step.
@@ -48,6 +50,7 @@ private:
     Vec3 lastMove = ZERO;
     /// The local position after the last step. Any other means that the body was teleported.
     Vec3 stepEnd = ZERO;
+    Detour detour;
     Colliders touching;
     Colliders touchedBefore;
     Colliders triggers;
