@@ -168,7 +168,7 @@ public:
         std::vector<const engine::Collider*> zones;
         for (const engine::Collider* zone :
              engine::SceneTree().GetAllInChildren<engine::Collider>(engine::Inactive::Skip)) {
-            if (zone->IsActiveAndEnabled() && zone->IsTrigger() && zone->GetFootprint())
+            if (zone->IsActiveAndEnabled() && zone->IsTrigger() && Shows(*zone))
                 zones.push_back(zone);
         }
         return zones;
@@ -195,6 +195,13 @@ public:
     int faults = 0;
 
 private:
+    /// A zone whose mark is hidden, as a plot's that is not yet for sale, is no mark to a player.
+    static bool Shows(const engine::Collider& zone)
+    {
+        const auto& footprint = zone.GetFootprint();
+        return footprint && (!footprint->paint || footprint->paint->IsActive());
+    }
+
     enum class Seen { Over, Clear, Unsure };
 
     void Check(const engine::Collider& zone, Vec3 feet, std::string_view side)
@@ -211,7 +218,7 @@ private:
         if (seen == Seen::Over && !isIn) {
             // His feet are nearer another mark that he is drawn over as well.
             const bool another = std::ranges::any_of(within, [&](const engine::Collider* other) {
-                return other != &zone && other->GetFootprint() && Look(*other, offset) != Seen::Clear;
+                return other != &zone && Shows(*other) && Look(*other, offset) != Seen::Clear;
             });
             if (!another && Fault())
                 ADD_FAILURE() << "the keeper is drawn over " << where() << ", and not in its zone";
