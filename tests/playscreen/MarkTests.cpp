@@ -348,10 +348,10 @@ bool ActsAtOnce(const engine::Collider& zone, const std::string& kind)
 {
     if (kind == "dig site" || kind == "store" || kind == "task board")
         return true;
-    if (kind == "plot" || kind == "plot upgrade") {
-        const auto* board = zone.Self().Parent()->FindDescendant("PriceBoard");
-        const auto* price = board ? board->Get<PriceBoardPresenter>() : nullptr;
-        return price && board->IsActive() && price->coinSprite->IsActive();
+    if (kind == "plot" || kind == "plot upgrade" || kind == "construction") {
+        // The board stands beside its zone.
+        const auto* price = zone.Self().Parent()->GetInChildren<PriceBoardPresenter>(engine::Inactive::Skip);
+        return price && price->coinSprite->IsActive();
     }
     return false;
 }
