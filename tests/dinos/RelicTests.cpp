@@ -4,12 +4,14 @@
 #include "dinos/actor/DinoPresenter.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
+#include "dinos/relics/RelicPresenter.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "dinos/relics/StrokeDinoGamePresenter.h"
 #include "economy/pickups/DropItemPresenters.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "playscreen/player/DinoLookAhead.h"
 
 namespace {
@@ -66,11 +68,39 @@ protected:
 TEST_F(DigTest, AnInterruptedDigStartsOver)
 {
     Stand(0, 2s);
-    Stand(4, 2s);
+    // Clear of where his figure is drawn over the ring.
+    Stand(7, 2s);
     Stand(0, 2.8s);
     EXPECT_FALSE(IsInEggGame());
     play.Wait(0.5s);
     EXPECT_TRUE(IsInEggGame());
+}
+
+// The tutorial's site lies beside the hidden mark of a plot that is not yet for sale, whose zone stays: that zone must
+// not keep him from the ring that he is seen on.
+TEST_F(DigTest, TheDigStartsWhereverHisFigureIsDrawnOverTheRingFromEverySide)
+{
+    engine::Object& site = DigSite(SITE);
+    engine::ui::Image& progress = *site.Require<RelicPresenter>().progress;
+    const engine::Vec3 centre = site.Position();
+    // His feet off the paint, which reaches 1.7 from the middle, yet his figure over it: up the screen it reaches far
+    // in front of his feet, beside him and behind him by its width.
+    const std::array<std::pair<std::string_view, engine::Vec2>, 6> places{{{"below", {0, -2.6f}},
+                                                                           {"below", {0, -4.5f}},
+                                                                           {"above", {0, 2}},
+                                                                           {"left", {-2, 0}},
+                                                                           {"right", {2, 0}},
+                                                                           {"below right", {1.5f, -2.5f}}}};
+    for (const auto& [side, offset] : places) {
+        PutAvatar(centre.x, centre.z - 9);
+        play.Wait(0.5s);
+        progress.SetFillAmount(0);
+        PutAvatar(centre.x + offset.x, centre.z + offset.y);
+        play.Wait(0.5s);
+        EXPECT_GT(progress.FillAmount(), 0)
+            << "standing " << side << " the ring at " << offset.x << ", " << offset.y << " from its middle, no dig";
+    }
+    ExpectTheEggInTheGround();
 }
 
 TEST_F(DigTest, FourTapsHatchADinosaurThatIsClaimedOnce)

@@ -116,7 +116,8 @@ TEST_F(RidingTest, TheMountStepsAsideWhileTheAvatarDigs)
     PutAvatar(site.x, site.z);
     play.Wait(1s);
     EXPECT_FALSE(Rider().dinoMountContainer->IsActive());
-    PutAvatar(site.x, site.z - 4);
+    // Clear of where his figure is drawn over the ring.
+    PutAvatar(site.x, site.z - 7);
     play.Wait(1s);
     EXPECT_TRUE(Rider().IsRiding() && Rider().dinoMountContainer->IsActive());
 }

@@ -1,22 +1,27 @@
 #include "core/Tags.h"
+#include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/relics/RelicPresenter.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundObjManager.h"
+#include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/player/Player.h"
+#include "progression/daily/DailyTaskDialog.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
@@ -168,7 +173,7 @@ public:
         std::vector<const engine::Collider*> zones;
         for (const engine::Collider* zone :
              engine::SceneTree().GetAllInChildren<engine::Collider>(engine::Inactive::Skip)) {
-            if (zone->IsActiveAndEnabled() && zone->IsTrigger() && zone->GetFootprint())
+            if (zone->IsActiveAndEnabled() && zone->IsTrigger() && Shows(*zone))
                 zones.push_back(zone);
         }
         return zones;
@@ -177,13 +182,9 @@ public:
     /// From each side, from well away up to its middle.
     void Approach(const engine::Collider& zone)
     {
-        constexpr float STEP = 0.2f;
-        constexpr float FROM = 7;
         const auto& footprint = *zone.GetFootprint();
         const Vec3 centre = zone.Self().Position();
-        const std::array<std::pair<std::string_view, Vec2>, 4> sides{
-            {{"below", {0, -1}}, {"above", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
-        for (const auto& [side, way] : sides) {
+        for (const auto& [side, way] : SIDES) {
             const float edge = std::abs(way.x) > 0 ? footprint.halfSize.x : footprint.halfSize.y;
             for (float out = edge + FROM; out > -STEP / 2; out -= STEP) {
                 const Vec3 feet = centre + Vec3{way.x, 0, way.y} * std::max(out, 0.0f);
@@ -192,9 +193,42 @@ public:
         }
     }
 
+    /// From each side, the first place on the way in where he is drawn over the paint, unless a neighbour's paint that
+    /// he is drawn over too lies nearer his feet.
+    std::vector<std::pair<std::string_view, Vec3>> FirstSeenOver(const engine::Collider& zone) const
+    {
+        std::vector<std::pair<std::string_view, Vec3>> places;
+        const auto& footprint = *zone.GetFootprint();
+        const Vec3 centre = zone.Self().Position();
+        for (const auto& [side, way] : SIDES) {
+            const float edge = std::abs(way.x) > 0 ? footprint.halfSize.x : footprint.halfSize.y;
+            for (float out = edge + FROM; out > 0; out -= STEP) {
+                const Vec3 feet = centre + Vec3{way.x, 0, way.y} * out;
+                if (Look(zone, feet - keeper) == Seen::Over) {
+                    if (!IsTakenByAnother(zone, feet - keeper))
+                        places.emplace_back(side, feet);
+                    break;
+                }
+            }
+        }
+        return places;
+    }
+
     int faults = 0;
 
+    static constexpr float STEP = 0.2f;
+    static constexpr float FROM = 7;
+    static constexpr std::array<std::pair<std::string_view, Vec2>, 4> SIDES{
+        {{"below", {0, -1}}, {"above", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
+
 private:
+    /// A zone whose mark is hidden, as a plot's that is not yet for sale, is no mark to a player.
+    static bool Shows(const engine::Collider& zone)
+    {
+        const auto& footprint = zone.GetFootprint();
+        return footprint && (!footprint->paint || footprint->paint->IsActive());
+    }
+
     enum class Seen { Over, Clear, Unsure };
 
     void Check(const engine::Collider& zone, Vec3 feet, std::string_view side)
@@ -209,11 +243,7 @@ private:
                                side);
         };
         if (seen == Seen::Over && !isIn) {
-            // His feet are nearer another mark that he is drawn over as well.
-            const bool another = std::ranges::any_of(within, [&](const engine::Collider* other) {
-                return other != &zone && other->GetFootprint() && Look(*other, offset) != Seen::Clear;
-            });
-            if (!another && Fault())
+            if (!IsTakenByAnother(zone, offset) && Fault())
                 ADD_FAILURE() << "the keeper is drawn over " << where() << ", and not in its zone";
         }
         if (seen == Seen::Clear && isIn && Fault())
@@ -224,6 +254,16 @@ private:
                     ADD_FAILURE() << "standing on " << where() << " he is in the zone of " << other->Self().Path();
             }
         }
+    }
+
+    /// His feet are nearer another mark that he is drawn over as well, which takes him in place of `zone`.
+    bool IsTakenByAnother(const engine::Collider& zone, Vec3 offset) const
+    {
+        const auto within = body.TriggersAt(offset);
+        return std::ranges::count(within, &zone) == 0 &&
+               std::ranges::any_of(within, [&](const engine::Collider* other) {
+                   return Shows(*other) && Look(*other, offset) != Seen::Clear;
+               });
     }
 
     /// Reports the first few faults in full.
@@ -300,6 +340,102 @@ TEST_F(Guide, EveryMarkTakesTheKeeperWhereverHeIsDrawnOverItsPaintAndOnlyThere)
     EXPECT_THAT(kinds,
                 testing::UnorderedElementsAre("plot", "plot upgrade", "construction", "building's coins", "check-in",
                                               "nest", "dig site", "escort goal", "store", "task board"));
+}
+
+/// Whether standing on the mark of `zone` must show at once: coins paid or collected, a dialog, a dig. A price mark
+/// that shows no price in coins, or takings with nothing to take, do nothing to see.
+bool ActsAtOnce(const engine::Collider& zone, const std::string& kind)
+{
+    if (kind == "dig site" || kind == "store" || kind == "task board")
+        return true;
+    if (kind == "plot" || kind == "plot upgrade" || kind == "construction") {
+        // The board stands beside its zone.
+        const auto* price = zone.Self().Parent()->GetInChildren<PriceBoardPresenter>(engine::Inactive::Skip);
+        return price && price->coinSprite->IsActive();
+    }
+    return false;
+}
+
+/// What a player sees happen on a mark: coins move, a dialog opens, or a dig starts to fill its ring.
+class Outcome {
+public:
+    Outcome() : coins(Hub().coinManage().CurrentCoin())
+    {
+        for (RelicPresenter* site : engine::SceneTree().GetAllInChildren<RelicPresenter>(engine::Inactive::Skip))
+            site->progress->SetFillAmount(0);
+    }
+
+    bool Happened() const
+    {
+        const auto sites = engine::SceneTree().GetAllInChildren<RelicPresenter>(engine::Inactive::Skip);
+        // The task board's sheet leaves him free to walk off, which closes it.
+        const bool taskSheet = Dialogs().DailyTaskDialogLoaded() && Dialogs().GetDailyTaskDialog().IsShowing();
+        return Hub().coinManage().CurrentCoin() != coins || Hub().CharacterManager().IsScreenHeld() || taskSheet ||
+               std::ranges::any_of(sites, [](const RelicPresenter* site) { return site->progress->FillAmount() > 0; });
+    }
+
+private:
+    double coins;
+};
+
+/// The sweep above asks the zones; this asks the game. Where his figure first covers a mark's paint from each side,
+/// with the finger up, the mark must do what it does within half a second.
+TEST_F(Guide, EveryMarkActsWithinHalfASecondWhereHisFigureFirstCoversItsPaint)
+{
+    constexpr auto SOON = 0.5s;
+    /// Of each kind in each park, enough to meet every neighbourhood of the first parks.
+    constexpr int MOST_OF_A_KIND = 6;
+    std::map<std::string, std::pair<int, int>> tally;
+    const auto visit = [&](std::string_view park) {
+        SCOPED_TRACE(park);
+        std::map<std::string, int> seen;
+        Sweep looking;
+        std::vector<std::tuple<const engine::Collider*, std::string, std::string_view, Vec3>> visits;
+        for (const engine::Collider* zone : Sweep::MarkedZones()) {
+            const std::string kind = KindOf(zone->Self());
+            if (!ActsAtOnce(*zone, kind) || ++seen[kind] > MOST_OF_A_KIND)
+                continue;
+            for (const auto& [side, feet] : looking.FirstSeenOver(*zone))
+                visits.emplace_back(zone, kind, side, feet);
+        }
+        const Vec3 home = Hands::AvatarPosition();
+        for (const auto& [zone, kind, side, feet] : visits) {
+            PutAvatar(home.x, home.z);
+            play.Wait(SOON);
+            Player(play).ClearScreen();
+            // One coin at a time, so that no visit buys what the next one comes to.
+            SetCoins(1);
+            if (!zone->IsActiveAndEnabled())
+                continue;
+            const Outcome outcome;
+            try {
+                PutAvatar(feet.x, feet.z);
+            } catch (const Broken&) {
+                // Off the island's edge, where no player stands.
+                continue;
+            }
+            play.Wait(SOON);
+            auto& [approaches, acted] = tally[kind];
+            ++approaches;
+            if (outcome.Happened())
+                ++acted;
+            else
+                ADD_FAILURE() << "standing " << side << " the mark of " << zone->Self().Path() << " at " << feet.x
+                              << ", " << feet.z << ", his figure over its paint, nothing happens in half a second";
+        }
+        PutAvatar(home.x, home.z);
+        play.Wait(SOON);
+        Player(play).ClearScreen();
+    };
+    visit("a new park");
+    OpenPlots(play, {"Ground_2_0"});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    visit("a park whose first pen can be built");
+    FullPark(play);
+    visit("the full park");
+    for (const auto& [kind, count] : tally)
+        fmt::print("{}: {} of {} approaches acted\n", kind, count.second, count.first);
+    EXPECT_THAT(tally, testing::Contains(testing::Key("dig site")));
 }
 
 TEST_F(Marks, StandingOnTheFirstPlotsMarkPays)

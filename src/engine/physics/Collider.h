@@ -17,7 +17,8 @@ struct ColliderProxy;
 ///
 /// A trigger may reach farther than the place on the floor that it stands for, its footprint. Of the triggers with a
 /// footprint that a body overlaps, the body is within only those whose footprint is nearest its position, so that
-/// standing on one place never sets off a neighbour that merely reaches over it.
+/// standing on one place never sets off a neighbour that merely reaches over it. One whose paint is hidden shows no
+/// place, and so takes a body wherever it reaches, without keeping it from any other.
 class Collider : public EngineComponent {
 public:
     /// Seen from above, about the object's position, in the object's space: a disc or a rectangle.
@@ -25,6 +26,9 @@ public:
         /// Along x and z; a disc's radius is the first.
         Vec2 halfSize;
         bool round = true;
+        /// What draws it on the floor, if anything: while that is hidden, nothing shows where the collider lies, and
+        /// it is as if it had no footprint.
+        Ref<const Object> paint;
     };
 
     ~Collider() override;
@@ -37,7 +41,8 @@ public:
         footprint = value;
         return *this;
     }
-    /// How far `point` lies from the footprint on the floor; nothing for a collider without one.
+    /// How far `point` lies from the footprint on the floor; nothing for a collider without one, or whose paint is
+    /// hidden.
     std::optional<float> DistanceToFootprint(Vec3 point) const;
     /// In the object's space, like all the sizes.
     Vec3 Center() const { return center; }

@@ -31,7 +31,7 @@ float UpTheScreen()
 
 /// The keeper is in the zone wherever he is drawn over the paint: beside it by the figure's margin, and in front of it
 /// as far as his figure reaches up the screen.
-void Reach(engine::CapsuleCollider& zone, float paint)
+void Reach(engine::CapsuleCollider& zone, float paint, const engine::Object* mark)
 {
     const float reach = UpTheScreen();
     const float radius = paint + FIGURE_MARGIN;
@@ -39,16 +39,16 @@ void Reach(engine::CapsuleCollider& zone, float paint)
     zone.SetHeight(reach + 2 * radius);
     zone.SetCenter({0, AXIS_HEIGHT, -reach / 2});
     zone.SetDirection(engine::CapsuleCollider::Axis::Z);
-    zone.SetFootprint({.halfSize = engine::Vec2(paint)});
+    zone.SetFootprint({.halfSize = engine::Vec2(paint), .paint = mark});
 }
 
-void Reach(engine::BoxCollider& zone, float paint)
+void Reach(engine::BoxCollider& zone, float paint, const engine::Object* mark)
 {
     const float reach = UpTheScreen();
     const float half = paint + FIGURE_MARGIN;
     zone.SetSize({2 * half, ZONE_HEIGHT, 2 * half + reach});
     zone.SetCenter({0, ZONE_HEIGHT / 2, -reach / 2});
-    zone.SetFootprint({.halfSize = engine::Vec2(paint), .round = false});
+    zone.SetFootprint({.halfSize = engine::Vec2(paint), .round = false, .paint = mark});
 }
 
 } // namespace
@@ -64,23 +64,25 @@ engine::SpriteRenderer& PaintZoneMark(engine::Object& holder, const ZoneMark& ma
 
 engine::SpriteRenderer& AddMarkedZone(engine::Object& zone, const ZoneMark& mark, engine::Object* markHolder)
 {
+    // A zone whose mark is hidden shows nowhere to stand, and must not keep the keeper from a mark that shows.
+    engine::SpriteRenderer& paint = PaintZoneMark(markHolder ? *markHolder : zone, mark);
     if (mark.outline == ZoneMark::Outline::Round) {
         auto& round = zone.Add<engine::CapsuleCollider>();
-        Reach(round, mark.width / 2 * ROUND_PAINT);
+        Reach(round, mark.width / 2 * ROUND_PAINT, &paint.Self());
         round.SetTrigger();
     } else {
         auto& square = zone.Add<engine::BoxCollider>();
-        Reach(square, mark.width / 2 * SQUARE_PAINT);
+        Reach(square, mark.width / 2 * SQUARE_PAINT, &paint.Self());
         square.SetTrigger();
     }
-    return PaintZoneMark(markHolder ? *markHolder : zone, mark);
+    return paint;
 }
 
 void WidenMarkedZone(engine::Object& zone, engine::SpriteRenderer& mark, float factor)
 {
     mark.SetSize(mark.Size() * factor);
     if (auto* round = zone.Get<engine::CapsuleCollider>(); round && round->GetFootprint())
-        Reach(*round, round->GetFootprint()->halfSize.x * factor);
+        Reach(*round, round->GetFootprint()->halfSize.x * factor, round->GetFootprint()->paint);
     else if (auto* square = zone.Get<engine::BoxCollider>(); square && square->GetFootprint())
-        Reach(*square, square->GetFootprint()->halfSize.x * factor);
+        Reach(*square, square->GetFootprint()->halfSize.x * factor, square->GetFootprint()->paint);
 }

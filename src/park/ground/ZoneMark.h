@@ -21,9 +21,9 @@ struct ZoneMark {
 };
 
 /// Makes `zone` a trigger that the keeper is in wherever he is drawn over its mark, from whichever side he comes,
-/// unless his feet are nearer another mark; and paints the mark on the floor that `zone` stands on, as the child "Mark"
-/// of `markHolder`: of `zone` itself unless the mark shows and hides with something else at the same place. The zone's
-/// object must not be turned, since the reach is toward the camera.
+/// unless his feet are nearer another mark that shows; and paints the mark on the floor that `zone` stands on, as the
+/// child "Mark" of `markHolder`: of `zone` itself unless the mark shows and hides with something else at the same
+/// place. The zone's object must not be turned, since the reach is toward the camera.
 engine::SpriteRenderer& AddMarkedZone(engine::Object& zone, const ZoneMark& mark, engine::Object* markHolder = nullptr);
 
 /// Makes a zone that `AddMarkedZone` made, and its mark, `factor` times as wide; the keeper's reach stays as it is.
