@@ -296,6 +296,19 @@ TEST_F(NoMoneyOffer, TheDailyGrantComesOnceEachLocalDay)
     EXPECT_TRUE(pays());
 }
 
+TEST_F(NoMoneyOffer, ItsDailyGrantIsNotNamedAfterTheShopsDailyGift)
+{
+    // Two grants, of different sizes: a name that both bore would promise with one what the other pays.
+    hands.Tap("ShopButton");
+    hands.Tap("GiftTab");
+    const std::string gift = playtest::Hands::Read("PrivilegeDialog/Title");
+    hands.Tap("IAPDialog/CloseButton");
+    RunOutOfCoins();
+    const std::string grant = playtest::Hands::Read("HaveNoMoneyDialog/DailyButton");
+    ASSERT_FALSE(gift.empty());
+    EXPECT_EQ(grant.find(gift), std::string::npos) << "the offer's daily grant reads \"" << grant << "\"";
+}
+
 TEST_F(NoMoneyOffer, TheOfferOfMoreCoinsPaysOnceForAWholeVideo)
 {
     const double worth = static_cast<double>(Hub().BuffManager().GainUpgradeExtraCoinWishedCoins());

@@ -34,7 +34,8 @@ void BuildHaveNoMoneyDialog(engine::Object& root)
     auto& body = ExtraCoinOffer::Build(root, dialog, Key("no_money_title"));
     auto& buttons = Row(body, "Buttons", BottomBand(0, 116));
     dialog.dailyButton = Button(buttons, "DailyButton", Sized(312, 116), Tone::Confirm, "", "Coin");
-    AddCaption(*dialog.dailyButton, Key("daily_gift"));
+    // Not the shop's daily gift, which is another: this one is five minutes of income, free once a day.
+    AddCaption(*dialog.dailyButton, Key("free_today"));
     dialog.dailyCoinCount = LabelOf(dialog.dailyButton);
     dialog.button = Button(buttons, "GrantButton", Sized(312, 116), Tone::Video, "", "Coin");
     dialog.coinCount = LabelOf(dialog.button);
