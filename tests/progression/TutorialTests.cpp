@@ -1,6 +1,9 @@
 #include "core/Tags.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/roster/DinoManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundItemPresenter.h"
@@ -281,6 +284,42 @@ TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere
     ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
     play.Wait(0.1s);
     EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
+}
+
+TEST_F(Tutorial, TheArrowShowsThroughABoardHoweverCloseBeforeIt)
+{
+    play.Wait(1.5s);
+    const engine::Vec3 keeper = engine::FindWithTag(Tags::Player)->Position();
+    // Off to his side, where he hides none of it.
+    ArrowNavigationHelper::GuideToPosition(keeper + engine::Vec3(20, 0, 0));
+    play.Wait(0.1s);
+    const ArrowGuiderPresenter& guider = *ArrowGuiderPresenter::Find();
+    ASSERT_TRUE(guider.IsShowing());
+    play.display.Render();
+    const engine::Bounds arrow = guider.arrow->Self().GetInChildren<engine::MeshRenderer>()->WorldBounds();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec2 size = play.display.Size();
+    const engine::Vec3 seen = camera.WorldToViewport(arrow.Centre());
+    const auto pixel = static_cast<std::size_t>(int((1 - seen.y) * size.y) * int(size.x) + int(seen.x * size.x));
+    const glm::u8vec3 alone = play.display.Capture().at(pixel);
+    ASSERT_GT(alone.r, 150) << "the arrow's gold, with nothing before it";
+    ASSERT_LT(alone.b, 100);
+
+    // A plain blue board, square to the camera, between it and the arrow.
+    constexpr float BOARD = 1;
+    auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
+    material->unlit = true;
+    engine::Object& board = engine::NewObject("Board");
+    board.Add<engine::MeshRenderer>(engine::MakeBoxMesh({4, 4, BOARD})).SetMaterial(material);
+    board.SetRotation(camera.Self().Rotation());
+    const engine::Vec3 towardCamera = glm::normalize(camera.Self().Position() - arrow.Centre());
+    const float arrowReach = glm::length(arrow.Size()) / 2;
+    for (const float gap : {0.05f, 0.5f, 3.0f}) {
+        board.SetPosition(arrow.Centre() + towardCamera * (arrowReach + gap + BOARD / 2));
+        const glm::u8vec3 covered = play.display.Capture().at(pixel);
+        EXPECT_GT(covered.r, alone.r / 2) << "the arrow behind a board " << gap << " before it";
+        EXPECT_GT(covered.b, alone.b + 30) << "the board " << gap << " before the arrow shows faintly over it";
+    }
 }
 
 TEST_F(Tutorial, TheResearchCentresPointLeadsToItsPriceBoardAndOnceItIsBuiltToItsDoor)

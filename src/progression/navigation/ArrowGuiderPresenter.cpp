@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 
@@ -19,6 +20,8 @@ void BuildArrowGuider(Object& root)
     Object& arrow = root.AddChild("Arrow").SetActive(false);
     Object& model = arrow.AddChild("Model").SetLocalScale(ARROW_SCALE);
     AddModel(model, "Models/Things/GuideArrow");
+    // It tells the player where to walk, so wherever the keeper shows through a board or a palm, it shows too.
+    KeepInSight(model);
     model.Add<Animator>([](AnimatorController& controller) { controller.Loop("Point"); });
     // Sparks that run ahead, the way the arrow points.
     presenter.arrow = arrow.Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("Effects/Sparkle"),
