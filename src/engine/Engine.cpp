@@ -57,6 +57,7 @@ Engine::Engine(EngineSetup engineSetup) : setup(std::move(engineSetup)), random(
     Single<TaskScheduler>();
     Single<TweenPlayer>();
     Single<World>();
+    GetInput().keepsForInterface = ui::KeepsFingerAt;
     ownSingleCount = singles.Count();
 }
 

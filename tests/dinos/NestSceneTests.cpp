@@ -23,6 +23,7 @@
 #include "park/ground/PlotLayout.h"
 #include "park/management/ManagementCenterManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "playscreen/player/AvatarRoute.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playtest/Shortcuts.h"
 #include "progression/daily/DailyTaskManager.h"
@@ -242,6 +243,18 @@ TEST_F(NestSceneTest, QuittingDuringADeliveryLeavesTheDinosaurAtHome)
     EXPECT_TRUE(ActorsOf("nest_1")[0]->dinoParent->IsActive());
     EXPECT_FALSE(DronePresenter::IsSettling());
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), 0);
+}
+
+TEST_F(NestSceneTest, ADragThatBeginsOnThePensSheetStaysWithItAndOneBesideItWalksTheKeeperAway)
+{
+    OpenNestsDialog();
+    auto& sheet = *Dialogs().GetDinoNestedDialog();
+    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 2s));
+    play.Wait(0.5s);
+    const Vec3 stood = hands.AvatarPosition();
+    EXPECT_THAT(hands.DragsOnCardThatSteer(*sheet.bgImageRect), testing::IsEmpty());
+    hands.Steer({0, -1}, 1s);
+    EXPECT_GT(LevelDistance(hands.AvatarPosition(), stood), 2);
 }
 
 TEST_F(NestSceneTest, EverySettledRowOffersTakingOutAndThoseThatCanMergeOfferThatToo)

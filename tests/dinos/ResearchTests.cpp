@@ -4,6 +4,7 @@
 #include "dinos/research/BackpackManager.h"
 #include "dinos/research/ResearchCenterDialog.h"
 #include "dinos/research/ResearchCreatureManager.h"
+#include "playscreen/player/AvatarRoute.h"
 
 namespace {
 
@@ -164,6 +165,19 @@ TEST_F(ResearchCentreTest, ResearchEndsWhileAwayAndItsPrizeSurvivesQuitting)
     play.Restart();
     EXPECT_THAT(Roster(), SizeIs(1));
     EXPECT_FALSE(Bench(0).CloningFossilModel);
+}
+
+TEST_F(ResearchCentreTest, ADragThatBeginsOnTheSheetStaysWithItAndOneBesideItWalksTheKeeperAway)
+{
+    AddFossils(30);
+    VisitConstruction(CENTRE);
+    auto& sheet = Dialogs().GetResearchCenterDialog();
+    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 2s));
+    play.Wait(0.5s);
+    const engine::Vec3 stood = hands.AvatarPosition();
+    EXPECT_THAT(hands.DragsOnCardThatSteer(*sheet.bgImageRect), IsEmpty());
+    hands.Steer({0, -1}, 1s);
+    EXPECT_GT(LevelDistance(hands.AvatarPosition(), stood), 2);
 }
 
 TEST_F(ResearchCentreTest, TheDialogLingersForAMomentAfterLeaving)

@@ -225,6 +225,39 @@ TEST_F(InterfaceTest, DraggingScrollsInsteadOfClickingThenGlidesAndSpringsBack)
     EXPECT_THAT(dragging, ElementsAre(true, false, true, false));
 }
 
+TEST_F(InterfaceTest, AFingerThatGoesDownOnACardThatKeepsItsFingersIsTheInterfacesAlone)
+{
+    auto& card = Add<Image>(*canvas, "Card", {400, 400});
+    card.SetBlocksTouches(true);
+    card.SetKeepsFingers(true);
+    auto& view = Add<ScrollView>(card, "View", {400, 200});
+    view.Content().SetHeight(2000);
+    auto& ribbon = Add<Image>(card, "Ribbon", {300, 80});
+    ribbon.SetBlocksTouches(true);
+    ribbon.GetRect().SetAnchoredY(230);
+    const auto parkSaw = [] {
+        return !GetInput().GameTouches().empty() || !GetInput().GameTouchesAt(RunTime()).empty();
+    };
+    // The middle is the list's, the lower half the bare card, and the ribbon stands out above it.
+    for (const Vec2 from : {MIDDLE, MIDDLE - Vec2(0, 150), MIDDLE + Vec2(0, 230)}) {
+        bool seen = false;
+        GetInput().Press(0, from);
+        for (int frame = 1; frame <= 10; ++frame) {
+            GetInput().Move(0, from + Vec2(0, 8.0f * static_cast<float>(frame)));
+            RunFrames();
+            seen = seen || parkSaw();
+        }
+        EXPECT_FALSE(seen) << from.y;
+        EXPECT_EQ(GetInput().AllTouches().size(), 1);
+        Lift();
+    }
+    EXPECT_GT(view.ScrollPosition(), 0);
+
+    Slide(MIDDLE + Vec2(0, 400), MIDDLE + Vec2(0, 480));
+    EXPECT_TRUE(parkSaw());
+    Lift();
+}
+
 const Template TEST_CELL("Tests/Cell", [](Object& root) { root.Add<Text>(); });
 
 struct Numbers : RecyclingList::Delegate {

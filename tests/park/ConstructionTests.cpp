@@ -439,6 +439,25 @@ TEST_F(ConstructionTest, TheWharfsSheetTakesTheTapsBesideItAndLeavesTheKeeperFre
     EXPECT_FALSE(sheet.IsShowing());
 }
 
+TEST_F(ConstructionTest, ADragThatBeginsOnTheWharfsSheetStaysWithTheCardAndOneBesideItWalksTheKeeperAway)
+{
+    const std::string wharf = Keys::WHARF_1_CONS_ID;
+    OpenWith({wharf});
+    StandAt(wharf, INTERACTION_ZONE);
+    auto& sheet = Dialogs().GetConstructionDialog();
+    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 3s));
+    play.Wait(0.5s);
+    // The header, the ribbon over it and the list below.
+    ASSERT_GE(Hands::SpotsOnCard(*sheet.bgImageRect).size(), 20);
+    const engine::Vec3 stood = hands.AvatarPosition();
+    EXPECT_THAT(hands.DragsOnCardThatSteer(*sheet.bgImageRect), IsEmpty());
+    EXPECT_TRUE(sheet.IsShowing());
+
+    hands.Steer({0, -1}, 1s);
+    EXPECT_GT(playtest::LevelDistance(hands.AvatarPosition(), stood), 2);
+    EXPECT_FALSE(sheet.IsShowing());
+}
+
 TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
 {
     const std::string wharf = Keys::WHARF_1_CONS_ID;

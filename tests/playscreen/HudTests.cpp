@@ -1,3 +1,4 @@
+#include "core/dialogs/DialogManager.h"
 #include "core/helpers/KrHelper.h"
 #include "core/localization/I18N.h"
 #include "core/widgets/HidableButtonPresenter.h"
@@ -8,6 +9,7 @@
 #include "playscreen/hud/UIPanelPresenter.h"
 #include "progression/missions/MainMissionsManager.h"
 #include "progression/tutorial/GuideManager.h"
+#include "visitors/dialogs/NPCDialog.h"
 
 #include "support/Counters.h"
 #include "support/MoneyTest.h"
@@ -45,6 +47,28 @@ TEST_F(Hud, TheMapHoldsTheAvatarUntilItIsClosed)
     EXPECT_EQ(Hub().CharacterManager().EnableTouchCount(), -1);
     hands.Tap("MiniMap/CloseButton");
     ExpectSteering();
+}
+
+TEST_F(Hud, TheSwipeHintHidesWhileADialogASheetOrAPageHoldsTheScreenAndComesBackAfter)
+{
+    SetLevel(play, 15);
+    play.Wait(1s);
+    const auto hintShows = [] { return !engine::ui::FindOnScreen("GuideHand/Hand").empty(); };
+    ASSERT_TRUE(hintShows());
+    // A card, a sheet, and a page, each opened as the game opens it.
+    const std::pair<std::function<void()>, const char*> screens[] = {
+        {[&] { hands.Tap("MainTaskButton"); }, "MainTaskDialog/CloseButton"},
+        {[&] { hands.Tap("SettingButton"); }, "SettingDialog/CloseButton"},
+        {[] { Dialogs().GetNPCDialog().Show(); }, "NPCDialog/CloseButton"},
+        {[&] { hands.Tap("MapButton"); }, "MiniMap/CloseButton"}};
+    for (const auto& [open, close] : screens) {
+        open();
+        play.Wait(0.5s);
+        EXPECT_FALSE(hintShows()) << close;
+        hands.Tap(close);
+        play.Wait(1s);
+        EXPECT_TRUE(hintShows()) << close;
+    }
 }
 
 TEST_F(Hud, OffersThatCannotRunStayHiddenWhileExtraCoinsShowFromTheStart)

@@ -2,6 +2,8 @@
 
 #include "core/Tags.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touching.h"
 #include "playtest/Route.h"
@@ -22,7 +24,7 @@ Vec2 FreeSpot()
 {
     for (const float y : {0.5f, 0.62f, 0.38f, 0.74f, 0.26f}) {
         for (const float x : {0.5f, 0.3f, 0.7f}) {
-            if (const Vec2 spot = ScreenSize() * Vec2(x, y); !ui::ControlAt(spot))
+            if (const Vec2 spot = ScreenSize() * Vec2(x, y); !ui::ControlAt(spot) && !ui::KeepsFingerAt(spot))
                 return spot;
         }
     }
@@ -78,6 +80,52 @@ std::string Hands::Read(std::string_view widget)
     for (const ui::Text* label : found.front()->GetAllInChildren<ui::Text>(Inactive::Skip))
         texts.push_back(label->PlainText());
     return fmt::to_string(fmt::join(texts, " "));
+}
+
+std::vector<Vec2> Hands::SpotsOnCard(const ui::Rect& card)
+{
+    const auto pressesNothing = [](Vec2 spot) { return !dynamic_cast<const ui::Button*>(ui::ControlAt(spot)); };
+    std::vector<Vec2> spots;
+    const Vec2 middle = ui::ScreenPositionOf(card.Self()).value();
+    const Vec2 size = card.Size() * ui::CanvasScale();
+    for (const float y : {0.47f, 0.4f, 0.25f, 0.1f, 0.f, -0.15f, -0.3f, -0.46f}) {
+        for (const float x : {-0.45f, 0.f, 0.45f}) {
+            if (const Vec2 spot = middle + size * Vec2(x, y); pressesNothing(spot))
+                spots.push_back(spot);
+        }
+    }
+    // What stands out above the card, in the strip above its edge.
+    const float top = middle.y + size.y / 2;
+    for (const Object* part : card.Self().Children()) {
+        const auto* rect = part->Get<ui::Rect>();
+        const auto centre = ui::ScreenPositionOf(*part);
+        if (!rect || !centre || !part->IsActive())
+            continue;
+        const Vec2 partSize = rect->Size() * ui::CanvasScale();
+        if (const float partTop = centre->y + partSize.y / 2; partTop > top + 4) {
+            for (const float x : {-0.3f, 0.f, 0.3f}) {
+                if (const Vec2 spot{centre->x + partSize.x * x, (top + partTop) / 2}; pressesNothing(spot))
+                    spots.push_back(spot);
+            }
+        }
+    }
+    return spots;
+}
+
+std::vector<std::string> Hands::DragsOnCardThatSteer(const ui::Rect& card)
+{
+    std::vector<std::string> steered;
+    for (const Vec2 spot : SpotsOnCard(card)) {
+        for (const Vec2 way : {Vec2(0, -35), Vec2(35, 0), Vec2(0, 35)}) {
+            const Vec3 stood = AvatarPosition();
+            Drag(spot, spot + way, 0.5s);
+            play.Wait(0.2s);
+            if (const float moved = LevelDistance(AvatarPosition(), stood); moved > 0.05f)
+                steered.push_back(fmt::format("({:.0f}, {:.0f}) by ({:.0f}, {:.0f}) moved {:.2f}", spot.x, spot.y,
+                                              way.x, way.y, moved));
+        }
+    }
+    return steered;
 }
 
 Vec3 Hands::AvatarPosition()

@@ -3,6 +3,10 @@
 #include "engine/scene/Object.h"
 #include "playtest/Playthrough.h"
 
+namespace engine::ui {
+class Rect;
+}
+
 namespace playtest {
 
 /// Plays as a person does: with a finger on the screen, and nothing else. What cannot be done throws `Broken`.
@@ -16,6 +20,10 @@ public:
     /// What the labels at and below the widget say, joined by blanks.
     static std::string Read(std::string_view widget);
     static engine::Vec3 AvatarPosition();
+    /// Spots all over a dialog's card and on what stands out of it (its ribbon), where a drag presses no button.
+    static std::vector<engine::Vec2> SpotsOnCard(const engine::ui::Rect& card);
+    /// Drags 35 pixels down, right and up from each of those spots, and tells those that moved the avatar.
+    std::vector<std::string> DragsOnCardThatSteer(const engine::ui::Rect& card);
 
     /// Waits a moment for the widget to come to rest within reach, and taps it.
     void Tap(std::string_view widget) { Hold(widget, {}); }

@@ -36,6 +36,8 @@ Frame AddCard(engine::Object& canvas, const Words& title, const Place& place)
     auto& body = Group(card, "Body", Fill(CARD_MARGINS));
     const float ribbonWidth = std::min(card.GetRect().Width() - 2 * CLOSE_SIZE, WIDEST_RIBBON);
     auto& label = Ribbon(card, "Ribbon", Top(0, -38, ribbonWidth, RIBBON_HEIGHT), title);
+    // Where it stands out above the card, the ribbon is still the card.
+    label.Self().Parent()->Require<ui::Image>().SetBlocksTouches(true);
     return Finish(canvas, body, label, TopRight(-12, -24, CLOSE_SIZE, CLOSE_SIZE));
 }
 
@@ -49,11 +51,13 @@ Frame CardFrame(engine::Object& root, const Words& title, Vec2 size)
 Frame SheetFrame(engine::Object& root, const Words& title, float height)
 {
     auto& canvas = AddCanvas(root, engine::CLEAR);
-    // A tap beside the card reaches nothing, neither the HUD nor another dialog; steering sees every finger, so a drag
-    // there still walks the keeper.
+    // A tap beside the card reaches nothing, neither the HUD nor another dialog; the park sees a finger that goes down
+    // there, so a drag beside the card still walks the keeper. One that goes down on the card, its ribbon and close
+    // button included, is the card's alone.
     Backdrop(canvas, engine::CLEAR);
     const Frame frame = AddCard(canvas, title, Sized(SHEET_WIDTH, height));
     frame.bgImageRect.SetAnchor(ui::Align::BOTTOM).SetPivot(ui::Align::BOTTOM).SetAnchoredY(18);
+    frame.bgImageRect.Self().Require<ui::Image>().SetKeepsFingers(true);
     return frame;
 }
 

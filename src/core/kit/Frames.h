@@ -37,8 +37,8 @@ inline const ui::Insets CARD_MARGINS{32, 72, 32, 36};
 
 /// A card in the middle of a dimmed screen, which takes every touch. At most 690 by 1150.
 Frame CardFrame(engine::Object& root, const Words& title, Vec2 size);
-/// A card 720 wide at the bottom of the screen. The world and the HUD stay in sight, and the keeper can still be
-/// steered, but a tap beside the card reaches nothing.
+/// A card 720 wide at the bottom of the screen. The world and the HUD stay in sight, and a drag beside the card still
+/// steers the keeper, but a tap beside it reaches nothing, and a drag that begins on the card stays with the card.
 Frame SheetFrame(engine::Object& root, const Words& title, float height);
 /// A page that hides everything. Its body is 702 wide and at least 1170 high.
 Frame PageFrame(engine::Object& root, const Words& title, engine::Color color = Palette::CARD);

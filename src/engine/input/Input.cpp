@@ -115,7 +115,8 @@ void Input::AdvanceTimeline()
     float last = frameStart;
     for (Report& report : frameReports) {
         last = report.time = std::clamp(report.time, last, frameEnd);
-        if (report.phase == TouchPhase::Began && IsHolding() && !IsHeld(report.fingerId))
+        if (report.phase == TouchPhase::Began && !IsHeld(report.fingerId) &&
+            (IsHolding() || (keepsForInterface && keepsForInterface(report.position))))
             heldFingers.push_back(report.fingerId);
         Replay(fingersNow, report);
     }

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 
 #include <bitset>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -59,6 +60,9 @@ public:
     /// that lay over the game: those that are down end, and those that go down meanwhile are left out of
     /// `GameTouches()`, `GameTouchesAt` and the gestures until they lift.
     void HoldFingersFor(const Owner& owner);
+    /// Asked of each finger where it goes down: true keeps that finger for the interface alone until it lifts, as a
+    /// hold does, so that a drag that begins on a card moves nothing in the park. The interface sets it.
+    std::function<bool(Vec2)> keepsForInterface;
     void SetKey(Key key, bool down);
     void Type(std::string_view utf8) { pendingText += utf8; }
     /// A turn of the mouse wheel over `position`; positive is away from the user.

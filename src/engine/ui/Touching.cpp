@@ -91,6 +91,16 @@ Widget* WidgetAt(Vec2 screenPoint)
     return nullptr;
 }
 
+bool KeepsFingerAt(Vec2 screenPoint)
+{
+    const Widget* hit = WidgetAt(screenPoint);
+    for (const Object* object = hit ? &hit->Self() : nullptr; object; object = object->Parent()) {
+        if (const Widget* widget = object->Get<Widget>(); widget && widget->KeepsFingers())
+            return true;
+    }
+    return false;
+}
+
 Control* ControlAt(Vec2 screenPoint)
 {
     const Widget* hit = WidgetAt(screenPoint);

@@ -7,6 +7,8 @@ namespace engine::ui {
 
 /// The topmost widget that stops a touch at that screen position; null where the touch reaches the world.
 Widget* WidgetAt(Vec2 screenPoint);
+/// Whether a finger that goes down there lands on a widget that keeps its fingers, or below one.
+bool KeepsFingerAt(Vec2 screenPoint);
 /// The control that a touch there would press; null when there is none, or it is not interactable.
 Control* ControlAt(Vec2 screenPoint);
 /// The middle of the object's rectangle in screen pixels; none when it is inactive or on no screen canvas.

@@ -14,6 +14,10 @@ public:
     /// Whether a touch inside its rectangle ends there. Controls do; images and texts do not unless told to.
     bool BlocksTouches() const { return blocksTouches; }
     void SetBlocksTouches(bool value) { blocksTouches = value; }
+    /// Whether a finger that goes down on it, or on anything below it, is the interface's alone until it lifts: the
+    /// park never sees it, so a drag that begins there steers nothing. For cards over a world that stays live.
+    bool KeepsFingers() const { return keepsFingers; }
+    void SetKeepsFingers(bool value) { keepsFingers = value; }
     /// Widens the area for touches beyond the rectangle, on each side.
     void SetTouchMargin(Vec2 margin) { touchMargin = margin; }
     Box TouchBox() const { return GetRect().LocalBox().Grown(touchMargin); }
@@ -29,6 +33,7 @@ private:
     mutable Ref<Rect> rect;
     Vec2 touchMargin{};
     bool blocksTouches = false;
+    bool keepsFingers = false;
 };
 
 /// A widget with a colour.

@@ -23,6 +23,8 @@
 #include "economy/shop/StoreManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "economy/wallets/DiamondManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Touching.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/daily/DailyTaskDialog.h"
 #include "progression/daily/DailyTaskManager.h"
@@ -337,7 +339,19 @@ void UIPanelPresenter::ShowOneHand()
         std::ranges::any_of(hands, [this](const engine::Object* hand) { return hand != mainTaskHand.Get(); });
     mainTaskHand->Child(0).SetActive(!isDialogHandShowing);
     if (!hasWalked)
-        guideHand->Self().SetActive(hands.empty());
+        guideHand->Self().SetActive(hands.empty() && !IsSwipeHintCovered());
+}
+
+bool UIPanelPresenter::IsSwipeHintCovered()
+{
+    // Whatever would take a finger where the hint is, on a canvas above the HUD's, is a dialog, a sheet or a page that
+    // holds the screen; a toast takes no fingers. The hint stays where it was put, so its place is known while hidden.
+    if (const auto middle = engine::ui::ScreenPositionOf(guideHand->Self()))
+        swipeHintSpot = *middle;
+    const engine::ui::Widget* over = engine::ui::WidgetAt(swipeHintSpot);
+    const auto* cover = over ? over->Self().GetInParent<engine::ui::Canvas>() : nullptr;
+    const auto* hud = guideHand->Self().GetInParent<engine::ui::Canvas>();
+    return cover && hud && cover->SortingOrder() > hud->SortingOrder();
 }
 
 void UIPanelPresenter::RefreshGuiderText(const std::optional<std::string>& text)

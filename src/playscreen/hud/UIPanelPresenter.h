@@ -135,8 +135,9 @@ private:
     void RefreshMainTask();
     void FollowDailyTasks();
     void ShowSwipeHint();
-    /// Of the pointing hands, only one shows at a time.
+    /// Of the pointing hands, only one shows at a time, and the swipe hint none while a dialog holds the screen.
     void ShowOneHand();
+    bool IsSwipeHintCovered();
     void SetGuiderText(const std::string& text);
     /// How far a new tip swells as it comes in: twice its size where the screen has room for that.
     float GuiderPopScale() const;
@@ -154,6 +155,8 @@ private:
     HeldBack diamondsOnTheWay;
     /// The swipe hint has gone for good.
     bool hasWalked = false;
+    /// The swipe hint's middle on the screen.
+    engine::Vec2 swipeHintSpot{};
     double currentExp = 0;
     double currentMaxExp = 0;
     engine::Tween lvShakeAnim;
