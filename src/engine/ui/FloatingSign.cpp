@@ -384,7 +384,11 @@ std::optional<Box> KeepOut::ScreenBox() const
     const Camera* main = Camera::Main();
     const bool canSee = main && main->IsActiveAndEnabled();
     if (box) {
-        const auto corners = box->Transformed(Self().LocalToWorld()).Corners();
+        // It moves and grows with its object, but keeps to the world's axes as that turns, so that what it keeps free
+        // does not swell and shrink while a figure turns about.
+        const Bounds kept{Self().Position() + box->min * Self().WorldScale(),
+                          Self().Position() + box->max * Self().WorldScale()};
+        const auto corners = kept.Corners();
         return canSee ? View(*main).Around(corners) : std::nullopt;
     }
 
