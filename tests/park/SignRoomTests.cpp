@@ -299,6 +299,35 @@ TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
     }
 }
 
+TEST_F(SignRoom, PriceBubblesStayWhollyOnTheScreenWhileTheCameraClosesInOnACheckIn)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    for (const int level : {8, 10, 15}) {
+        SCOPED_TRACE(level);
+        SetLevel(play, level);
+        Build(play, {GATE});
+        SetCoins(0);
+        const engine::Object* ring =
+            Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
+        ASSERT_TRUE(ring && ring->IsActive());
+        PutAvatar(ring->Position().x, ring->Position().z);
+        const engine::Vec2 screen = engine::ScreenSize();
+        int seen = 0;
+        // Over about a second from the moment he steps on, the camera comes close faster than a sign glides aside.
+        for (int sample = 0; sample < 50; ++sample) {
+            play.Wait(0.05s);
+            for (const Box& bubble : PriceBubbles()) {
+                ++seen;
+                EXPECT_TRUE(bubble.min.x >= -1 && bubble.min.y >= -1 && bubble.max.x <= screen.x + 1 &&
+                            bubble.max.y <= screen.y + 1)
+                    << Describe(bubble) << " is cut by the edge at " << 0.05 * (sample + 1) << " s";
+            }
+        }
+        EXPECT_GT(seen, 0);
+        hands.Steer({0, -1}, 0.5s);
+    }
+}
+
 TEST_F(SignRoom, BubblesKeepToTheirPlacesWhileTheCameraFollowsTheKeeper)
 {
     SetLevel(play, 8);

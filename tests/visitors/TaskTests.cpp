@@ -4,8 +4,10 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/pickups/DropItemPresenters.h"
+#include "engine/ui/FloatingSign.h"
 #include "playscreen/player/CharacterManager.h"
 #include "sdk/local/VideoScreen.h"
+#include "support/Seen.h"
 #include "support/Sent.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/tasks/NPCTaskDialog.h"
@@ -92,6 +94,33 @@ TEST_F(TaskTest, AnEscortEndsWithARewardAndFreesTheBerth)
     EXPECT_TRUE(IsOffering(other));
     EXPECT_EQ(NPCManager::NpcTaskRewardCountToday(), 1);
     EXPECT_THAT(SentEvents(), testing::IsSupersetOf({"dialog_npc_task/show", "dialog_npc_task/click_confirm"}));
+}
+
+TEST_F(TaskTest, AnEscortedVisitorsBubbleLeavesTheKeeperAndTheButtonsUncovered)
+{
+    NPCPresenter& visitor = AddTaskVisitor(PLACE);
+    ASSERT_TRUE(Harbours().SingleShipEnter(visitor.NpcModel->ID, Harbours().RandomUnlockedUnfullParkingLot(), [] {}));
+    const auto task = LeadTo(visitor, {-2, 3, 52});
+    Answer(visitor, "ConfirmButton");
+
+    // Walking up the screen, the visitor follows below him, and the goal over the visitor's head would stand on his.
+    const engine::Object& canvas = visitor.Self().At("TaskBubble/Canvas");
+    int seen = 0;
+    for (float z = PLACE.z + 3; z < task->Destination.Position.z - 4; z += 3) {
+        hands.WalkTo({-2, 3, z}, 0.5f);
+        play.Wait(0.4s);
+        if (!canvas.IsActive() || canvas.Require<engine::ui::FloatingSign>().IsCrowdedOut())
+            continue;
+        ++seen;
+        const Vec3 feet = hands.AvatarPosition();
+        const engine::ui::Box keeper =
+            SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+        const engine::ui::Box bubble = SeenBox(canvas.At("Face/Bubble"));
+        EXPECT_FALSE(engine::ui::Overlap(bubble, keeper)) << Describe(bubble) << " covers the keeper at z " << z;
+        for (const engine::ui::Box& button : HudButtons())
+            EXPECT_FALSE(engine::ui::Overlap(bubble, button)) << Describe(bubble) << " is under " << Describe(button);
+    }
+    EXPECT_GT(seen, 0) << "the goal showed over the visitor";
 }
 
 TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)

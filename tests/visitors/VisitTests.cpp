@@ -4,10 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FloatingSign.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "playscreen/player/CharacterManager.h"
 #include "progression/missions/MainMissionsManager.h"
 #include "services/cloud/ABManager.h"
+#include "support/Seen.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/lines/NPCTourManager.h"
 #include "visitors/places/ArtificialCheckinManager.h"
@@ -289,6 +292,37 @@ TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
     hands.WalkTo(CheckInZoneOf(GATE) + engine::Vec3{0, 0, -8});
     play.Wait(2s);
     EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+}
+
+TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
+{
+    playtest::FullPark(play);
+    int served = 0;
+    using Building = ZOKM::KRGame::PlayRoom::ConstructionObjManager::ItemPresenter;
+    for (const Building* building : engine::SceneTree().GetAllInChildren<Building>(engine::Inactive::Skip)) {
+        if (!building->CheckInTrigger() || !building->CheckInTrigger()->IsActive())
+            continue;
+        SCOPED_TRACE(building->ConstructionID());
+        const Vec3 ring = building->CheckInTrigger()->Position();
+        playtest::PutAvatar(ring.x, ring.z);
+        if (!play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 3s))
+            continue;
+        ++served;
+        // Once the camera has come close.
+        play.Wait(1.5s);
+        const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+        const engine::ui::Box keeper =
+            SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+        for (const auto* sign :
+             engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+            if (sign->IsEnabled() && sign->ScreenBox() && !sign->IsCrowdedOut())
+                EXPECT_FALSE(engine::ui::Overlap(*sign->ScreenBox(), keeper))
+                    << sign->Self().Parent()->Name() << " at " << Describe(*sign->ScreenBox()) << " covers him at "
+                    << Describe(keeper);
+        }
+        hands.Steer({0, -1}, 0.5s);
+    }
+    EXPECT_GT(served, 1);
 }
 
 TEST_F(VisitTest, AKeeperWhoEndsAShiftAndWalksOffInShortDragsIsLetGo)

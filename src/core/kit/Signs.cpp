@@ -7,6 +7,10 @@ namespace {
 
 constexpr float CAMERA_PITCH = 40;
 
+class Facing : public engine::Component {
+    void OnLateUpdate() override { Self().SetEulerAngles({CAMERA_PITCH, 0, 0}); }
+};
+
 } // namespace
 
 ui::Rect& WorldCanvas(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size, int layer)
@@ -30,6 +34,11 @@ void Pin(const ui::Rect& face)
 void KeepOnScreen(const ui::Rect& face)
 {
     face.Self().GetInParent<ui::FloatingSign>()->SetPassing(true);
+}
+
+void KeepFacing(const ui::Rect& face)
+{
+    face.Self().GetInParent<ui::FloatingSign>()->Self().Parent()->Add<Facing>();
 }
 
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size, int layer)

@@ -20,6 +20,8 @@ void Pin(const ui::Rect& face);
 /// Lets the world canvas of `face` leave where it stands only to come out from under the HUD and wholly onto the
 /// screen, for what is seen only for a moment: other signs make no room for it.
 void KeepOnScreen(const ui::Rect& face);
+/// Keeps the world canvas of `face` leaning back to the park's camera while what carries it turns.
+void KeepFacing(const ui::Rect& face);
 /// A world canvas with a cream card.
 ui::Rect& Billboard(Parent parent, std::string_view name, engine::Vec3 localPosition, Vec2 size,
                     int layer = Layers::Billboard);

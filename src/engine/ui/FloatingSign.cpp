@@ -246,6 +246,12 @@ std::optional<Vec2> FloatingSign::Held() const
 void FloatingSign::MoveBy(Vec2 pixels, const Box& box, const Camera& camera, bool glides)
 {
     shown = Held() && glides ? shown + (pixels - shown) * (1 - std::exp(-UnscaledDeltaTime() / GLIDE_TIME)) : pixels;
+    // On its way it keeps wholly on the screen, where its place lies: while the camera comes close, the view carries it
+    // toward the edge faster than it glides.
+    const Vec2 screen = ScreenSize();
+    if (const Box onTheWay = Moved(box, shown - pixels);
+        glm::all(glm::greaterThanEqual(box.min, Vec2(0))) && glm::all(glm::lessThanEqual(box.max, screen)))
+        shown -= glm::max(onTheWay.max - screen, Vec2(0)) + glm::min(onTheWay.min, Vec2(0));
     if (glm::distance(shown, pixels) < ARRIVED)
         shown = pixels;
     target = pixels;
@@ -384,7 +390,11 @@ std::optional<Box> KeepOut::ScreenBox() const
     const Camera* main = Camera::Main();
     const bool canSee = main && main->IsActiveAndEnabled();
     if (box) {
-        const auto corners = box->Transformed(Self().LocalToWorld()).Corners();
+        // It moves and grows with its object, but keeps to the world's axes as that turns, so that what it keeps free
+        // does not swell and shrink while a figure turns about.
+        const Bounds kept{Self().Position() + box->min * Self().WorldScale(),
+                          Self().Position() + box->max * Self().WorldScale()};
+        const auto corners = kept.Corners();
         return canSee ? View(*main).Around(corners) : std::nullopt;
     }
 

@@ -99,7 +99,8 @@ private:
     Ref<Renderer> mark;
 };
 
-/// What floating signs leave uncovered: a box in its object's space, or else, on any canvas, what the object paints
+/// What floating signs leave uncovered: a box about its object, which moves and grows with it but keeps to the world's
+/// axes as it turns, or else, on any canvas, what the object paints
 /// (its rectangle when it paints nothing of its own; nothing for an empty text).
 class KeepOut : public EngineComponent {
 public:

@@ -118,6 +118,11 @@ NormalCharacterController& AddWalkingBody(Object& root)
     AddAvatarFigure(object, *body.figure);
     // Nothing in the park may hide the keeper: where a sign, a tree or a post stands before him, he shows through it.
     engine::KeepInSight(*body.figure);
+    // Signs over the park must not hide him either. They keep off his body rather than his root, which stays on a
+    // check-in ring while he serves behind the counter.
+    constexpr float HALF_WIDTH = NormalCharacterController::FIGURE_HALF_WIDTH;
+    object.Add<engine::ui::KeepOut>(engine::Bounds{
+        {-HALF_WIDTH, 0, -HALF_WIDTH}, {HALF_WIDTH, NormalCharacterController::FIGURE_TOP - FEET_HEIGHT, HALF_WIDTH}});
     body.animator = object.Add<engine::Animator>(DescribeAvatar);
     body.shovel = object.FindDescendant("Shovel");
     body.fodder = object.FindDescendant("Fodder");
@@ -153,10 +158,6 @@ void BuildAvatar(Object& root)
 {
     root.SetTag(Tags::Player).SetLayer(Layers::Player);
     root.Add<engine::CapsuleCollider>(RADIUS, HEIGHT, UP * (FEET_HEIGHT + HEIGHT / 2));
-    // Signs over the park must not hide the keeper.
-    constexpr float HALF_WIDTH = NormalCharacterController::FIGURE_HALF_WIDTH;
-    root.Add<engine::ui::KeepOut>(engine::Bounds{{-HALF_WIDTH, FEET_HEIGHT, -HALF_WIDTH},
-                                                 {HALF_WIDTH, NormalCharacterController::FIGURE_TOP, HALF_WIDTH}});
     // Steered by a finger, the keeper walks on past posts and along walls rather than pressing against them.
     root.Add<engine::RigidBody>().walksRound = true;
 

@@ -12,6 +12,9 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class SpriteRenderer;
+namespace ui {
+class Image;
+} // namespace ui
 } // namespace engine
 
 namespace PlayRoom::NPC {
@@ -127,7 +130,7 @@ private:
     engine::Ref<engine::Object> taskTrigger;
     engine::Ref<engine::Object> taskParticle;
     engine::Ref<engine::Object> taskBubble;
-    engine::Ref<engine::SpriteRenderer> bubbleImage;
+    engine::Ref<engine::ui::Image> bubbleImage;
     /// The gazing around, and its return to idling.
     engine::Timer taskAnim;
     engine::Timer taskAnim1;

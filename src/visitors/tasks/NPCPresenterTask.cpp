@@ -33,11 +33,17 @@ class NPCColliderPresenter : public Component {
     }
 };
 
-SpriteRenderer& AddSign(Object& parent, const char* name, float height, const char* icon, float size)
+/// Canvas units: a bubble over the visitor's head, with room under it for its tail.
+constexpr engine::Vec2 BUBBLE{76, 76};
+constexpr float OVER_HEAD = 3.6f;
+
+/// A bubble over the visitor's head that makes room for the keeper, the HUD and other signs, as the park's signs do.
+ui::Image& AddSign(Object& visitor, const char* name, const char* icon)
 {
-    return parent.AddChild(name, {0, height, 0})
-        .SetLayer(Layers::Billboard)
-        .Add<SpriteRenderer>(kit::IconSprite(icon), Vec2(size), Facing::Camera);
+    auto& face = kit::WorldCanvas(visitor, name, {0, OVER_HEAD, 0}, BUBBLE);
+    kit::KeepFacing(face);
+    auto& bubble = kit::Bubble(face, "Bubble", kit::Fill());
+    return kit::Icon(bubble, "Icon", kit::Fill(12), icon);
 }
 
 } // namespace
@@ -48,13 +54,15 @@ void NPCPresenter::BuildTaskPieces()
     MakePickupZone(*taskTrigger, 1.6f);
     taskTrigger->Add<NPCColliderPresenter>();
 
-    taskParticle = AddSign(Self(), "TaskMarker", 4.8f, "Bubble", 3).Self();
-    AddSign(*taskParticle, "Icon", 0.2f, "Question", 2).SetSortingOrder(1);
-    LocalMoveTo(*taskParticle, Axis::Y, 5.3f, 0.6s).SetEase(Ease::InOutSine).SetLoops(ENDLESS, LoopType::Yoyo);
+    AddSign(Self(), "TaskMarker", "Question");
+    taskParticle = Self().At("TaskMarker");
+    LocalMoveTo(*taskParticle, Axis::Y, OVER_HEAD + 0.5f, 0.6s)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(ENDLESS, LoopType::Yoyo);
 
-    taskBubble = AddSign(Self(), "TaskBubble", 4.8f, "Bubble", 3).Self().SetActive(false);
-    bubbleImage = AddSign(*taskBubble, "Icon", 0.2f, "", 2);
-    bubbleImage->SetSortingOrder(1);
+    bubbleImage = AddSign(Self(), "TaskBubble", "");
+    taskBubble = Self().At("TaskBubble");
+    taskBubble->SetActive(false);
 }
 
 void NPCPresenter::SetTaskOffered(bool offered)
