@@ -121,6 +121,18 @@ protected:
         SetLevel(play, 12);
         Build(play, ids);
     }
+
+    /// With the keeper in the wharf's zone, its sheet open and settled.
+    ConstructionDialog& OpenTheWharfsSheet()
+    {
+        const std::string wharf = Keys::WHARF_1_CONS_ID;
+        OpenWith({wharf});
+        StandAt(wharf, INTERACTION_ZONE);
+        auto& sheet = Dialogs().GetConstructionDialog();
+        EXPECT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 3s));
+        play.Wait(0.5s);
+        return sheet;
+    }
 };
 
 TEST(ConstructionTable, PrerequisitesAreSharedOutByTheirCounts)
@@ -413,12 +425,8 @@ TEST_F(ConstructionTest, TheDialogSellsLevelsUpToANewModelAndAnAttendant)
 
 TEST_F(ConstructionTest, TheWharfsSheetTakesTheTapsBesideItAndLeavesTheKeeperFreeToWalkAway)
 {
-    const std::string wharf = Keys::WHARF_1_CONS_ID;
-    OpenWith({wharf});
-    StandAt(wharf, INTERACTION_ZONE);
-    auto& sheet = Dialogs().GetConstructionDialog();
-    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 3s));
-    play.Wait(0.5s);
+    auto& sheet = OpenTheWharfsSheet();
+    ASSERT_TRUE(sheet.IsShowing());
     const std::pair<const char*, const char*> buttons[] = {{"SettingButton", "SettingDialog"},
                                                            {"ShopButton", "IAPDialog"},
                                                            {"MapButton", "MiniMap"},
@@ -441,12 +449,8 @@ TEST_F(ConstructionTest, TheWharfsSheetTakesTheTapsBesideItAndLeavesTheKeeperFre
 
 TEST_F(ConstructionTest, ADragThatBeginsOnTheWharfsSheetStaysWithTheCardAndOneBesideItWalksTheKeeperAway)
 {
-    const std::string wharf = Keys::WHARF_1_CONS_ID;
-    OpenWith({wharf});
-    StandAt(wharf, INTERACTION_ZONE);
-    auto& sheet = Dialogs().GetConstructionDialog();
-    ASSERT_TRUE(play.WaitUntil([&] { return sheet.IsShowing(); }, 3s));
-    play.Wait(0.5s);
+    auto& sheet = OpenTheWharfsSheet();
+    ASSERT_TRUE(sheet.IsShowing());
     // The header, the ribbon over it and the list below.
     ASSERT_GE(Hands::SpotsOnCard(*sheet.bgImageRect).size(), 20);
     const engine::Vec3 stood = hands.AvatarPosition();

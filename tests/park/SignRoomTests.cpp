@@ -128,6 +128,19 @@ void ExpectHintsUncovered(playtest::Playthrough& play)
     }
 }
 
+/// Restarts at that level with the main gate built, and stands the keeper on its check-in ring with no coins.
+void StandOnTheGatesCheckIn(playtest::Playthrough& play, int level)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    SetLevel(play, level);
+    Build(play, {GATE});
+    SetCoins(0);
+    const engine::Object* ring =
+        Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
+    ASSERT_TRUE(ring && ring->IsActive());
+    PutAvatar(ring->Position().x, ring->Position().z);
+}
+
 using SignRoom = GameTest;
 
 TEST_F(SignRoom, PriceBubblesCoverNeitherEachOtherNorTheKeeperNorTheButtons)
@@ -275,14 +288,9 @@ TEST_F(SignRoom, NoSignStandsBehindTheMoneyCoinOverABuilding)
 
 TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
 {
-    constexpr auto GATE = "Constructions_1_damen1";
-    SetLevel(play, 8);
-    Build(play, {GATE});
-    SetCoins(0);
-    const engine::Object* ring =
-        Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
-    ASSERT_TRUE(ring && ring->IsActive());
-    PutAvatar(ring->Position().x, ring->Position().z);
+    StandOnTheGatesCheckIn(play, 8);
+    if (HasFatalFailure())
+        return;
     // The bar over the keeper's head fills in a second, and the camera comes close in half a second more. A sign is
     // held to half as large again as on the screen where it stands; its top, nearer the camera, may be seen a little
     // larger.
@@ -301,16 +309,11 @@ TEST_F(SignRoom, BubblesKeepAReadableSizeWhileTheCameraClosesInOnACheckIn)
 
 TEST_F(SignRoom, PriceBubblesStayWhollyOnTheScreenWhileTheCameraClosesInOnACheckIn)
 {
-    constexpr auto GATE = "Constructions_1_damen1";
     for (const int level : {8, 10, 15}) {
         SCOPED_TRACE(level);
-        SetLevel(play, level);
-        Build(play, {GATE});
-        SetCoins(0);
-        const engine::Object* ring =
-            Constructions().ObjManager().ConstructionItemPresenterForConstructionID(GATE)->CheckInTrigger();
-        ASSERT_TRUE(ring && ring->IsActive());
-        PutAvatar(ring->Position().x, ring->Position().z);
+        StandOnTheGatesCheckIn(play, level);
+        if (HasFatalFailure())
+            return;
         const engine::Vec2 screen = engine::ScreenSize();
         int seen = 0;
         // Over about a second from the moment he steps on, the camera comes close faster than a sign glides aside.
