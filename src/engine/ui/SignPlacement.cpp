@@ -1,0 +1,455 @@
+#include "engine/base/Single.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FloatingSign.h"
+#include "engine/ui/Room.h"
+#include "engine/ui/SignView.h"
+
+#include <ranges>
+
+// Where each floating sign stands in a frame: clear of the others, of the marks on the ground, of the keep-outs and of
+// the screen's edge, and as near as it may be to where it stood.
+namespace engine::ui {
+namespace {
+
+using namespace signs;
+
+/// Canvas units kept free around each sign.
+constexpr float PADDING = 4;
+/// How far a sign may go to make room, in lengths of its longer side.
+constexpr float REACH = 1.5f;
+/// A sign that went down would cover what it stands for, so it rather goes up or aside.
+constexpr float DOWNWARD_COST = 2;
+/// Canvas units that a sign may go out of its way to stay where it was moved to.
+constexpr float HELD_SLACK = 8;
+/// Canvas units by which a new place keeps clear of the marks, the keep-outs and the screen's edge, beyond what a sign
+/// needs to stay there; so that once the camera has moved it aside, it does not go again at once, nor come back at
+/// once.
+constexpr float CLEARANCE = 6;
+/// Canvas units a second at which a sign that stands aside goes back toward where it belongs, while the way is clear.
+constexpr float RETURN_SPEED = 400;
+/// Seconds ahead for which a sign that goes to a new place keeps clear of where the keep-outs and the screen's edge
+/// will be, as the view moves on the way it moves.
+constexpr float LOOKAHEAD = 0.3f;
+/// Of a sign's longer side, the most that it looks ahead; and a step that it takes in one frame beyond that is a cut
+/// of the view, after which it looks ahead no further.
+constexpr float MOST_AHEAD = 0.25f;
+/// Canvas units. Two signs that stand less than `LEVEL` apart across stand level, so that either may go on either side
+/// of the other; and one goes over another only where that hides no more than `HIDDEN` of its way down to where it
+/// stands.
+constexpr float LEVEL = 12;
+constexpr float HIDDEN = 12;
+/// A sign that was on one side of another already keeps to that side until it stands this many times `LEVEL` or
+/// `HIDDEN` past the other, so that it does not go to and fro while the camera sways.
+constexpr float SIDE_KEPT = 2;
+/// Of a sign's width, the part in the middle below which what it stands for is seen: its mark lies right under it, and
+/// a bubble's tail points there. Of another sign, that part goes over neither that way down nor the mark.
+constexpr float MARK_SHARE = 1.0f / 3;
+/// Of a sign's height, the lower part, which keeps off the marks of others.
+constexpr float TAIL_SHARE = 0.5f;
+/// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
+/// where that saves it a much longer way.
+constexpr float MOVING_OTHERS_COST = 2;
+/// The most signs that move aside for another. Where more are in its way, moving them would set a crowd gliding for the
+/// sake of one.
+constexpr std::size_t MOST_MAKING_WAY = 3;
+
+/// A box that overlaps nothing: the shadow of a sign that has no room.
+constexpr Box NOWHERE{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+/// As slack, keeps a sign to the nearest room from where it is held, however good another.
+constexpr float NEAREST = std::numeric_limits<float>::infinity();
+
+/// A sign in a placement.
+struct Wanted {
+    FloatingSign* sign;
+    /// Pixels from the bottom left: where it stands, and what it shows when it stands there, padded.
+    Vec2 anchor;
+    Box box;
+    std::optional<Vec2> held;
+    float distance;
+    /// Where its mark is seen, when it has one.
+    std::optional<Box> painted;
+    /// Where the placement puts it, so far.
+    std::optional<Box> room;
+    /// Pixels that it will have gone, once the view has moved on as it moves now for `LOOKAHEAD`.
+    Vec2 ahead{};
+
+    Vec2 Shift() const { return room->min - box.min; }
+
+    /// Where what it stands for is seen: its mark, or else right below it as it stands, within its height.
+    Box Mark() const
+    {
+        if (painted)
+            return *painted;
+        const float across = box.Size().x * MARK_SHARE / 2;
+        const float top = std::min(anchor.y, box.min.y);
+        return {{anchor.x - across, top - box.Size().y}, {anchor.x + across, top}};
+    }
+};
+
+/// What the mark of another sign leaves free for `box`: the middle of its lower part, from where a tail points down to
+/// what it stands for, stays off that mark, so that it is not read as that one's.
+Box OffTheMark(const Box& mark, const Box& box)
+{
+    const Vec2 size = box.Size();
+    const Box kept{{mark.min.x + size.x * (1 - MARK_SHARE) / 2, mark.min.y + size.y * (1 - TAIL_SHARE)},
+                   {mark.max.x - size.x * (1 - MARK_SHARE) / 2, mark.max.y}};
+    return kept.min.x < kept.max.x && kept.min.y < kept.max.y ? kept : NOWHERE;
+}
+
+/// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
+/// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
+/// would hide the way down from `mover` to where it stands, or where `mover` would lie across the way down from
+/// `other` to what it stands for.
+Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level, float hidden)
+{
+    const Box& room = *other.room;
+    const auto was = mover.held ? std::optional(Moved(mover.box, *mover.held)) : std::nullopt;
+    const auto margin = [&](bool wasThere, float each) { return wasThere ? SIDE_KEPT * each : each; };
+    Box shadow = room;
+    if (mover.anchor.x > other.anchor.x + margin(was && was->max.x <= room.min.x + level, level))
+        shadow.min.x = far.min.x;
+    if (mover.anchor.x < other.anchor.x - margin(was && was->min.x >= room.max.x - level, level))
+        shadow.max.x = far.max.x;
+    if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden, hidden))
+        shadow.max.y = far.max.y;
+    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden))
+        shadow.min.y = far.min.y;
+    else
+        shadow.min.y = std::min(room.min.y, other.Mark().min.y);
+    return shadow;
+}
+
+/// A box that spans both.
+Box Spanning(const Box& a, const Box& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Of `within`, where a box may stand that is still within once it has gone `ahead`.
+Box StillWithin(const Box& within, Vec2 ahead)
+{
+    return {within.min - glm::min(ahead, Vec2(0)), within.max - glm::max(ahead, Vec2(0))};
+}
+
+/// One frame's placement of the signs in view, nearest the middle first. Each sign stays where it was while that is
+/// free; one that cannot stay moves the shortest way round the others, or they make way for it where that is much
+/// shorter; and one that stayed aside goes home once that is clear, or else back toward it as far as is clear. A new
+/// place is chosen clear of all by a margin, and of where the keep-outs and the screen's edge will be once the view
+/// has moved on for a moment, so that the sign can stay there a while rather than leave it again at once. One that
+/// finds no room is left without, and fades.
+class Placement {
+public:
+    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& keptOut, const Box& screen)
+        : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
+          hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
+          fixedCount(2 * wanted.size() + keptOut.size())
+    {
+        taken.reserve(wanted.size());
+        takenAhead.reserve(wanted.size());
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            taken.push_back(Fixed(i, keptOut, Vec2(0), 0));
+            takenAhead.push_back(Fixed(i, keptOut, wanted[i].ahead, clear));
+        }
+    }
+
+    void Place()
+    {
+        std::vector<std::size_t> stayed;
+        std::vector<std::size_t> moving;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            (Stay(i) ? stayed : moving).push_back(i);
+        for (const std::size_t i : moving)
+            Move(i);
+        for (const std::size_t i : stayed)
+            GoHome(i);
+    }
+
+private:
+    enum class When { Now, Ahead };
+
+    /// What bars a sign and stays as it is in this placement: where it belongs, the ways down from the others to what
+    /// they stand for; everywhere, the marks painted on the ground, its own too, and the keep-outs, each swept back
+    /// by `ahead`, since what stands still on the screen comes that way toward the sign as the view moves. Marks and
+    /// keep-outs are grown by `margin`. Room is left for the shadows of the others.
+    std::vector<Box> Fixed(std::size_t i, const std::vector<Box>& keptOut, Vec2 ahead, float margin) const
+    {
+        std::vector<Box> each;
+        each.reserve(fixedCount + wanted.size());
+        for (std::size_t j = 0; j < wanted.size(); ++j)
+            each.push_back(j == i || wanted[j].painted ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
+        for (const Wanted& other : wanted)
+            each.push_back(other.painted ? other.painted->Grown(Vec2(margin)) : NOWHERE);
+        for (const Box& kept : keptOut)
+            each.push_back(Spanning(kept, Moved(kept, -ahead)).Grown(Vec2(margin)));
+        each.resize(fixedCount + wanted.size(), NOWHERE);
+        return each;
+    }
+
+    /// Keeps the sign where it was, when that is still free, so that the camera's moving does not send it to and fro.
+    /// Where it was moved to, it keeps off the marks painted on the ground, and leaves the way down to what another
+    /// stands for only where it belongs, as it does on its way home.
+    bool Stay(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        const Vec2 held = each.held.value_or(Vec2(0));
+        if (!IsRoom(each.box, held, held == Vec2(0) ? TakenFor(i) : TakenAsideFor(i), screen,
+                    LeewayOf(each, each.held)))
+            return false;
+        SetRoom(i, Moved(each.box, held));
+        return true;
+    }
+
+    /// Sends the sign the shortest way around the others, unless they can make way for it nearer where it was at a
+    /// smaller cost. One that finds no room on the screen takes what it would have, were the screen wider, as far onto
+    /// the screen as it goes, where the others can make way for that; otherwise it has no room, and fades.
+    void Move(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        const Vec2 held = each.held.value_or(Vec2(0));
+        const auto room =
+            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), screen, LeewayOf(each, each.held));
+        const float cost = room ? CostOf(room->min - each.box.min - held) : NEAREST;
+        if (cost > HELD_SLACK * CanvasScale() && MakeWay(i, held, cost))
+            return;
+        if (room) {
+            SetRoom(i, room);
+            return;
+        }
+        const auto wider =
+            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), far, LeewayOf(each, each.held, NEAREST));
+        if (!MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
+            SetRoom(i, std::nullopt);
+    }
+
+    /// Of a sign that stayed aside: home once that is clear, however far it stands; otherwise the nearest room, where
+    /// it is now in the way of those placed after it or lies across the way down from another to what that stands for;
+    /// or else a little way back toward home, as far as is clear, so that it comes back as room opens rather than leaps
+    /// from place to place.
+    void GoHome(std::size_t i)
+    {
+        const Wanted& each = wanted[i];
+        const Vec2 shift = each.Shift();
+        if (shift == Vec2(0))
+            return;
+        if (IsClear(i, Vec2(0), TakenFor(i, When::Ahead))) {
+            SetRoom(i, each.box);
+            return;
+        }
+        // Those placed after it may stand where it is now in the way, or it across the way down from another to what
+        // that stands for, so that it would be taken for that one's.
+        if (!IsRoom(each.box, shift, TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
+            if (const auto room = FindClearRoom(i, TakenFor(i, When::Ahead), 0, screen, LeewayOf(each, shift)))
+                SetRoom(i, room);
+            return;
+        }
+        const float step = RETURN_SPEED * CanvasScale() * UnscaledDeltaTime();
+        for (const Vec2 back : {-shift, Vec2(-shift.x, 0), Vec2(0, -shift.y)}) {
+            const float length = glm::length(back);
+            const Vec2 to = length > 0 ? shift + back * std::min(1.0f, step / length) : shift;
+            if (to != shift && IsClear(i, to, TakenAsideFor(i, When::Ahead))) {
+                SetRoom(i, Moved(each.box, to));
+                return;
+            }
+        }
+    }
+
+    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs in its way can go past
+    /// it on their own sides, each as short a way from where it was as it can, so that they glide apart rather than
+    /// trade places; and all that for less than `most`. Otherwise changes nothing.
+    bool MakeWay(std::size_t i, Vec2 start, float most)
+    {
+        Wanted& mover = wanted[i];
+        const auto room = FindClearRoom(i, TakenAsideFor(i, When::Ahead).first(fixedCount - wanted.size()),
+                                        wanted.size(), screen, LeewayOf(mover, start, NEAREST));
+        if (!room)
+            return false;
+        float cost = CostOf(room->min - mover.box.min - start);
+        std::vector<std::pair<std::size_t, std::optional<Box>>> was{{i, mover.room}};
+        for (std::size_t j = 0; j < wanted.size(); ++j) {
+            if (j != i && wanted[j].room && Overlap(*room, ShadowFor(i, j)))
+                was.emplace_back(j, wanted[j].room);
+        }
+        if (was.size() > 1 + MOST_MAKING_WAY)
+            return false;
+        for (const auto& [j, wasRoom] : was)
+            SetRoom(j, std::nullopt);
+        SetRoom(i, room);
+        bool isDone = true;
+        for (const auto& [j, wasRoom] : was | std::views::drop(1)) {
+            const Wanted& other = wanted[j];
+            SetRoom(j, FindClearRoom(j, TakenAsideFor(j, When::Ahead), wanted.size(), screen,
+                                     LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
+            isDone = isDone && other.room;
+            cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
+        }
+        if (isDone && cost < most &&
+            IsRoom(mover.box, mover.Shift(), TakenAsideFor(i), screen, LeewayOf(mover, std::nullopt)))
+            return true;
+        for (const auto& [j, wasRoom] : was)
+            SetRoom(j, wasRoom);
+        return false;
+    }
+
+    void SetRoom(std::size_t i, std::optional<Box> room)
+    {
+        wanted[i].room = room;
+        for (std::size_t j = 0; j < wanted.size(); ++j) {
+            if (j == i)
+                continue;
+            const Box shadow = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
+            taken[j][fixedCount + i] = shadow;
+            takenAhead[j][fixedCount + i] = shadow;
+        }
+    }
+
+    /// What a sign leaves free where it belongs: all that is taken for it, as it stands now, or for a new place, where
+    /// the marks and keep-outs are grown by `CLEARANCE` and the keep-outs swept back as the view moves on.
+    std::span<const Box> TakenFor(std::size_t i, When when = When::Now) const
+    {
+        return when == When::Now ? taken[i] : takenAhead[i];
+    }
+    /// What it leaves free elsewhere: the ways down to what the others stand for bar it only from where it belongs, so
+    /// that one that has been moved aside keeps to its way round the others.
+    std::span<const Box> TakenAsideFor(std::size_t i, When when = When::Now) const
+    {
+        return TakenFor(i, when).subspan(wanted.size());
+    }
+
+    /// What the room of `j` leaves free for `i`.
+    const Box& ShadowFor(std::size_t i, std::size_t j) const { return taken[i][fixedCount + j]; }
+
+    /// Whether the sign, moved by `shift`, is free of what is taken `When::Ahead`, and on the screen by `CLEARANCE`,
+    /// now and once the view has moved on.
+    bool IsClear(std::size_t i, Vec2 shift, std::span<const Box> ahead) const
+    {
+        const Wanted& each = wanted[i];
+        return IsRoom(each.box, shift, ahead, Within(i, screen), LeewayOf(each, std::nullopt));
+    }
+
+    /// The nearest room as `FindFreeRoom` finds it, as `IsClear` has it where there is such room, so that the sign can
+    /// stay there a while, and otherwise as things stand now. `ahead` is what is taken `When::Ahead`, from `skipped`
+    /// on.
+    std::optional<Box> FindClearRoom(std::size_t i, std::span<const Box> ahead, std::size_t skipped, const Box& within,
+                                     const Leeway& leeway) const
+    {
+        if (auto room = FindFreeRoom(wanted[i].box, ahead, Within(i, within), leeway))
+            return room;
+        return FindFreeRoom(wanted[i].box, TakenFor(i).subspan(skipped, ahead.size()), within, leeway);
+    }
+
+    /// Of `within`, where a new place of the sign may lie.
+    Box Within(std::size_t i, const Box& within) const
+    {
+        return StillWithin(within, wanted[i].ahead).Grown(Vec2(-clear));
+    }
+
+    Leeway LeewayOf(const Wanted& each, std::optional<Vec2> held, float slack = HELD_SLACK) const
+    {
+        return Leeway{.downwardCost = DOWNWARD_COST,
+                      .mayStickOut = false,
+                      .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
+                      .held = held,
+                      .slack = slack * CanvasScale()};
+    }
+
+    static float CostOf(Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); }
+
+    std::vector<Wanted>& wanted;
+    Box screen;
+    /// Where a sign that finds no room on the screen looks for what it would have, were the screen wider.
+    Box far;
+    float level;
+    float hidden;
+    float clear;
+    /// For each sign, what it leaves free: the ways down to what the others stand for, the painted marks and the
+    /// keep-outs, which stay as they are, and then the shadow of each other sign in its room, which follows that room;
+    /// and the same with the keep-outs where they will be once the view has moved on.
+    std::size_t fixedCount;
+    std::vector<std::vector<Box>> taken;
+    std::vector<std::vector<Box>> takenAhead;
+};
+
+} // namespace
+
+void PlaceSigns()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->IsActiveAndEnabled())
+        return;
+    const Box screen{{}, ScreenSize()};
+    const Vec2 padding(PADDING * CanvasScale());
+
+    const View view(*camera);
+    std::vector<Wanted> wanted;
+    auto& shown = Single<ShownSigns>().signs;
+    std::erase_if(shown, [](const Ref<FloatingSign>& each) {
+        FloatingSign* sign = each.Get();
+        if (sign && sign->IsActiveAndEnabled())
+            return false;
+        if (sign)
+            sign->isListed = false;
+        return true;
+    });
+    for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
+        const Object& object = sign->Self();
+        const Rect* rect = object.Get<Rect>();
+        sign->KeepReadableSize(*camera);
+        // The painting may stick out of the canvas a little, but not far.
+        const bool isNear = !rect || view.CouldSee(Corners(object, rect->LocalBox()));
+        const Vec3 anchor = isNear ? sign->Anchor() : Vec3{};
+        const auto box =
+            isNear ? PaintedBox(object, view, object.Position() - anchor, sign->LinkObject()) : std::nullopt;
+        if (!HasArea(box) || !Overlap(*box, screen)) {
+            sign->StandStill();
+            continue;
+        }
+        const Vec2 at = view.Pixel(anchor).value_or(box->Center());
+        const Renderer* mark = sign->mark.Get();
+        const auto painted =
+            mark && mark->IsActiveAndEnabled() ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
+        Wanted& each = wanted.emplace_back(sign, at, box->Grown(padding), sign->Held(),
+                                           glm::distance(at, screen.Center()), painted);
+        const float most = std::max(each.box.Size().x, each.box.Size().y) * MOST_AHEAD;
+        const Vec2 ahead = sign->Track(at, most) * LOOKAHEAD;
+        each.ahead = glm::length(ahead) > most ? glm::normalize(ahead) * most : ahead;
+    }
+    // What lies in the middle of the view is what the player looks at, so it keeps its place.
+    std::ranges::stable_sort(wanted, {}, &Wanted::distance);
+    const auto passing = std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->passing; });
+    const std::vector<Box> keptOut = KeptOut();
+    std::vector<Wanted> placed(wanted.begin(), passing.begin());
+    Placement(placed, keptOut, screen).Place();
+    std::ranges::copy(placed, wanted.begin());
+    // One seen only for a moment goes clear of the others too where it can, and else over them.
+    std::vector<Box> taken = keptOut;
+    for (const Wanted& each : placed) {
+        if (each.room)
+            taken.push_back(*each.room);
+    }
+    const Leeway onScreen{.downwardCost = DOWNWARD_COST, .mayStickOut = false};
+    for (Wanted& each : passing) {
+        each.room = FindFreeRoom(each.box, taken, screen, onScreen);
+        if (!each.room)
+            each.room = FindRoom(each.box, keptOut, screen, onScreen);
+    }
+
+    std::vector<Box> marks;
+    for (const Wanted& each : wanted) {
+        if (each.painted)
+            marks.push_back(*each.painted);
+    }
+    for (const Wanted& each : wanted) {
+        if (!each.room) {
+            each.sign->CrowdOut();
+            continue;
+        }
+        // One that would glide over a mark on its way goes there at once, so that no frame shows it over one.
+        const Box way = Spanning(Moved(each.box, each.sign->shown), *each.room);
+        const bool glides = std::ranges::none_of(marks, [&](const Box& mark) { return Overlap(way, mark); });
+        each.sign->MoveBy(each.Shift(), each.room->Grown(-padding), *camera, glides);
+    }
+}
+
+} // namespace engine::ui
