@@ -325,6 +325,38 @@ TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
     EXPECT_GT(served, 1);
 }
 
+/// Where a person who stands at `feet` is drawn on the screen.
+engine::ui::Box SeenFigure(Vec3 feet)
+{
+    return SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+}
+
+TEST_F(VisitTest, WhileTheKeeperServesTheAttendantStandsWhereItDoesNotCoverHim)
+{
+    playtest::FullPark(play);
+    int served = 0;
+    using Building = ZOKM::KRGame::PlayRoom::ConstructionObjManager::ItemPresenter;
+    for (Building* building : engine::SceneTree().GetAllInChildren<Building>(engine::Inactive::Skip)) {
+        const auto attendants = building->Self().GetAllInChildren<InspectorPresenter>(engine::Inactive::Skip);
+        if (!building->CheckInTrigger() || !building->CheckInTrigger()->IsActive() || attendants.empty())
+            continue;
+        SCOPED_TRACE(building->ConstructionID());
+        const Vec3 ring = building->CheckInTrigger()->Position();
+        playtest::PutAvatar(ring.x, ring.z);
+        if (!play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 3s))
+            continue;
+        ++served;
+        // Once it has stepped aside and the camera has come close.
+        play.Wait(2s);
+        const engine::ui::Box keeper = SeenFigure(Hub().CharacterManager().CurrentCharacterTransform().Position());
+        const engine::ui::Box attendant = SeenFigure(attendants.front()->Self().Position());
+        EXPECT_FALSE(engine::ui::Overlap(keeper, attendant))
+            << "the attendant at " << Describe(attendant) << ", the keeper at " << Describe(keeper);
+        hands.Steer({0, -1}, 0.5s);
+    }
+    EXPECT_GT(served, 3);
+}
+
 TEST_F(VisitTest, AKeeperWhoEndsAShiftAndWalksOffInShortDragsIsLetGo)
 {
     OpenGate();
