@@ -2,6 +2,8 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/riding/DinoMountManager.h"
+#include "dinos/riding/DinoMountPresenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/pickups/DropItemPresenters.h"
 #include "engine/ui/FloatingSign.h"
@@ -121,6 +123,39 @@ TEST_F(TaskTest, AnEscortedVisitorsBubbleLeavesTheKeeperAndTheButtonsUncovered)
             EXPECT_FALSE(engine::ui::Overlap(bubble, button)) << Describe(bubble) << " is under " << Describe(button);
     }
     EXPECT_GT(seen, 0) << "the goal showed over the visitor";
+}
+
+TEST_F(TaskTest, WalkingUpToAVisitorWithATaskAsksItFromEverySideOnFootAndRiding)
+{
+    const auto isAsking = [] { return Dialogs().NPCTaskDialogLoaded() && Dialogs().GetNPCTaskDialog().IsShowing(); };
+    const auto mount = Hub().DinoMountManager().DinoMountModels().begin()->second;
+    for (const bool riding : {false, true}) {
+        for (const engine::Vec2 side :
+             {engine::Vec2{0, -1}, engine::Vec2{0, 1}, engine::Vec2{-1, 0}, engine::Vec2{1, 0}}) {
+            SCOPED_TRACE(fmt::format("{} from {}, {}", riding ? "riding" : "on foot", side.x, side.y));
+            NPCPresenter& visitor = AddTaskVisitor(PLACE);
+            playtest::PutAvatar(PLACE.x + 6 * side.x, PLACE.z + 6 * side.y);
+            if (riding)
+                DinoMountPresenter::OfAvatar().RideMount(mount);
+            play.Wait(0.5s);
+            // Short drags toward it, with a look between them, as a player walks up.
+            for (int drag = 0; drag < 12 && !isAsking(); ++drag) {
+                const Vec3 toward = visitor.Self().Position() - hands.AvatarPosition();
+                hands.Steer(glm::normalize(engine::Vec2{toward.x, toward.z}), 0.25s);
+                play.Wait(0.3s);
+            }
+            play.Wait(0.6s);
+            EXPECT_TRUE(isAsking()) << "at " << glm::distance(visitor.Self().Position(), hands.AvatarPosition())
+                                    << " from it";
+            if (isAsking())
+                hands.Tap("NPCTaskDialog/CloseButton");
+            play.Wait(0.6s);
+            if (riding)
+                DinoMountPresenter::OfAvatar().StopRiding();
+            playtest::PutAvatar(-3, 22);
+            play.Wait(2.5s);
+        }
+    }
 }
 
 TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)

@@ -1,3 +1,4 @@
+#include "core/dialogs/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/Bounds.h"
@@ -5,6 +6,7 @@
 #include "engine/render/ModelInstance.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FloatingSign.h"
+#include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "playscreen/player/CharacterManager.h"
@@ -355,6 +357,54 @@ TEST_F(VisitTest, WhileTheKeeperServesTheAttendantStandsWhereItDoesNotCoverHim)
         hands.Steer({0, -1}, 0.5s);
     }
     EXPECT_GT(served, 3);
+}
+
+TEST_F(VisitTest, WalkingOntoAStandsCoinRingAndItsCheckInRingAtOnceOpensNothingHalfway)
+{
+    playtest::SetLevel(play, 7);
+    playtest::Build(play, {GATE, SHOP});
+    auto& stand = *Constructions().ObjManager().ConstructionItemPresenterForConstructionID(SHOP);
+    const Vec3 checkIn = stand.CheckInTrigger()->Position();
+    const Vec3 coins = stand.Self().FindDescendant("InteractionTrigger")->Position();
+    auto& dialog = Dialogs().GetConstructionDialog();
+    // Toward where the two rings touch from every side, and along the front of both onto the check-in ring.
+    const Vec3 between = (checkIn + coins) / 2.0f;
+    const Vec3 front = checkIn + Vec3{0, 0, -0.9f};
+    const std::pair<Vec3, Vec3> walks[] = {{between + Vec3{6, 0, 0}, between},  {between + Vec3{-6, 0, 0}, between},
+                                           {between + Vec3{0, 0, -7}, between}, {between + Vec3{0, 0, 6}, between},
+                                           {front + Vec3{6, 0, 0}, front},      {front + Vec3{-6, 0, 0}, front}};
+    for (const auto& [start, goal] : walks) {
+        SCOPED_TRACE(fmt::format("from {:.1f}, {:.1f}", start.x, start.z));
+        playtest::PutAvatar(start.x, start.z);
+        play.Wait(1s);
+        bool wasShowing = false;
+        float fullest = 0;
+        int halfOpened = 0;
+        const engine::Scope watching;
+        play.onFrame.Add(watching, [&] {
+            if (dialog.IsShowing()) {
+                wasShowing = true;
+                fullest = std::max(fullest, dialog.canvasGroup->Alpha());
+            } else if (std::exchange(wasShowing, false) && fullest < 1) {
+                ++halfOpened;
+            }
+            if (!dialog.IsShowing())
+                fullest = 0;
+        });
+        // In short drags, with a look between them, as a player walks.
+        for (int drag = 0; drag < 12; ++drag) {
+            const Vec3 toward = goal - hands.AvatarPosition();
+            if (std::hypot(toward.x, toward.z) < 0.4f || ArtificialCheckinManager::isInArtificialCheckin())
+                break;
+            hands.Steer(glm::normalize(engine::Vec2{toward.x, toward.z}), 0.2s);
+            play.Wait(0.3s);
+        }
+        play.Wait(1.5s);
+        EXPECT_EQ(halfOpened, 0) << "the stand's dialog began to open and closed again";
+        EXPECT_TRUE(dialog.IsShowing() || ArtificialCheckinManager::isInArtificialCheckin());
+        hands.Steer({0, -1}, 0.6s);
+        play.Wait(1.5s);
+    }
 }
 
 TEST_F(VisitTest, AKeeperWhoEndsAShiftAndWalksOffInShortDragsIsLetGo)
