@@ -122,14 +122,14 @@ TEST_F(WindowTest, ADragThatTheGameTakesInOneFrameKeepsTheSpacingItHadOnTheScree
     };
     const auto down = firstWhen([](const auto& at) { return at.has_value(); });
     const auto moved = firstWhen([](const auto& at) { return at && at->x > 125; });
-    ASSERT_TRUE(down && moved) << "the finger never showed down at its places";
+    ASSERT_TRUE(down && moved) << "the press, the move and the release came at one moment, unseen by the park";
     const auto up =
         std::ranges::find_if(timeline, [&](const auto& sample) { return sample.first > *moved && !sample.second; });
     ASSERT_NE(up, timeline.end());
-    // The frame that took them is cut short at a quarter of a second, and the drag's times shrink with it.
+    // A frame longer than a quarter of a second is cut short, and the drag's times shrink with it, but alike.
     EXPECT_GT(*moved - *down, STEP / 2) << "the press and the move came together";
     EXPECT_GT(up->first - *moved, STEP / 2) << "the move and the release came together";
-    EXPECT_LT(up->first - *down, 2 * STEP + 0.05f);
+    EXPECT_NEAR(up->first - *moved, *moved - *down, STEP / 2) << "X spaced them alike";
 }
 
 TEST_F(WindowTest, AMinimisedGameStandsStillAndAResizedOneTakesThePointerAtItsNewSize)
