@@ -7,6 +7,28 @@ bool Construction::IsStarterWharf() const
     return id == ConstructionId("0_matou0");
 }
 
+bool Construction::HasGildedRing() const
+{
+    return function == Function::Gate || function == Function::Shop || function == Function::Ride ||
+           function == Function::Bank;
+}
+
+float Construction::Height() const
+{
+    switch (function) {
+    case Function::Decoration: return theme == "PalmTree" || theme == "PineTree" ? 5.2f : 3.8f;
+    case Function::Shop: return 9.5f;
+    case Function::Ride: return theme == "FerrisWheel" ? 15.5f : theme == "PirateShip" ? 12.5f : 11;
+    case Function::Gate: return 8.6f;
+    case Function::Bank:
+    case Function::Management: return 10;
+    case Function::TaskBoard:
+    case Function::Helipad:
+    case Function::Mail: return 4;
+    default: return 7.5f;
+    }
+}
+
 bool Construction::Earns() const
 {
     return HasStages() || (function == Function::Wharf && !IsStarterWharf());
