@@ -10,8 +10,10 @@ namespace {
 constexpr float WALL_CLEARANCE = 0.6f;
 constexpr float VISITOR_RADIUS = 0.8f;
 constexpr float ZONE_RADIUS = Construction::ZONE_RADIUS;
-/// From a plot's edge to the middle of a price board's zone, which thus reaches a little beyond the edge.
+/// From a plot's edge to the middle of a price board's mark, which thus reaches to the edge.
 constexpr float BOARD_INSET = 1.5f;
+/// Along its edge, from the plot's corner to the middle of a price board, wherever it can be seen there.
+constexpr float BOARD_CORNER_ROOM = 2.2f;
 
 // The tutorial's arrows point at these.
 constexpr Point TUTORIAL_GATE_ZONE{0, 15.58f};
@@ -121,12 +123,16 @@ private:
             outdoors.Take(Rect::Square(source.priceBoards[side], Plot::BOARD_ZONE_RADIUS));
             return;
         }
-        // Standing on a street costs a board little, for it goes as soon as the street leads on.
-        const Point reach =
-            glm::abs(Point{Outward(side).y, Outward(side).x}) * (CELL_SIZE / 2 - Plot::BOARD_ZONE_RADIUS);
-        const Rect strip = Rect{middle - reach, middle + reach}.Grown(BOARD_INSET);
-        source.priceBoards[side] =
-            ClaimMark(outdoors, middle, BOARD_INSET, std::array{strip}, "the board of " + plot.Id());
+        // Standing on a street costs a board little, for it goes as soon as the street leads on. It keeps off the
+        // corners, where it would crowd the boards of the sides beside it, unless only there is it in sight.
+        const Point along = glm::abs(Point{Outward(side).y, Outward(side).x});
+        const auto strip = [&](float fromCorner) {
+            const Point reach = along * (CELL_SIZE / 2 - fromCorner);
+            return Rect{middle - reach, middle + reach}.Grown(Plot::BOARD_ZONE_RADIUS);
+        };
+        const std::array strips{strip(BOARD_CORNER_ROOM), strip(Plot::BOARD_ZONE_RADIUS)};
+        source.priceBoards[side] = ClaimMark(outdoors, middle, Plot::BOARD_ZONE_RADIUS, std::span(strips).first(1),
+                                             "the board of " + plot.Id(), std::span(strips).last(1));
     }
 
     void PlaceNest(Nest& nest)
@@ -325,15 +331,17 @@ private:
                                     [&](const Rect& shadow) { return shadow.Overlaps(Rect::Square(point, radius)); });
     }
 
-    /// Takes room for a mark, out of the buildings' deepest shadows where there is such room, else out of shallower
-    /// ones.
-    Point ClaimMark(SitePlan& plan, Point wish, float radius, std::span<const Rect> regions,
-                    std::string_view purpose) const
+    /// Takes room for a mark in `regions`, out of the buildings' deepest shadows where there is such room, else out
+    /// of shallower ones; then likewise in `elsewhere`; and else in `regions` all the same.
+    Point ClaimMark(SitePlan& plan, Point wish, float radius, std::span<const Rect> regions, std::string_view purpose,
+                    std::span<const Rect> elsewhere = {}) const
     {
-        for (std::size_t depth = 0; depth < shadows.size(); ++depth) {
-            const auto inSight = [&](Point point) { return IsInSight(point, radius, depth); };
-            if (const auto claimed = plan.TryClaim(wish, radius, regions, inSight))
-                return *claimed;
+        for (const auto within : {regions, elsewhere}) {
+            for (std::size_t depth = 0; depth < shadows.size() && !within.empty(); ++depth) {
+                const auto inSight = [&](Point point) { return IsInSight(point, radius, depth); };
+                if (const auto claimed = plan.TryClaim(wish, radius, within, inSight))
+                    return *claimed;
+            }
         }
         return plan.Claim(wish, radius, regions, purpose);
     }
