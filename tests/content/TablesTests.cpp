@@ -116,14 +116,13 @@ TEST(ContentChecks, RefuseMarksOnEachOther)
     ExpectMarksRefused({
         {"a dig ring reaching onto a price board",
          [](Park& park) {
-             const Plot& plot = *std::ranges::find_if(park.plots, [](const Plot& p) { return !p.priceBoards.empty(); });
-             Site(park, "relic_3_0").place = plot.priceBoards.begin()->second + Point{0, 3};
+             Site(park, "relic_3_0").place = park.PlotAt({1, 0}).priceBoards.at(Side::Up) + Point{0, 3};
          },
-         "Data/RelicItems: relic_3_0", "price board"},
+         "Data/RelicItems: relic_3_0", "on the Ground_2_0 price board"},
         {"a gilded coin ring whose plain size keeps it clear of the check-in ring",
          [](Park& park) {
              Construction& shop = Building(park, SHOP);
-             shop.interactionZone = shop.counter->checkInZone + Point{3.1f, 0};
+             shop.interactionZone = shop.counter->checkInZone - Point{3.1f, 0};
          },
          ConstructionId(SHOP), "check-in ring"},
         {"the store's ring on the task board's",
@@ -133,7 +132,7 @@ TEST(ContentChecks, RefuseMarksOnEachOther)
          "Constructions_5_saddlery", "Constructions_4_tasks"},
         {"a lost item on a nest's ring",
          [](Park& park) {
-             park.lostItemSpots.front() = park.nests[1].zone + Point{2.5f, 0};
+             park.lostItemSpots.front() = park.nests[1].zone + Point{2.7f, 0};
          },
          "lost item has its spot", "nest_2 ring"},
     });
