@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// How wide the marks are that the keeper steps on, in world units, from side to side of the picture (what the
 /// picture paints within that is read from the picture itself). The park's layout is made to these sizes and keeps
 /// the marks apart and in sight, so the baker reads them from here as the game does.
@@ -16,6 +18,8 @@ inline constexpr float DIG_SITE = 3.6f;
 inline constexpr float ESCORT_GOAL = 4.4f;
 /// The coin ring of a gate, a shop, a ride or the bank is drawn this many times as wide, in gold.
 inline constexpr float GILDED = 1.2f;
+/// Those four, by the tables' function type.
+inline constexpr std::array GILDED_FUNCTION_TYPES{1, 2, 9, 10};
 
 /// What lies about to be picked up, a lost item above all, is taken where the keeper's body comes this near to its
 /// middle.

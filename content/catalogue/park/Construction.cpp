@@ -1,5 +1,7 @@
 #include "catalogue/park/Construction.h"
 
+#include <algorithm>
+
 namespace content::park {
 
 bool Construction::IsStarterWharf() const
@@ -9,8 +11,7 @@ bool Construction::IsStarterWharf() const
 
 bool Construction::HasGildedRing() const
 {
-    return function == Function::Gate || function == Function::Shop || function == Function::Ride ||
-           function == Function::Bank;
+    return std::ranges::count(MarkSizes::GILDED_FUNCTION_TYPES, static_cast<int>(function)) > 0;
 }
 
 float Construction::Height() const

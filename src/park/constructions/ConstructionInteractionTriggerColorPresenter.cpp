@@ -22,9 +22,7 @@ const BaseConsFunctionPresenter* OwnerOf(const engine::Object& zone)
 
 bool IsIncomeBuilding(const ConstructionItemModel* model)
 {
-    using enum ConstructionItemModel::FunctionType;
-    constexpr std::array INCOME{TicketGate, GoldEarning, EntertainmentFacilities, Bank};
-    return model && std::ranges::count(INCOME, model->Function()) > 0;
+    return model && std::ranges::count(MarkSizes::GILDED_FUNCTION_TYPES, static_cast<int>(model->Function())) > 0;
 }
 
 } // namespace
