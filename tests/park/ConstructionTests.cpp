@@ -614,8 +614,8 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
             StandAt(wharf, UNLOCK_ZONE);
         } else {
             OpenWith({GATE});
-            // Beyond the zone, on the far side from the lost item that lies before the gate.
-            StandAt(GATE, INTERACTION_ZONE, {0, 6});
+            // Beside the zone, away from the lost items that lie before the gate and from the next plot's board.
+            StandAt(GATE, INTERACTION_ZONE, {-3, 0});
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));
