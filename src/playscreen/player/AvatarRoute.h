@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <queue>
