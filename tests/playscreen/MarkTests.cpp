@@ -154,7 +154,8 @@ using Guide = Walking;
 /// it is drawn, lies over the paint that its sprite lays, and only there, unless his feet are nearer another mark.
 class Sweep {
 public:
-    explicit Sweep(Playthrough& play)
+    /// Within `edge` pixels of the figure's outline, a place is too close to call as over the paint.
+    explicit Sweep(Playthrough& play, int edge = 1)
         : body(engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>()), keeper(body.Self().Position()),
           size(play.display.Size())
     {
@@ -175,8 +176,11 @@ public:
             const glm::ivec3 change = glm::abs(glm::ivec3(with[i]) - glm::ivec3(without[i]));
             drawn[i] = std::max({change.r, change.g, change.b}) > FAINTEST;
         }
+        // A zone may reach a little past the figure, where the figure is not as full as its parts' outlines, but it
+        // stops short of it by no more than its smoothed edge.
         const int margin = std::max(1, static_cast<int>(std::lround(MARGIN * pixelsPerUnit)));
-        surely = Grown(drawn, -margin);
+        surely = Grown(drawn, -edge);
+        firmly = Grown(drawn, -margin);
         nearly = Grown(drawn, margin);
         EXPECT_GT(std::ranges::count(surely, true), 0) << "nothing of the keeper is drawn";
     }
@@ -226,7 +230,7 @@ public:
         for (const auto& [side, way] : SIDES) {
             for (float out = Reach(zone, way) + FROM; out > 0; out -= STEP) {
                 const Vec3 feet = centre + Vec3{way.x, 0, way.y} * out;
-                if (Look(zone, feet - keeper) == Seen::Over) {
+                if (Look(zone, feet - keeper, firmly) == Seen::Over) {
                     if (!IsTakenByAnother(zone, feet - keeper))
                         places.emplace_back(side, feet);
                     break;
@@ -245,7 +249,7 @@ public:
         {{"below", {0, -1}}, {"above", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
 
 private:
-    /// Of the figure on the screen, what is too close to its edge to call.
+    /// Beyond the figure on the screen, where the zone may still take him.
     static constexpr float MARGIN = 0.3f;
 
     /// A zone whose mark is hidden, as a plot's that is not yet for sale, is no mark to a player.
@@ -360,7 +364,9 @@ private:
     bool Fault() { return ++faults <= 12; }
 
     /// Whether the figure lies over the paint by a margin, or clear of it by one.
-    Seen Look(const engine::Collider& zone, Vec3 offset)
+    Seen Look(const engine::Collider& zone, Vec3 offset) { return Look(zone, offset, surely); }
+
+    Seen Look(const engine::Collider& zone, Vec3 offset, const std::vector<bool>& over)
     {
         const engine::Camera& camera = *engine::Camera::Main();
         bool near = false;
@@ -371,7 +377,7 @@ private:
             if (seen.z <= 0 || x < 0 || y < 0 || x >= size.x || y >= size.y)
                 continue;
             const std::size_t pixel = y * static_cast<std::size_t>(size.x) + x;
-            if (surely[pixel])
+            if (over[pixel])
                 return Seen::Over;
             near = near || nearly[pixel];
         }
@@ -383,6 +389,8 @@ private:
     Vec2 size;
     float pixelsPerUnit = 1;
     std::vector<bool> surely;
+    /// Over by the margin, so that his idling does not take him off.
+    std::vector<bool> firmly;
     std::vector<bool> nearly;
     std::map<const engine::Collider*, std::vector<Vec3>> paint;
 };
@@ -434,7 +442,9 @@ TEST_F(Guide, MountedOrInCostumeEveryMarkTakesTheKeeperWhereverHisFigureIsDrawnO
     SetLevel(play, GuideManager::interactionTriggerShowLevel);
     const auto sweep = [&](std::string_view figure) {
         SCOPED_TRACE(figure);
-        Sweep looking(play);
+        // A mount's outline on the screen is known to within a few pixels.
+        constexpr int EDGE = 6;
+        Sweep looking(play, EDGE);
         for (const engine::Collider* zone : Sweep::MarkedZones())
             looking.Approach(*zone);
         EXPECT_EQ(looking.faults, 0);

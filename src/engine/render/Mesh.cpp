@@ -52,7 +52,7 @@ namespace {
 /// Of points, those outmost in each of a spread of directions: the hull of these is about the hull of them all.
 std::vector<Vec3> Outmost(const std::vector<Vec3>& points)
 {
-    constexpr int DIRECTIONS = 64;
+    constexpr int DIRECTIONS = 256;
     std::vector<std::size_t> chosen;
     for (int i = 0; i < DIRECTIONS && !points.empty(); ++i) {
         // Spread evenly over the sphere, along a spiral.
@@ -89,9 +89,13 @@ const std::vector<std::vector<Vec3>>& Mesh::Outlines() const
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             if (rigid) {
                 led[0].push_back(vertices[i].position);
-            } else if (const std::size_t bone = i < skin.size() ? skin[i].bones[0] : bones.size();
-                       bone < bones.size()) {
-                led[bone].push_back(Vec3(bones[bone].meshToBone * Vec4(vertices[i].position, 1)));
+                continue;
+            }
+            // Drawn between where each of its bones would put it, so within their outlines taken together.
+            for (int k = 0; k < 4 && i < skin.size(); ++k) {
+                const std::size_t bone = skin[i].bones[k];
+                if (skin[i].weights[k] > 0 && bone < bones.size())
+                    led[bone].push_back(Vec3(bones[bone].meshToBone * Vec4(vertices[i].position, 1)));
             }
         }
     }
