@@ -216,7 +216,7 @@ Construction Gate(const Park& park, std::string_view name, std::string_view them
     gate.counter = {{park.OnFloor(stand), 90 * toLanes},
                     {park.OnFloor(stand - Point{0, 1.8f}), 90 * toLanes},
                     stand - Point{1.2f * toLanes, 1}};
-    gate.interactionZone = {center - 5.5f * toLanes, 19.5f};
+    gate.interactionZone = {center - 5.5f * toLanes, 24.2f};
     return gate;
 }
 
