@@ -134,11 +134,12 @@ void WidenMarkedZone(engine::Object& zone, engine::SpriteRenderer& mark, float f
         Fit(*square, square->GetFootprint()->halfSize.x * factor, square->GetFootprint()->paint);
 }
 
-bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure)
+bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float grown)
 {
-    const auto& footprint = zone.GetFootprint();
-    if (!footprint)
+    if (!zone.GetFootprint())
         return false;
+    auto footprint = zone.GetFootprint();
+    footprint->halfSize += grown;
     const engine::Object& self = zone.Self();
     const float floor = footprint->paint ? footprint->paint->Position().y : self.Position().y;
     const Vec3 eye = figure.eye;

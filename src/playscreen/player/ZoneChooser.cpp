@@ -16,6 +16,8 @@ using engine::Vec3;
 constexpr float SAME = 0.01f;
 /// Below his feet, a mark on a lower floor that he may still be drawn over.
 constexpr float FLOORS_BELOW = 3;
+/// How far his figure may sway off a mark that holds him, as he idles, before he leaves it.
+constexpr float SWAY = 0.2f;
 
 bool HasWork(const engine::Collider& zone)
 {
@@ -106,7 +108,11 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
     for (engine::Collider* zone : Self().Require<engine::RigidBody>().TriggersMeeting(seen)) {
         // Where his feet stand on a mark, he is on it, however his figure hops or bows.
         if (!zone->IsActiveAndEnabled() || !zone->GetFootprint() ||
-            (zone->DistanceToFootprint(position) != 0.0f && !IsDrawnOver(*zone, figure)))
+            (zone->DistanceToFootprint(position) != 0.0f &&
+             !IsDrawnOver(*zone, figure,
+                          offset == Vec3(0) && std::ranges::count(held, zone, &engine::Ref<engine::Collider>::Get) > 0
+                              ? SWAY
+                              : 0)))
             continue;
         // A mark that is hidden shows nowhere to stand: it takes him where he would be seen on it, and keeps him from
         // nothing.
@@ -120,9 +126,14 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
     float nearest = std::numeric_limits<float>::infinity();
     for (const engine::Collider* zone : over)
         nearest = std::min(nearest, *zone->DistanceToFootprint(position));
+    if (offset == Vec3(0))
+        held.clear();
     for (engine::Collider* zone : over) {
-        if (*zone->DistanceToFootprint(position) <= nearest + SAME)
+        if (*zone->DistanceToFootprint(position) <= nearest + SAME) {
             within.push_back(zone);
+            if (offset == Vec3(0))
+                held.emplace_back(zone);
+        }
     }
 }
 
