@@ -116,8 +116,8 @@ TEST_F(RidingTest, TheMountStepsAsideWhileTheAvatarDigs)
     PutAvatar(site.x, site.z);
     play.Wait(1s);
     EXPECT_FALSE(Rider().dinoMountContainer->IsActive());
-    // Clear of where his figure is drawn over the ring.
-    PutAvatar(site.x, site.z - 7);
+    // Clear of where he and his mount are drawn over the ring.
+    PutAvatar(site.x, site.z - 12);
     play.Wait(1s);
     EXPECT_TRUE(Rider().IsRiding() && Rider().dinoMountContainer->IsActive());
 }

@@ -587,7 +587,8 @@ TEST_F(ConstructionTest, ADragThatBeginsOnTheWharfsSheetStaysWithTheCardAndOneBe
     EXPECT_THAT(hands.DragsOnCardThatSteer(*sheet.bgImageRect), IsEmpty());
     EXPECT_TRUE(sheet.IsShowing());
 
-    hands.Steer({0, -1}, 1s);
+    // Toward the camera, until his hat is off the ring.
+    hands.Steer({0, -1}, 1.5s);
     EXPECT_GT(playtest::LevelDistance(hands.AvatarPosition(), stood), 2);
     EXPECT_FALSE(sheet.IsShowing());
 }

@@ -2,19 +2,25 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/relics/RelicPresenter.h"
+#include "dinos/riding/DinoMountPresenter.h"
+#include "economy/shop/IAPDialog.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "park/constructions/ConstructionZone.h"
 #include "park/ground/GroundItemPresenter.h"
+#include "park/ground/GroundManager.h"
 #include "park/ground/GroundObjManager.h"
 #include "park/ground/PriceBoardPresenter.h"
+#include "park/ground/ZoneMark.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
@@ -144,28 +150,52 @@ protected:
 
 using Guide = Walking;
 
-/// Looks from the keeper's camera as if he stood elsewhere: every mark's zone must take him wherever his figure is
-/// drawn over its paint, and only there, unless his feet are nearer another mark.
+/// Looks from the keeper's camera as if he stood elsewhere: every mark's zone must take him wherever his figure, as
+/// it is drawn, lies over the paint that its sprite lays, and only there, unless his feet are nearer another mark.
 class Sweep {
 public:
-    Sweep() : body(engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>()), keeper(body.Self().Position())
+    /// Within `edge` pixels of the figure's outline, a place is too close to call as over the paint.
+    explicit Sweep(Playthrough& play, int edge = 1)
+        : body(engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>()), keeper(body.Self().Position()),
+          size(play.display.Size())
     {
         const engine::Camera& camera = *engine::Camera::Main();
         pixelsPerUnit =
             glm::distance(Vec2(camera.WorldToScreen(keeper)), Vec2(camera.WorldToScreen(keeper + engine::RIGHT)));
-        using Body = CharacterBody;
-        const float half = Body::FIGURE_HALF_WIDTH;
-        figureMin = Vec2(std::numeric_limits<float>::max());
-        figureMax = Vec2(std::numeric_limits<float>::lowest());
-        for (const float x : {-half, half}) {
-            for (const float y : {Body::FEET_HEIGHT, Body::FIGURE_TOP}) {
-                for (const float z : {-half, half}) {
-                    const Vec2 corner(camera.WorldToScreen(keeper + Vec3{x, y, z}));
-                    figureMin = glm::min(figureMin, corner);
-                    figureMax = glm::max(figureMax, corner);
-                }
+        // The figure is what drawing him adds to the picture.
+        const auto with = play.display.Capture();
+        const auto figure = FigureRenderers();
+        for (engine::MeshRenderer* renderer : figure)
+            renderer->SetEnabled(false);
+        const auto without = play.display.Capture();
+        for (engine::MeshRenderer* renderer : figure)
+            renderer->SetEnabled(true);
+        std::vector<bool> drawn(with.size());
+        constexpr int FAINTEST = 6;
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            const glm::ivec3 change = glm::abs(glm::ivec3(with[i]) - glm::ivec3(without[i]));
+            drawn[i] = std::max({change.r, change.g, change.b}) > FAINTEST;
+        }
+        // A zone may reach a little past the figure, where the figure is not as full as its parts' outlines, but it
+        // stops short of it by no more than its smoothed edge.
+        const int margin = std::max(1, static_cast<int>(std::lround(MARGIN * pixelsPerUnit)));
+        surely = Grown(drawn, -edge);
+        firmly = Grown(drawn, -margin);
+        nearly = Grown(drawn, margin);
+        EXPECT_GT(std::ranges::count(surely, true), 0) << "nothing of the keeper is drawn";
+    }
+
+    /// What is drawn of the keeper as he is now: in his clothes, on his mount or in costume.
+    static std::vector<engine::MeshRenderer*> FigureRenderers()
+    {
+        std::vector<engine::MeshRenderer*> figure;
+        for (auto* body : engine::FindWithTag(Tags::Player)->GetAllInChildren<CharacterBody>(engine::Inactive::Skip)) {
+            for (auto* renderer : body->Self().GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip)) {
+                if (renderer->IsEnabled() && renderer->IsSeenThroughCover())
+                    figure.push_back(renderer);
             }
         }
+        return figure;
     }
 
     static std::vector<const engine::Collider*> MarkedZones()
@@ -182,11 +212,9 @@ public:
     /// From each side, from well away up to its middle.
     void Approach(const engine::Collider& zone)
     {
-        const auto& footprint = *zone.GetFootprint();
         const Vec3 centre = zone.Self().Position();
         for (const auto& [side, way] : SIDES) {
-            const float edge = std::abs(way.x) > 0 ? footprint.halfSize.x : footprint.halfSize.y;
-            for (float out = edge + FROM; out > -STEP / 2; out -= STEP) {
+            for (float out = Reach(zone, way) + FROM; out > -STEP / 2; out -= STEP) {
                 const Vec3 feet = centre + Vec3{way.x, 0, way.y} * std::max(out, 0.0f);
                 Check(zone, feet, side);
             }
@@ -195,16 +223,14 @@ public:
 
     /// From each side, the first place on the way in where he is drawn over the paint, unless a neighbour's paint that
     /// he is drawn over too lies nearer his feet.
-    std::vector<std::pair<std::string_view, Vec3>> FirstSeenOver(const engine::Collider& zone) const
+    std::vector<std::pair<std::string_view, Vec3>> FirstSeenOver(const engine::Collider& zone)
     {
         std::vector<std::pair<std::string_view, Vec3>> places;
-        const auto& footprint = *zone.GetFootprint();
         const Vec3 centre = zone.Self().Position();
         for (const auto& [side, way] : SIDES) {
-            const float edge = std::abs(way.x) > 0 ? footprint.halfSize.x : footprint.halfSize.y;
-            for (float out = edge + FROM; out > 0; out -= STEP) {
+            for (float out = Reach(zone, way) + FROM; out > 0; out -= STEP) {
                 const Vec3 feet = centre + Vec3{way.x, 0, way.y} * out;
-                if (Look(zone, feet - keeper) == Seen::Over) {
+                if (Look(zone, feet - keeper, firmly) == Seen::Over) {
                     if (!IsTakenByAnother(zone, feet - keeper))
                         places.emplace_back(side, feet);
                     break;
@@ -217,16 +243,84 @@ public:
     int faults = 0;
 
     static constexpr float STEP = 0.2f;
-    static constexpr float FROM = 7;
+    /// Beyond the paint, farther than any figure reaches.
+    static constexpr float FROM = 9;
     static constexpr std::array<std::pair<std::string_view, Vec2>, 4> SIDES{
         {{"below", {0, -1}}, {"above", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
 
 private:
+    /// Beyond the figure on the screen, where the zone may still take him.
+    static constexpr float MARGIN = 0.3f;
+
     /// A zone whose mark is hidden, as a plot's that is not yet for sale, is no mark to a player.
     static bool Shows(const engine::Collider& zone)
     {
         const auto& footprint = zone.GetFootprint();
-        return footprint && (!footprint->paint || footprint->paint->IsActive());
+        if (!footprint || !footprint->paint || !footprint->paint->IsActive())
+            return false;
+        const auto* mark = footprint->paint->Get<engine::SpriteRenderer>();
+        return mark && mark->GetSprite();
+    }
+
+    /// Where the mark's sprite paints, in the world: a point for each few texels that are not clear.
+    const std::vector<Vec3>& PaintOf(const engine::Collider& zone)
+    {
+        auto& points = paint[&zone];
+        if (!points.empty())
+            return points;
+        const engine::SpriteRenderer& mark = zone.GetFootprint()->paint->Require<engine::SpriteRenderer>();
+        const engine::Sprite& picture = *mark.GetSprite();
+        const auto pixels = picture.Pixels();
+        constexpr int CHANNELS = 4;
+        constexpr int ACROSS = 40;
+        const int stride = std::max(1, picture.Width() / ACROSS);
+        for (int row = stride / 2; row < picture.Height(); row += stride) {
+            for (int column = stride / 2; column < picture.Width(); column += stride) {
+                if (pixels[(row * picture.Width() + column) * CHANNELS + 3] < 128)
+                    continue;
+                const Vec2 at =
+                    (Vec2(column + 0.5f, row + 0.5f) / Vec2(picture.Width(), picture.Height()) - 0.5f) * mark.Size();
+                points.push_back(mark.Self().TransformPoint({at.x, 0, -at.y}));
+            }
+        }
+        return points;
+    }
+
+    /// How far the paint reaches from the zone's middle that way.
+    float Reach(const engine::Collider& zone, Vec2 way)
+    {
+        float farthest = 0;
+        for (const Vec3 point : PaintOf(zone))
+            farthest = std::max(
+                farthest,
+                glm::dot(Vec2(point.x, point.z) - Vec2(zone.Self().Position().x, zone.Self().Position().z), way));
+        return farthest;
+    }
+
+    /// The figure's pixels, `by` pixels wider, or narrower when negative.
+    std::vector<bool> Grown(const std::vector<bool>& drawn, int by) const
+    {
+        const int width = static_cast<int>(size.x);
+        const int height = static_cast<int>(size.y);
+        const int reach = std::abs(by);
+        std::vector<bool> grown(drawn.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                bool any = false;
+                bool all = true;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int u = x + dx;
+                        const int v = y + dy;
+                        const bool is = u >= 0 && v >= 0 && u < width && v < height && drawn[v * width + u];
+                        any = any || is;
+                        all = all && is;
+                    }
+                }
+                grown[y * width + x] = by > 0 ? any : all;
+            }
+        }
+        return grown;
     }
 
     enum class Seen { Over, Clear, Unsure };
@@ -257,7 +351,7 @@ private:
     }
 
     /// His feet are nearer another mark that he is drawn over as well, which takes him in place of `zone`.
-    bool IsTakenByAnother(const engine::Collider& zone, Vec3 offset) const
+    bool IsTakenByAnother(const engine::Collider& zone, Vec3 offset)
     {
         const auto within = body.TriggersAt(offset);
         return std::ranges::count(within, &zone) == 0 &&
@@ -270,37 +364,35 @@ private:
     bool Fault() { return ++faults <= 12; }
 
     /// Whether the figure lies over the paint by a margin, or clear of it by one.
-    Seen Look(const engine::Collider& zone, Vec3 offset) const
+    Seen Look(const engine::Collider& zone, Vec3 offset) { return Look(zone, offset, surely); }
+
+    Seen Look(const engine::Collider& zone, Vec3 offset, const std::vector<bool>& over)
     {
-        constexpr float MARGIN = 0.3f;
-        constexpr int SAMPLES = 12;
-        constexpr float LIFT = 0.07f;
         const engine::Camera& camera = *engine::Camera::Main();
-        const auto& footprint = *zone.GetFootprint();
-        const float margin = MARGIN * pixelsPerUnit;
-        bool over = false;
         bool near = false;
-        for (int i = 0; i <= SAMPLES; ++i) {
-            for (int j = 0; j <= SAMPLES; ++j) {
-                const Vec2 at = (Vec2(i, j) / static_cast<float>(SAMPLES) * 2.0f - 1.0f) * footprint.halfSize;
-                if (footprint.round && glm::length(at) > footprint.halfSize.x)
-                    continue;
-                const Vec3 paint = zone.Self().Position() + Vec3{at.x, LIFT, at.y} - offset;
-                const Vec2 pixel(camera.WorldToScreen(paint));
-                over = over || (glm::all(glm::greaterThan(pixel, figureMin + margin)) &&
-                                glm::all(glm::lessThan(pixel, figureMax - margin)));
-                near = near || (glm::all(glm::greaterThan(pixel, figureMin - margin)) &&
-                                glm::all(glm::lessThan(pixel, figureMax + margin)));
-            }
+        for (const Vec3 point : PaintOf(zone)) {
+            const Vec3 seen = camera.WorldToViewport(point - offset);
+            const int x = static_cast<int>(seen.x * size.x);
+            const int y = static_cast<int>((1 - seen.y) * size.y);
+            if (seen.z <= 0 || x < 0 || y < 0 || x >= size.x || y >= size.y)
+                continue;
+            const std::size_t pixel = y * static_cast<std::size_t>(size.x) + x;
+            if (over[pixel])
+                return Seen::Over;
+            near = near || nearly[pixel];
         }
-        return over ? Seen::Over : near ? Seen::Unsure : Seen::Clear;
+        return near ? Seen::Unsure : Seen::Clear;
     }
 
     const engine::RigidBody& body;
     Vec3 keeper;
+    Vec2 size;
     float pixelsPerUnit = 1;
-    Vec2 figureMin;
-    Vec2 figureMax;
+    std::vector<bool> surely;
+    /// Over by the margin, so that his idling does not take him off.
+    std::vector<bool> firmly;
+    std::vector<bool> nearly;
+    std::map<const engine::Collider*, std::vector<Vec3>> paint;
 };
 
 /// What a player would call the mark of that zone.
@@ -323,7 +415,7 @@ TEST_F(Guide, EveryMarkTakesTheKeeperWhereverHeIsDrawnOverItsPaintAndOnlyThere)
     std::set<std::string> kinds;
     const auto sweep = [&](std::string_view park) {
         SCOPED_TRACE(park);
-        Sweep looking;
+        Sweep looking(play);
         for (const engine::Collider* zone : Sweep::MarkedZones()) {
             looking.Approach(*zone);
             kinds.insert(KindOf(zone->Self()));
@@ -342,6 +434,37 @@ TEST_F(Guide, EveryMarkTakesTheKeeperWhereverHeIsDrawnOverItsPaintAndOnlyThere)
                                               "nest", "dig site", "escort goal", "store", "task board"));
 }
 
+/// On each mount and in costume he is drawn higher and wider than on foot, and a mark takes him wherever that figure
+/// lies over it.
+TEST_F(Guide, MountedOrInCostumeEveryMarkTakesTheKeeperWhereverHisFigureIsDrawnOverIt)
+{
+    OpenPlots(play, {"Ground_2_0"});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    const auto sweep = [&](std::string_view figure) {
+        SCOPED_TRACE(figure);
+        // A mount's outline on the screen is known to within a few pixels.
+        constexpr int EDGE = 6;
+        Sweep looking(play, EDGE);
+        for (const engine::Collider* zone : Sweep::MarkedZones())
+            looking.Approach(*zone);
+        EXPECT_EQ(looking.faults, 0);
+    };
+    DinoMountPresenter& rider = DinoMountPresenter::OfAvatar();
+    for (const auto& [key, mount] : Hub().DinoMountManager().DinoMountModels()) {
+        rider.RideMount(mount);
+        play.Wait(1s);
+        ASSERT_TRUE(rider.IsRiding());
+        sweep(key);
+    }
+    rider.StopRiding();
+    play.Wait(1s);
+    Hub().CharacterManager().ChangeCharacterStatusTo(CharacterManager::CharacterStatus::Cosplay, GroundPartType::Part1,
+                                                     true);
+    play.Wait(1s);
+    ASSERT_EQ(Hub().CharacterManager().CurrentCharacterStatus(), CharacterManager::CharacterStatus::Cosplay);
+    sweep("in costume");
+}
+
 /// Whether standing on the mark of `zone` must show at once: coins paid or collected, a dialog, a dig. A price mark
 /// that shows no price in coins, or takings with nothing to take, do nothing to see.
 bool ActsAtOnce(const engine::Collider& zone, const std::string& kind)
@@ -351,31 +474,57 @@ bool ActsAtOnce(const engine::Collider& zone, const std::string& kind)
     if (kind == "plot" || kind == "plot upgrade" || kind == "construction") {
         // The board stands beside its zone.
         const auto* price = zone.Self().Parent()->GetInChildren<PriceBoardPresenter>(engine::Inactive::Skip);
-        return price && price->coinSprite->IsActive();
+        return price && price->AsksForCoins();
     }
     return false;
 }
 
-/// What a player sees happen on a mark: coins move, a dialog opens, or a dig starts to fill its ring.
+/// Whether the mark of `zone` itself did what it does: its price took a coin, its shop or its tasks opened, or its
+/// dig started to fill its ring.
 class Outcome {
 public:
-    Outcome() : coins(Hub().coinManage().CurrentCoin())
+    Outcome(const engine::Collider& zone, std::string kind) : zone(zone), kind(std::move(kind)), left(PriceLeft())
     {
-        for (RelicPresenter* site : engine::SceneTree().GetAllInChildren<RelicPresenter>(engine::Inactive::Skip))
+        if (auto* site = Site())
             site->progress->SetFillAmount(0);
     }
 
     bool Happened() const
     {
-        const auto sites = engine::SceneTree().GetAllInChildren<RelicPresenter>(engine::Inactive::Skip);
-        // The task board's sheet leaves him free to walk off, which closes it.
-        const bool taskSheet = Dialogs().DailyTaskDialogLoaded() && Dialogs().GetDailyTaskDialog().IsShowing();
-        return Hub().coinManage().CurrentCoin() != coins || Hub().CharacterManager().IsScreenHeld() || taskSheet ||
-               std::ranges::any_of(sites, [](const RelicPresenter* site) { return site->progress->FillAmount() > 0; });
+        if (kind == "dig site")
+            return Site() && Site()->progress->FillAmount() > 0;
+        if (kind == "store")
+            return Dialogs().IAPDialogLoaded() && Dialogs().GetIAPDialog().IsShowing();
+        if (kind == "task board")
+            return Dialogs().DailyTaskDialogLoaded() && Dialogs().GetDailyTaskDialog().IsShowing();
+        return PriceLeft() < left;
     }
 
 private:
-    double coins;
+    RelicPresenter* Site() const { return zone.Self().GetInParent<RelicPresenter>(); }
+
+    /// What is left to pay for what the mark sells, if it sells anything.
+    double PriceLeft() const
+    {
+        const engine::Object& self = zone.Self();
+        if (kind == "plot") {
+            const auto* plot = Hub().groundManager().ItemModel(self.Ancestor(3)->Name(), self.Parent()->Name());
+            return plot ? plot->UnlockPriceLeft() : 0;
+        }
+        if (kind == "plot upgrade") {
+            const auto* plot = Hub().groundManager().ItemModel(self.Ancestor(4)->Name());
+            return plot ? plot->UpgradeL2PriceLeft() : 0;
+        }
+        if (kind == "construction") {
+            const auto* construction = ConstructionOfZone(zone);
+            return construction ? construction->PriceLeft() : 0;
+        }
+        return 0;
+    }
+
+    const engine::Collider& zone;
+    std::string kind;
+    double left;
 };
 
 /// The sweep above asks the zones; this asks the game. Where his figure first covers a mark's paint from each side,
@@ -386,15 +535,17 @@ TEST_F(Guide, EveryMarkActsWithinHalfASecondWhereHisFigureFirstCoversItsPaint)
     /// Of each kind in each park, enough to meet every neighbourhood of the first parks.
     constexpr int MOST_OF_A_KIND = 6;
     std::map<std::string, std::pair<int, int>> tally;
+    std::set<std::string> selected;
     const auto visit = [&](std::string_view park) {
         SCOPED_TRACE(park);
         std::map<std::string, int> seen;
-        Sweep looking;
+        Sweep looking(play);
         std::vector<std::tuple<const engine::Collider*, std::string, std::string_view, Vec3>> visits;
         for (const engine::Collider* zone : Sweep::MarkedZones()) {
             const std::string kind = KindOf(zone->Self());
             if (!ActsAtOnce(*zone, kind) || ++seen[kind] > MOST_OF_A_KIND)
                 continue;
+            selected.insert(kind);
             for (const auto& [side, feet] : looking.FirstSeenOver(*zone))
                 visits.emplace_back(zone, kind, side, feet);
         }
@@ -405,13 +556,19 @@ TEST_F(Guide, EveryMarkActsWithinHalfASecondWhereHisFigureFirstCoversItsPaint)
             Player(play).ClearScreen();
             // One coin at a time, so that no visit buys what the next one comes to.
             SetCoins(1);
-            if (!zone->IsActiveAndEnabled())
+            const auto where = [&] {
+                return fmt::format("standing {} the mark of {} at {}, {}", side, zone->Self().Path(), feet.x, feet.z);
+            };
+            if (!zone->IsActiveAndEnabled()) {
+                ADD_FAILURE() << where() << ": the mark went while he walked off";
                 continue;
-            const Outcome outcome;
+            }
+            const Outcome outcome(*zone, kind);
             try {
                 PutAvatar(feet.x, feet.z);
             } catch (const Broken&) {
                 // Off the island's edge, where no player stands.
+                fmt::print("{}: off the island\n", where());
                 continue;
             }
             play.Wait(SOON);
@@ -420,8 +577,7 @@ TEST_F(Guide, EveryMarkActsWithinHalfASecondWhereHisFigureFirstCoversItsPaint)
             if (outcome.Happened())
                 ++acted;
             else
-                ADD_FAILURE() << "standing " << side << " the mark of " << zone->Self().Path() << " at " << feet.x
-                              << ", " << feet.z << ", his figure over its paint, nothing happens in half a second";
+                ADD_FAILURE() << where() << ", his figure over its paint, it does nothing in half a second";
         }
         PutAvatar(home.x, home.z);
         play.Wait(SOON);
@@ -435,7 +591,97 @@ TEST_F(Guide, EveryMarkActsWithinHalfASecondWhereHisFigureFirstCoversItsPaint)
     visit("the full park");
     for (const auto& [kind, count] : tally)
         fmt::print("{}: {} of {} approaches acted\n", kind, count.second, count.first);
-    EXPECT_THAT(tally, testing::Contains(testing::Key("dig site")));
+    EXPECT_THAT(selected, testing::UnorderedElementsAre("plot", "plot upgrade", "construction", "dig site", "store",
+                                                        "task board"));
+    for (const std::string& kind : selected) {
+        EXPECT_GT(tally[kind].first, 0) << "no " << kind << " was approached";
+        EXPECT_EQ(tally[kind].second, tally[kind].first) << kind;
+    }
+}
+
+/// The figure of a rider stands higher on the screen than his feet: the first plot's mark and the first dig site must
+/// act wherever he and his mount are first drawn over them, on every mount.
+TEST_F(Guide, OnEveryMountTheFirstMarksActWithinHalfASecondWhereHisFigureFirstCoversThem)
+{
+    constexpr auto SOON = 0.5s;
+    OpenPlots(play, {"Ground_2_0"});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    const Vec3 home = Hands::AvatarPosition();
+    DinoMountPresenter& rider = DinoMountPresenter::OfAvatar();
+    for (const auto& [key, mount] : Hub().DinoMountManager().DinoMountModels()) {
+        SCOPED_TRACE(key);
+        PutAvatar(home.x, home.z);
+        rider.RideMount(mount);
+        play.Wait(1s);
+        ASSERT_TRUE(rider.IsRiding());
+        Player(play).ClearScreen();
+        Sweep looking(play);
+        std::set<std::string> tried;
+        for (const engine::Collider* zone : Sweep::MarkedZones()) {
+            const std::string kind = KindOf(zone->Self());
+            if ((kind != "plot" && kind != "dig site") || !ActsAtOnce(*zone, kind) || tried.contains(kind))
+                continue;
+            // The sweep looks through the camera as it stands at home.
+            PutAvatar(home.x, home.z);
+            play.Wait(SOON);
+            // One that a neighbour keeps from him on most sides tells little.
+            const auto places = looking.FirstSeenOver(*zone);
+            if (places.size() < 2)
+                continue;
+            tried.insert(kind);
+            for (const auto& [side, feet] : places) {
+                PutAvatar(home.x, home.z);
+                play.Wait(SOON);
+                Player(play).ClearScreen();
+                SetCoins(1);
+                const Outcome outcome(*zone, kind);
+                try {
+                    PutAvatar(feet.x, feet.z);
+                } catch (const Broken&) {
+                    fmt::print("riding up {} to the mark of {}: off the island\n", side, zone->Self().Path());
+                    continue;
+                }
+                play.Wait(SOON);
+                EXPECT_TRUE(outcome.Happened())
+                    << "riding up " << side << " to the mark of " << zone->Self().Path() << ", drawn over it at "
+                    << feet.x << ", " << feet.z << ", nothing happens in half a second";
+            }
+        }
+        EXPECT_THAT(tried, testing::UnorderedElementsAre("plot", "dig site"));
+    }
+}
+
+/// A pen's coin ring with nothing to collect lies just below its decoration's price. Standing on the ring, the keeper
+/// is drawn over the price's mark, which must take him; a ring that has something to do takes him in its place.
+TEST_F(Guide, AMarkWithNothingToDoNeverKeepsTheKeeperFromOneThatHeIsDrawnOver)
+{
+    const auto zones = Sweep::MarkedZones();
+    const auto price = std::ranges::find_if(zones, [](const engine::Collider* zone) {
+        return KindOf(zone->Self()) == "plot" && ActsAtOnce(*zone, "plot");
+    });
+    ASSERT_NE(price, zones.end());
+    const Vec3 centre = (*price)->Self().Position();
+    engine::Object& ring = engine::NewObject("Ring");
+    ring.SetPosition(centre - Vec3(0, 0, 3));
+    AddMarkedZone(ring, {.picture = "Collect"});
+    bool ringHasWork = false;
+    ring.Require<MarkedZone>().hasWork = [&] { return ringHasWork; };
+    const auto& body = engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>();
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "the ring has something to do" : "the ring has nothing to do");
+        ringHasWork = busy;
+        PutAvatar(centre.x, centre.z - 10);
+        play.Wait(0.5s);
+        SetCoins(1);
+        const Outcome outcome(**price, "plot");
+        PutAvatar(ring.Position().x, ring.Position().z);
+        play.Wait(0.5s);
+        const auto within = body.Triggers();
+        EXPECT_EQ(std::ranges::count(within, *price), busy ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(within, ring.Get<engine::Collider>()), busy ? 1 : 0);
+        EXPECT_EQ(outcome.Happened(), !busy)
+            << "his feet on the ring, his figure over the mark of " << (*price)->Self().Path();
+    }
 }
 
 TEST_F(Marks, StandingOnTheFirstPlotsMarkPays)

@@ -205,8 +205,8 @@ TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)
         isOfferingAgain = Director().GiveTask(visitor);
     });
     Answer(visitor, "ConfirmButton");
-    // Down the screen, away from the nest's ring up the walkway.
-    hands.Steer({0, -1}, 1s);
+    // Down the screen, away from the nest's ring up the walkway, and to the right of the gate's coin ring below.
+    hands.Steer({0.5f, -1}, 1s);
     hands.Tap("CompleteTaskButton");
     ASSERT_TRUE(play.WaitUntil([] { return !Hub().CharacterManager().IsDoingTask(); }, sdk::VideoScreen::LENGTH + 2s));
     ASSERT_TRUE(play.WaitUntil([&] { return isOfferingAgain; }));

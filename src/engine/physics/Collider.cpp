@@ -62,7 +62,7 @@ std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale)
 
 std::optional<float> Collider::DistanceToFootprint(Vec3 point) const
 {
-    if (!footprint || (footprint->paint && !footprint->paint->IsActive()))
+    if (!ShowsFootprint())
         return std::nullopt;
     const Vec3 local = Self().InverseTransformPoint(point);
     const Vec2 across{local.x, local.z};

@@ -15,10 +15,8 @@ struct ColliderProxy;
 /// `OnTriggerStay` in that step and every later one, and `OnTriggerExit` when they part. Switching either off or
 /// destroying it sends no exit, and switching it off and on again between two steps goes unnoticed.
 ///
-/// A trigger may reach farther than the place on the floor that it stands for, its footprint. Of the triggers with a
-/// footprint that a body overlaps, the body is within only those whose footprint is nearest its position, so that
-/// standing on one place never sets off a neighbour that merely reaches over it. One whose paint is hidden shows no
-/// place, and so takes a body wherever it reaches, without keeping it from any other.
+/// A trigger may stand for a place on the floor, its footprint, and for what paints that place. A body that chooses its
+/// triggers (`RigidBody::choosesTriggers`) can tell by these which places it is seen on.
 class Collider : public EngineComponent {
 public:
     /// Seen from above, about the object's position, in the object's space: a disc or a rectangle.
@@ -44,6 +42,8 @@ public:
     /// How far `point` lies from the footprint on the floor; nothing for a collider without one, or whose paint is
     /// hidden.
     std::optional<float> DistanceToFootprint(Vec3 point) const;
+    /// Whether it has a footprint whose paint shows.
+    bool ShowsFootprint() const { return footprint && (!footprint->paint || footprint->paint->IsActive()); }
     /// In the object's space, like all the sizes.
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 value) { Change(center, value); }

@@ -141,6 +141,18 @@ std::vector<Contact> CollisionWorld::Contacts(Collider& collider, Vec3 offset, K
     return contacts;
 }
 
+std::vector<Collider*> CollisionWorld::TriggersMeeting(const Collider& body, const btDbvtVolume& volume)
+{
+    std::vector<Collider*> triggers;
+    for (ColliderProxy* other : Within(volume)) {
+        const Object& object = other->collider.Self();
+        if (other->collider.IsTrigger() && !ignored[body.Self().Layer()][object.Layer()] &&
+            !object.IsChildOf(body.Self()))
+            triggers.push_back(&other->collider);
+    }
+    return triggers;
+}
+
 void CollisionWorld::SetLayersCollide(int first, int second, bool collide)
 {
     ignored.at(first).set(second, !collide);

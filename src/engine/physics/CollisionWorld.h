@@ -60,6 +60,8 @@ public:
     enum class Kind { Solid, Trigger };
     /// What `collider` would overlap if it were moved by `offset`, leaving out layers that it does not meet.
     std::vector<Contact> Contacts(Collider& collider, Vec3 offset, Kind kind);
+    /// The triggers that `body`'s layer meets, other than those below it, whose bounds meet the volume.
+    std::vector<Collider*> TriggersMeeting(const Collider& body, const btDbvtVolume& volume);
 
     void SetLayersCollide(int first, int second, bool collide);
 

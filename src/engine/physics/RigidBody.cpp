@@ -117,21 +117,19 @@ std::vector<Collider*> RigidBody::TriggersAt(Vec3 offset) const
     Collider* own = Self().Get<Collider>();
     if (!own)
         return within;
-    const auto contacts = Single<CollisionWorld>().Contacts(*own, offset, CollisionWorld::Kind::Trigger);
-    const Vec3 position = Self().Position() + offset;
-    // Footprints that touch or overlap each other are all stood on.
-    constexpr float SAME = 0.01f;
-    float nearest = std::numeric_limits<float>::infinity();
-    for (const Contact& contact : contacts) {
-        if (const auto distance = contact.collider->DistanceToFootprint(position))
-            nearest = std::min(nearest, *distance);
-    }
-    for (const Contact& contact : contacts) {
-        const auto distance = contact.collider->DistanceToFootprint(position);
-        if (!distance || *distance <= nearest + SAME)
-            within.push_back(contact.collider);
-    }
+    for (const Contact& contact : Single<CollisionWorld>().Contacts(*own, offset, CollisionWorld::Kind::Trigger))
+        within.push_back(contact.collider);
+    if (choosesTriggers)
+        choosesTriggers(Self().Position() + offset, within);
     return within;
+}
+
+std::vector<Collider*> RigidBody::TriggersMeeting(const Bounds& box) const
+{
+    const Collider* own = Self().Get<Collider>();
+    if (!own || box.IsEmpty())
+        return {};
+    return Single<CollisionWorld>().TriggersMeeting(*own, btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)));
 }
 
 void RigidBody::SendTriggers()

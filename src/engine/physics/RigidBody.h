@@ -2,6 +2,9 @@
 
 #include "engine/physics/BodyMotion.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Bounds.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -21,6 +24,10 @@ public:
     /// to the nearest gap that it fits through. A figure that turns by itself when it bumps into something leaves this
     /// off.
     bool walksRound = false;
+    /// Says which triggers the body is within, where the overlap of its shape is not what counts: it is given where
+    /// the body would stand and the triggers that its shape overlaps there, and may leave out or add any. Without it,
+    /// the body is within every trigger that its shape overlaps.
+    std::function<void(Vec3 position, std::vector<Collider*>& within)> choosesTriggers;
 
     /// Acts during the next step.
     void AddForce(Vec3 value) { force += value; }
@@ -30,6 +37,8 @@ public:
     std::vector<const Collider*> Triggers() const;
     /// Those that it would be within if it stood `offset` away, whether or not it enters triggers.
     std::vector<Collider*> TriggersAt(Vec3 offset) const;
+    /// The triggers that its layer meets, other than its own, whose bounds meet `box`.
+    std::vector<Collider*> TriggersMeeting(const Bounds& box) const;
 
     /// Moves every body, then sends the collision and trigger hooks.
     static void StepAll();

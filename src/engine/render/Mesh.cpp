@@ -47,6 +47,64 @@ Mesh::Mesh(std::string_view address, const std::string& glb)
     name = AssetName(address);
 }
 
+namespace {
+
+/// Of points, those outmost in each of a spread of directions: the hull of these is about the hull of them all.
+std::vector<Vec3> Outmost(const std::vector<Vec3>& points)
+{
+    constexpr int DIRECTIONS = 256;
+    std::vector<std::size_t> chosen;
+    for (int i = 0; i < DIRECTIONS && !points.empty(); ++i) {
+        // Spread evenly over the sphere, along a spiral.
+        const float y = 1 - 2 * (static_cast<float>(i) + 0.5f) / DIRECTIONS;
+        const float around = static_cast<float>(i) * 2.39996323f;
+        const float across = std::sqrt(1 - y * y);
+        const Vec3 direction{std::cos(around) * across, y, std::sin(around) * across};
+        std::size_t best = 0;
+        for (std::size_t j = 1; j < points.size(); ++j) {
+            if (glm::dot(points[j], direction) > glm::dot(points[best], direction))
+                best = j;
+        }
+        if (std::ranges::count(chosen, best) == 0)
+            chosen.push_back(best);
+    }
+    std::vector<Vec3> outline;
+    for (const std::size_t index : chosen)
+        outline.push_back(points[index]);
+    return outline;
+}
+
+} // namespace
+
+const std::vector<std::vector<Vec3>>& Mesh::Outlines() const
+{
+    if (outlines)
+        return *outlines;
+    const bool rigid =
+        bones.empty() || std::ranges::all_of(parts, [](const MeshPart& part) { return part.Skin().empty(); });
+    std::vector<std::vector<Vec3>> led(rigid ? 1 : bones.size());
+    for (const MeshPart& part : parts) {
+        const auto vertices = part.Vertices();
+        const auto skin = part.Skin();
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (rigid) {
+                led[0].push_back(vertices[i].position);
+                continue;
+            }
+            // Drawn between where each of its bones would put it, so within their outlines taken together.
+            for (int k = 0; k < 4 && i < skin.size(); ++k) {
+                const std::size_t bone = skin[i].bones[k];
+                if (skin[i].weights[k] > 0 && bone < bones.size())
+                    led[bone].push_back(Vec3(bones[bone].meshToBone * Vec4(vertices[i].position, 1)));
+            }
+        }
+    }
+    outlines.emplace();
+    for (const auto& points : led)
+        outlines->push_back(Outmost(points));
+    return *outlines;
+}
+
 MeshPtr LoadMesh(std::string_view address)
 {
     return LoadAsset<Mesh>(address);

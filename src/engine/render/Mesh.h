@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <glm/gtc/type_precision.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,14 @@ struct Mesh {
     std::vector<MeshPart> parts;
     std::vector<MeshBone> bones;
     Bounds bounds;
+
+    /// For each bone, in its space, the outmost of the vertices that it moves most, whose hull is theirs: where the
+    /// bone carries them, they lie within it, give or take what the others move them. For a rigid mesh, one outline
+    /// of all its vertices, in the mesh's space.
+    const std::vector<std::vector<Vec3>>& Outlines() const;
+
+private:
+    mutable std::optional<std::vector<std::vector<Vec3>>> outlines;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

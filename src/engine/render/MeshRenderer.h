@@ -24,6 +24,9 @@ public:
     void SetOutline(Outline value) { outline = value; }
 
     Bounds WorldBounds() const override;
+    /// What it draws, in parts whose hulls hold it, by points in the world, for a figure's bones as they stand now:
+    /// whoever reads them poses its animator first.
+    virtual std::vector<std::vector<Vec3>> PartOutlines();
 
 protected:
     void Draw(Pass& pass) override;

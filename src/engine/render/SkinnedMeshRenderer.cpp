@@ -10,6 +10,30 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     return MeshRenderer::WorldBounds().Grown(ROOM_TO_MOVE);
 }
 
+std::vector<std::vector<Vec3>> SkinnedMeshRenderer::PartOutlines()
+{
+    const Vec3 scale = Self().WorldScale();
+    if (!GetMesh() || scale.x == 0 || scale.y == 0 || scale.z == 0)
+        return {};
+    if (boundMesh != GetMesh())
+        BindBones();
+    if (boundMesh->bones.empty())
+        return MeshRenderer::PartOutlines();
+    const auto& outlines = boundMesh->Outlines();
+    std::vector<std::vector<Vec3>> parts;
+    for (std::size_t i = 0; i < bones.size() && i < outlines.size(); ++i) {
+        if (outlines[i].empty())
+            continue;
+        // As drawing does: a bone that is missing leaves its vertices where the mesh has them.
+        const Mat4 toWorld =
+            bones[i] ? bones[i]->LocalToWorld() : Self().LocalToWorld() * glm::inverse(boundMesh->bones[i].meshToBone);
+        std::vector<Vec3>& part = parts.emplace_back(outlines[i]);
+        for (Vec3& point : part)
+            point = toWorld * Vec4(point, 1);
+    }
+    return parts;
+}
+
 void SkinnedMeshRenderer::Draw(Pass& pass)
 {
     if (boundMesh != GetMesh())

@@ -11,6 +11,8 @@ public:
 
     /// With room for any likely pose.
     Bounds WorldBounds() const override;
+    /// A part for each bone, where the bone stands now.
+    std::vector<std::vector<Vec3>> PartOutlines() override;
 
 private:
     void Draw(Pass& pass) override;

@@ -2,10 +2,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 #include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionPriceBoardPresenter.h"
 #include "park/constructions/ConstructionZone.h"
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/ground/ZoneMark.h"
+#include "park/revenue/ConsFunctionDisplayPresenter.h"
 
 using namespace engine;
 using namespace ZOKA::KRGame::PlayRoom;
@@ -19,6 +21,12 @@ void BuildTriggerContainer(Object& root)
 {
     auto& unlock = root.AddChild("UnlockTrigger").SetTag(Tags::UnlockBuildingTrigger);
     auto& mark = AddMarkedZone(unlock, {.picture = "Build", .outline = ZoneMark::Outline::Square});
+    // Only a building that is for sale with coins takes any.
+    unlock.Require<MarkedZone>().hasWork = [zone = Ref<Object>(unlock)] {
+        const ConstructionItemModel* model = zone ? ConstructionOfZone(*zone) : nullptr;
+        return model && !model->IsUnlocked() && model->Catalogue().UnlockType == ::KRGame::CurrencyType::Coin &&
+               !Constructions().IsConstructionLocked(*model);
+    };
     root.AddChild("PreviewTrigger")
         .SetTag(Tags::PreviewBuildingTrigger)
         .Add<SphereCollider>(PREVIEW_RADIUS)
@@ -36,6 +44,10 @@ void BuildInteractionTrigger(Object& root)
         model && (model->Upgradeable() || model->Function() == ConstructionItemModel::FunctionType::Bank);
     root.Add<ConstructionInteractionTriggerColorPresenter>().spriteRenderer =
         AddMarkedZone(root, {.picture = paysOut ? "Collect" : "Enter"});
+    // A building that does nothing with its ring, such as a decoration, leaves its neighbours the keeper.
+    root.Require<MarkedZone>().hasWork = [zone = Ref<Collider>(root.Get<Collider>())] {
+        return zone && ConsFunctionDisplayPresenter::Serves(*zone);
+    };
 }
 
 /// Its shape comes from the building's layout.

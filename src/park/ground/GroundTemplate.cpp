@@ -84,6 +84,10 @@ void AddPayingZone(Object& holder, std::string_view tag, std::string_view pictur
     board.priceBoardTrigger = holder.AddChild("Trigger").SetTag(tag);
     StandOver(board, AddMarkedZone(*board.priceBoardTrigger, {.picture = picture, .outline = ZoneMark::Outline::Square},
                                    &board.Self()));
+    // A plot held back by the level or by the count of plots shows it, and takes no coins.
+    board.priceBoardTrigger->Require<MarkedZone>().hasWork = [price = engine::Ref<PriceBoardPresenter>(board)] {
+        return price && price->AsksForCoins();
+    };
 }
 
 void AddUnlockZones(Object& plot, const PlotLayout& layout)

@@ -29,6 +29,8 @@ public:
     void RefreshModelForUnlockLv2(const KRGame::GroundItemModel& model);
     /// Shows the price with that one of the icons, or hides board and zone when nothing is left to pay.
     void ShowPrice(const engine::Object* icon, double priceLeft);
+    /// Whether it shows a price in coins, which standing on its mark pays.
+    bool AsksForCoins() const { return coinSprite->IsActive() || groundLv2Sprite->IsActive(); }
 
 private:
     void Show(const engine::Object* icon, std::string_view text);

@@ -3,49 +3,96 @@
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "playscreen/camera/CameraManager.h"
-#include "playscreen/player/CharacterBody.h"
 
 namespace {
 
-using Body = KRGame::CharacterBody;
+using engine::Vec2;
+using engine::Vec3;
 
 /// Clears the streets and whatever else is painted on the floor.
 constexpr float LIFT = 0.07f;
-/// How far the keeper's figure is drawn beside his capsule.
-constexpr float FIGURE_MARGIN = Body::FIGURE_HALF_WIDTH - Body::CAPSULE_RADIUS;
-/// Where a zone meets the keeper's capsule at its full width.
-constexpr float AXIS_HEIGHT = Body::FEET_HEIGHT + Body::CAPSULE_HEIGHT / 2;
 /// Above the keeper's head, wherever he stands.
 constexpr float ZONE_HEIGHT = 4;
 
-/// The camera looks down along +z, so a figure is drawn over the floor behind his feet: in front of a mark, toward
-/// the camera, the keeper is drawn over its paint while his feet are still this far from it.
-float UpTheScreen()
+/// The zone stands over its paint, and is as wide.
+void Fit(engine::CapsuleCollider& zone, float paint, const engine::Object* mark)
 {
-    return Body::FIGURE_TOP / std::tan(glm::radians(KRGame::CameraManager::DEFAULT_ANGLES.x));
+    zone.SetRadius(paint);
+    zone.SetHeight(std::max(ZONE_HEIGHT, 2 * paint));
+    zone.SetCenter({0, ZONE_HEIGHT / 2, 0});
+    zone.SetDirection(engine::CapsuleCollider::Axis::Y);
+    zone.SetFootprint({.halfSize = Vec2(paint), .paint = mark});
 }
 
-/// The keeper is in the zone wherever he is drawn over the paint: beside it by the figure's margin, and in front of it
-/// as far as his figure reaches up the screen.
-void Reach(engine::CapsuleCollider& zone, float paint, const engine::Object* mark)
+void Fit(engine::BoxCollider& zone, float paint, const engine::Object* mark)
 {
-    const float reach = UpTheScreen();
-    const float radius = paint + FIGURE_MARGIN;
-    zone.SetRadius(radius);
-    zone.SetHeight(reach + 2 * radius);
-    zone.SetCenter({0, AXIS_HEIGHT, -reach / 2});
-    zone.SetDirection(engine::CapsuleCollider::Axis::Z);
-    zone.SetFootprint({.halfSize = engine::Vec2(paint), .paint = mark});
+    zone.SetSize({2 * paint, ZONE_HEIGHT, 2 * paint});
+    zone.SetCenter({0, ZONE_HEIGHT / 2, 0});
+    zone.SetFootprint({.halfSize = Vec2(paint), .round = false, .paint = mark});
 }
 
-void Reach(engine::BoxCollider& zone, float paint, const engine::Object* mark)
+/// The outline of a few points on the floor, counterclockwise.
+std::vector<Vec2> Hull(std::vector<Vec2> points)
 {
-    const float reach = UpTheScreen();
-    const float half = paint + FIGURE_MARGIN;
-    zone.SetSize({2 * half, ZONE_HEIGHT, 2 * half + reach});
-    zone.SetCenter({0, ZONE_HEIGHT / 2, -reach / 2});
-    zone.SetFootprint({.halfSize = engine::Vec2(paint), .round = false, .paint = mark});
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b)
+{
+    const Vec2 along = b - a;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? std::clamp(glm::dot(point - a, along) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(point, a + along * t);
+}
+
+/// Whether the outline meets the disc or the rectangle about the origin.
+bool Meets(const std::vector<Vec2>& hull, const engine::Collider::Footprint& footprint)
+{
+    if (hull.size() < 3)
+        return false;
+    if (footprint.round) {
+        bool inside = true;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 a = hull[i];
+            const Vec2 b = hull[(i + 1) % hull.size()];
+            inside = inside && (b.x - a.x) * -a.y - (b.y - a.y) * -a.x >= 0;
+            nearest = std::min(nearest, DistanceToSegment(Vec2(0), a, b));
+        }
+        return inside || nearest <= footprint.halfSize.x;
+    }
+    // Separated along an axis of the rectangle, or along one of the outline's sides, or not at all.
+    const auto separates = [&](Vec2 axis) {
+        float low = std::numeric_limits<float>::infinity();
+        float high = -low;
+        for (const Vec2 point : hull) {
+            low = std::min(low, glm::dot(point, axis));
+            high = std::max(high, glm::dot(point, axis));
+        }
+        const float reach = std::abs(axis.x) * footprint.halfSize.x + std::abs(axis.y) * footprint.halfSize.y;
+        return low > reach || high < -reach;
+    };
+    if (separates({1, 0}) || separates({0, 1}))
+        return false;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 side = hull[(i + 1) % hull.size()] - hull[i];
+        if (separates({-side.y, side.x}))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -54,7 +101,7 @@ engine::SpriteRenderer& PaintZoneMark(engine::Object& holder, const ZoneMark& ma
 {
     auto& object = holder.AddChild("Mark", engine::UP * LIFT).SetLayer(Layers::GroundMark);
     auto& sprite = object.Add<engine::SpriteRenderer>(engine::LoadSprite(fmt::format("UI/Zones/{}", mark.picture)),
-                                                      engine::Vec2(mark.width), engine::Facing::Ground);
+                                                      Vec2(mark.width), engine::Facing::Ground);
     sprite.SetTint(mark.color);
     return sprite;
 }
@@ -67,13 +114,14 @@ engine::SpriteRenderer& AddMarkedZone(engine::Object& zone, const ZoneMark& mark
     const float painted = mark.width / 2 * (paint.GetSprite() ? paint.GetSprite()->PaintedShare() : 1);
     if (mark.outline == ZoneMark::Outline::Round) {
         auto& round = zone.Add<engine::CapsuleCollider>();
-        Reach(round, painted, &paint.Self());
+        Fit(round, painted, &paint.Self());
         round.SetTrigger();
     } else {
         auto& square = zone.Add<engine::BoxCollider>();
-        Reach(square, painted, &paint.Self());
+        Fit(square, painted, &paint.Self());
         square.SetTrigger();
     }
+    zone.Add<MarkedZone>();
     return paint;
 }
 
@@ -81,7 +129,33 @@ void WidenMarkedZone(engine::Object& zone, engine::SpriteRenderer& mark, float f
 {
     mark.SetSize(mark.Size() * factor);
     if (auto* round = zone.Get<engine::CapsuleCollider>(); round && round->GetFootprint())
-        Reach(*round, round->GetFootprint()->halfSize.x * factor, round->GetFootprint()->paint);
+        Fit(*round, round->GetFootprint()->halfSize.x * factor, round->GetFootprint()->paint);
     else if (auto* square = zone.Get<engine::BoxCollider>(); square && square->GetFootprint())
-        Reach(*square, square->GetFootprint()->halfSize.x * factor, square->GetFootprint()->paint);
+        Fit(*square, square->GetFootprint()->halfSize.x * factor, square->GetFootprint()->paint);
+}
+
+bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float grown)
+{
+    if (!zone.GetFootprint())
+        return false;
+    auto footprint = zone.GetFootprint();
+    footprint->halfSize += grown;
+    const engine::Object& self = zone.Self();
+    const float floor = footprint->paint ? footprint->paint->Position().y : self.Position().y;
+    const Vec3 eye = figure.eye;
+    for (const SeenFigure::Part& part : figure.parts) {
+        // Where the eye sees each point on the floor of the paint, in the zone's own space.
+        std::vector<Vec2> seen(part.size());
+        bool behind = false;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const float drop = eye.y - part[i].y;
+            behind = behind || drop <= 0;
+            const Vec3 onFloor = eye + (part[i] - eye) * ((eye.y - floor) / std::max(drop, 1e-3f));
+            const Vec3 local = self.InverseTransformPoint(onFloor);
+            seen[i] = {local.x, local.z};
+        }
+        if (!behind && Meets(Hull(seen), *footprint))
+            return true;
+    }
+    return false;
 }

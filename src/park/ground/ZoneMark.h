@@ -4,9 +4,13 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 
+#include <functional>
+#include <span>
+
 namespace engine {
+class Collider;
 class SpriteRenderer;
-}
+} // namespace engine
 
 /// What a zone paints on the floor, which is also what makes its size: a zone is as wide as its mark.
 struct ZoneMark {
@@ -19,14 +23,37 @@ struct ZoneMark {
     engine::Color color = engine::WHITE;
 };
 
-/// Makes `zone` a trigger that the keeper is in wherever he is drawn over its mark, from whichever side he comes,
-/// unless his feet are nearer another mark that shows; and paints the mark on the floor that `zone` stands on, as the
+/// On every zone that `AddMarkedZone` makes. Its owner tells whether standing on the mark would do anything now, so
+/// that a mark with nothing to do never keeps the keeper from a neighbour that he is seen on as well.
+class MarkedZone : public engine::Component {
+public:
+    /// Empty while the mark always has something to do.
+    std::function<bool()> hasWork;
+
+    bool HasWork() const { return !hasWork || hasWork(); }
+};
+
+/// Makes `zone` a trigger that stands for its mark, and paints the mark on the floor that `zone` stands on, as the
 /// child "Mark" of `markHolder`: of `zone` itself unless the mark shows and hides with something else at the same
-/// place. The zone's object must not be turned, since the reach is toward the camera.
+/// place. The trigger's footprint is the paint; who is seen on it is the keeper's to say (`IsDrawnOver`).
 engine::SpriteRenderer& AddMarkedZone(engine::Object& zone, const ZoneMark& mark, engine::Object* markHolder = nullptr);
 
-/// Makes a zone that `AddMarkedZone` made, and its mark, `factor` times as wide; the keeper's reach stays as it is.
+/// Makes a zone that `AddMarkedZone` made, and its mark, `factor` times as wide.
 void WidenMarkedZone(engine::Object& zone, engine::SpriteRenderer& mark, float factor);
 
 /// Paints one more layer of a zone's mark, as the child "Mark" of `holder`.
 engine::SpriteRenderer& PaintZoneMark(engine::Object& holder, const ZoneMark& mark);
+
+/// A figure as it is drawn now, in parts that each lie within the hull of a few points of the world, and the eye that
+/// sees it.
+struct SeenFigure {
+    using Part = std::vector<engine::Vec3>;
+
+    std::span<const Part> parts;
+    engine::Vec3 eye;
+};
+
+/// Whether the figure is drawn over the paint of a zone that `AddMarkedZone` made: whether, from the eye, some part of
+/// it lies before some of the paint.
+/// With `grown`, as if the paint reached that much farther.
+bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float grown = 0);

@@ -25,6 +25,11 @@ Presenter* PresenterOf(const engine::Collider& zone)
 
 } // namespace
 
+bool ConsFunctionDisplayPresenter::Serves(const engine::Collider& zone)
+{
+    return zone.Self().Get<OwnDispatchZone>() || PresenterOf(zone);
+}
+
 void ConsFunctionDisplayPresenter::OnTriggerEnter(engine::Collider& other)
 {
     Presenter* presenter = PresenterOf(other);

@@ -6,6 +6,10 @@ namespace ZOKA::KRGame::PlayRoom {
 
 /// On the avatar: tells a built construction's presenter when one of its zones is entered or left.
 class ConsFunctionDisplayPresenter : public engine::Component {
+public:
+    /// Whether entering `zone` reaches a construction's presenter at all.
+    static bool Serves(const engine::Collider& zone);
+
 private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

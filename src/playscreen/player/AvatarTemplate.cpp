@@ -14,6 +14,7 @@
 #include "playscreen/player/NormalCharacterController.h"
 #include "playscreen/player/PlayerPresenter.h"
 #include "playscreen/player/TouchController.h"
+#include "playscreen/player/ZoneChooser.h"
 #include "playscreen/skins/SkinPresenter.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 
@@ -160,6 +161,8 @@ void BuildAvatar(Object& root)
     root.Add<engine::CapsuleCollider>(RADIUS, HEIGHT, UP * (FEET_HEIGHT + HEIGHT / 2));
     // Steered by a finger, the keeper walks on past posts and along walls rather than pressing against them.
     root.Add<engine::RigidBody>().walksRound = true;
+    // A mark takes him wherever his figure is seen over it.
+    root.Add<KRGame::ZoneChooser>();
 
     auto& presenter = root.Add<PlayerPresenter>();
     presenter.animator = AddWalkingBody(root).animator;
