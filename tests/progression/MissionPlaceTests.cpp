@@ -5,7 +5,6 @@
 #include "playtest/player/Tutorial.h"
 #include "progression/missions/MainMissionsManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
-#include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/NavigateSignpostManager.h"
 #include "progression/tutorial/GuideManager.h"
 
@@ -128,6 +127,19 @@ protected:
         return offer->name;
     }
 
+    /// Buys the way to what the mission asks for, as a player does who has found it without help.
+    void FindAlone(Mission& mission)
+    {
+        for (auto way = WayTo(mission); !way.empty() && !mission.IsFinished(); way = WayTo(mission)) {
+            const auto offers = Offers();
+            const auto next =
+                std::ranges::find_if(offers, [&](const Offer& offer) { return way.contains(offer.name); });
+            if (next == offers.end())
+                return;
+            Buy(*next);
+        }
+    }
+
     static void Finish(Mission& mission)
     {
         mission.HasFinished = true;
@@ -161,10 +173,15 @@ TEST_F(MissionPlaces, EveryPlaceThatAMissionAsksForIsLedToFromTheMomentItBecomes
                 astray.push_back(
                     fmt::format("\"{}\" at level {}: {}", asked, Levels().Level(),
                                 offer ? "the screen leads to " + offer->name : "the screen leads to nothing on sale"));
+                FindAlone(*mission);
                 break;
             }
             Buy(*offer);
         }
+        // A building's level or ability is traced from the mission's dialog.
+        if ((mission->ConditionType == ConsLevel || mission->ConditionType == ConsAbilityLevel) &&
+            !mission->IsFinished() && !mission->NeedGuidePosition())
+            astray.push_back(fmt::format("\"{}\": its trace leads nowhere", asked));
         if (mission->ConditionType == GroundTotalCount) {
             while (!mission->IsFinished() && !FollowTheLead().empty())
                 continue;
