@@ -193,4 +193,34 @@ TEST_F(MissionPlaces, EveryPlaceThatAMissionAsksForIsLedToFromTheMomentItBecomes
     EXPECT_THAT(astray, testing::IsEmpty());
 }
 
+TEST_F(MissionPlaces, TheSignpostTurnsToAMissionsSiteAsSoonAsAClaimOrALevelOpensIt)
+{
+    constexpr auto SETTLED = 25s;
+    const auto boardOf = [](const char* id) {
+        return Constructions().PriceBoardObjectForItemModel(*Constructions().ItemModel(id))->Position();
+    };
+    const auto signpost = [] { return engine::FindComponent<NavigateSignpostManager>()->CheapestTarget(); };
+    // Their plots are open, and the level that each needs is all that holds them back.
+    constexpr auto BALLOONS = "Constructions_5_dian2", CENTRE = "Constructions_4_management";
+    OpenPlots(play, {"Ground_3_1", "Ground_4_1", "Ground_4_2"});
+    SetLevel(play, Constructions().ItemModel(CENTRE)->Catalogue().UnlockLevel - 1);
+    while (Current()->TargetID != CENTRE)
+        Finish(*Current());
+    play.Wait(SETTLED);
+    ASSERT_NE(signpost(), std::nullopt);
+    GainLevel();
+    play.Wait(1.5s);
+    EXPECT_EQ(signpost(), boardOf(CENTRE));
+
+    // Built by hand, while the signpost settles on what is cheapest.
+    const auto offers = Offers();
+    Buy(*std::ranges::find(offers, CENTRE, &Offer::name));
+    play.Wait(SETTLED);
+    ASSERT_NE(signpost(), boardOf(BALLOONS));
+    while (Current()->TargetID != BALLOONS)
+        Finish(*Current());
+    play.Wait(0.1s);
+    EXPECT_EQ(signpost(), boardOf(BALLOONS));
+}
+
 } // namespace
