@@ -1,6 +1,8 @@
 #include "dinos/nests/NestManager.h"
+#include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
+#include "playscreen/camera/CameraManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
 #include "progression/missions/MainMissionsManager.h"
@@ -221,6 +223,18 @@ TEST_F(MissionPlaces, TheSignpostTurnsToAMissionsSiteAsSoonAsAClaimOrALevelOpens
         Finish(*Current());
     play.Wait(0.1s);
     EXPECT_EQ(signpost(), boardOf(BALLOONS));
+
+    // In view among other prices, it stays over the one that leads there. The stall stands on this plot and the next.
+    const engine::Vec3 board = boardOf(BALLOONS);
+    const engine::Vec3 plot = Hub().groundManager().ItemModel("Ground_4_1")->GridOffset();
+    PutAvatar(board.x, plot.z);
+    play.Wait(2s);
+    const engine::Object& pin = *engine::SceneTree().FindDescendant("Cheapest");
+    ASSERT_TRUE(pin.IsActive());
+    EXPECT_EQ(pin.Child(0).Require<engine::ui::Image>().Alpha(), 1);
+    const engine::Vec2 below =
+        engine::Vec2(Hub().CameraManager().MainCamera().WorldToViewport(board)) * engine::ScreenSize();
+    EXPECT_NEAR(engine::ui::ScreenPositionOf(pin)->x, below.x, 2);
 }
 
 } // namespace
