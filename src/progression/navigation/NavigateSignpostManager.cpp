@@ -169,7 +169,8 @@ void NavigateSignpostManager::LeadToMissionPlace()
         return;
     bool isGround = false;
     const auto place = ArrowNavigationHelper::JudgeMissionPlacePosition(isGround);
-    if (place && place != cheapestTriggerSignpostInfo.Position)
+    // The cheapest thing may well be on the way already, but it is now shown as the way.
+    if (place && (place != cheapestTriggerSignpostInfo.Position || !leadsToMissionPlace))
         PointCheapestAt(place, isGround, true);
 }
 
