@@ -6,9 +6,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/roster/DinoModel.h"
 #include "park/constructions/ConstructionManager.h"
-#include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
-#include "park/ground/GroundObjManager.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
@@ -17,15 +15,6 @@
 
 using engine::Vec3;
 using KRGame::Hub;
-
-namespace {
-
-std::optional<Vec3> PositionOf(const engine::Object* object)
-{
-    return object ? std::optional(object->Position()) : std::nullopt;
-}
-
-} // namespace
 
 ArrowNavigationHelper::Requests& ArrowNavigationHelper::State()
 {
@@ -202,7 +191,6 @@ void ArrowNavigationHelper::PointReached()
 
 std::optional<Vec3> ArrowNavigationHelper::JudgeLeastCostObjPosition(bool& isGround)
 {
-    constexpr float PLOT_TARGET_HEIGHT = 1.61f;
     const auto* upgrade = Hub().groundManager().LeastCostLockingNeedUpgradeGroundItemModel();
     const auto* plot = Hub().groundManager().LeastCostLockingGroundItemModel();
     const auto* construction = Constructions().LeastCostLockingConstructionItemModel();
@@ -217,13 +205,9 @@ std::optional<Vec3> ArrowNavigationHelper::JudgeLeastCostObjPosition(bool& isGro
     isGround = false;
     if (best == 0)
         return std::nullopt;
-    if (upgrade && best == upgrade->UpgradeL2PriceLeft()) {
-        auto* presenter = Hub().groundObjManage().GroundItemPresenterForGID(upgrade->GroundID);
-        return PositionOf(presenter ? presenter->UnlockToLv2Obj() : nullptr);
-    }
-    if (plot && best == plot->UnlockPriceLeft()) {
-        isGround = true;
-        return Vec3(plot->GridOffset().x, PLOT_TARGET_HEIGHT, plot->GridOffset().z);
-    }
-    return PositionOf(Constructions().PriceBoardObjectForItemModel(*construction));
+    if (upgrade && best == upgrade->UpgradeL2PriceLeft())
+        return WhereToPay(upgrade, nullptr, nullptr, isGround);
+    if (plot && best == plot->UnlockPriceLeft())
+        return WhereToPay(nullptr, plot, nullptr, isGround);
+    return WhereToPay(nullptr, nullptr, construction, isGround);
 }

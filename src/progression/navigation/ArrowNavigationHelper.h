@@ -7,7 +7,12 @@
 
 namespace KRGame {
 struct DinoModel;
+struct GroundItemModel;
+} // namespace KRGame
+namespace ZOKM::KRGame::Model {
+class ConstructionItemModel;
 }
+using ZOKM::KRGame::Model::ConstructionItemModel;
 
 /// Shares out the one guide arrow. A lesson forces it; the player asks for it from a dialog; hints take it only while
 /// it is free.
@@ -46,8 +51,19 @@ public:
 
     /// Where the cheapest next thing is paid for. For a new plot that is its middle, and `isGround` is set.
     static std::optional<engine::Vec3> JudgeLeastCostObjPosition(bool& isGround);
+    /// Where the construction or the nest that the current main mission asks for is paid for, or, while its site is
+    /// not yet on sale, the next plot or pen on the way to it, given as above. None when the mission asks for no such
+    /// place, or while nothing on the way can be bought yet.
+    static std::optional<engine::Vec3> JudgeMissionPlacePosition(bool& isGround);
+    /// What the hint and the signpost lead to: the way to the mission's place, else the cheapest next thing.
+    static std::optional<engine::Vec3> JudgeNextUnlockPosition(bool& isGround);
 
 private:
+    /// Where the keeper stands to pay for one of these; the one given.
+    static std::optional<engine::Vec3> WhereToPay(const KRGame::GroundItemModel* pen,
+                                                  const KRGame::GroundItemModel* plot,
+                                                  const ConstructionItemModel* construction, bool& isGround);
+
     struct Requests : engine::Owner {
         bool isForceGuiding = false;
         bool isManualGuiding = false;

@@ -66,6 +66,11 @@ void NavigateSignpostManager::OnCreate()
     for (const auto name :
          {EventName::DinoSettledNest, EventName::DinoRemoveFromNest, EventName::RemoveDino, EventName::NestCompleted})
         Bus().AddObserver(*this, name, [this] { RescanNests(); });
+    // A new mission, or a level that opens more of the park, can lead somewhere else at once. What a level opens
+    // stands in the park a moment later.
+    Bus().AddObserver(*this, EventName::MainMissionsStatusChanged, [this] { LeadToMissionPlace(); });
+    Bus().AddObserver(*this, EventName::LevelUp,
+                      [this] { engine::After(*this, 1s, [this] { LeadToMissionPlace(); }); });
     Bus().AddObserver(*this, EventName::ConstructionUnlockFinished, [this] {
         RestartCheapest();
         CheckResearchCenter();
@@ -137,8 +142,25 @@ void NavigateSignpostManager::RestartCheapest()
 void NavigateSignpostManager::RefreshCheapest()
 {
     bool isGround = false;
-    cheapestTriggerSignpostInfo.Position = ArrowNavigationHelper::JudgeLeastCostObjPosition(isGround);
+    const auto target = ArrowNavigationHelper::JudgeNextUnlockPosition(isGround);
+    PointCheapestAt(target, isGround);
+}
+
+void NavigateSignpostManager::PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround)
+{
+    cheapestTriggerSignpostInfo.Position = target;
     cheapestTriggerSignpostInfo.SetIcon(kit::IconSprite(isGround ? "Parcel" : "Hammer"));
+}
+
+void NavigateSignpostManager::LeadToMissionPlace()
+{
+    // After an unlock the signpost waits for the park to settle, and then leads there by itself.
+    if (timer.IsRunning())
+        return;
+    bool isGround = false;
+    const auto place = ArrowNavigationHelper::JudgeMissionPlacePosition(isGround);
+    if (place && place != cheapestTriggerSignpostInfo.Position)
+        PointCheapestAt(place, isGround);
 }
 
 void NavigateSignpostManager::CheckResearchCenter()

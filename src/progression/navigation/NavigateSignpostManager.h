@@ -14,6 +14,9 @@ public:
     /// The template, which goes on the HUD's canvas.
     static constexpr std::string_view ADDRESS = "Prefabs/Guider/Signposts";
 
+    /// Where the signpost of what to buy next points, from the beginner level on.
+    const std::optional<engine::Vec3>& CheapestTarget() const { return cheapestTriggerSignpostInfo.Position; }
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -22,6 +25,9 @@ private:
 
     void RestartCheapest();
     void RefreshCheapest();
+    void PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround);
+    /// Turns the signpost of what to buy next to the way to what the current mission asks for, once that is open.
+    void LeadToMissionPlace();
     void CheckResearchCenter();
     void ShowFossil(const std::string& fossilMetaID);
     /// False when it has a nest, or none to go to.

@@ -1,3 +1,4 @@
+#include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/relics/RelicManager.h"
@@ -144,12 +145,14 @@ std::optional<Vec3> SaleBoardOf(const GroundItemModel& plot)
     return presenter ? std::optional(presenter->PriceBoardTriggerForName(Opposite(*side)).Position()) : std::nullopt;
 }
 
-/// The cheapest thing to buy. A plot's middle lies beyond its wall, so for a plot the arrow leads to where it is sold.
-std::optional<Vec3> CheapestUnlockZone()
+/// The next thing to buy. A plot's middle lies beyond its wall, so for a plot the arrow leads to where it is sold.
+std::optional<Vec3> NextUnlockZone()
 {
     bool isGround = false;
-    const auto target = ArrowNavigationHelper::JudgeLeastCostObjPosition(isGround);
-    const GroundItemModel* plot = isGround ? Hub().groundManager().LeastCostLockingGroundItemModel() : nullptr;
+    const auto target = ArrowNavigationHelper::JudgeNextUnlockPosition(isGround);
+    if (!target || !isGround)
+        return target;
+    const GroundItemModel* plot = Hub().groundManager().ItemModel(GameHelper::InferGroundIDWithPosition(*target));
     return plot ? SaleBoardOf(*plot) : target;
 }
 
@@ -242,7 +245,7 @@ void GuideManager::RegisterNormalSteps()
 
     auto& cheapest = AddStep(normalGuideModels, GuideType::Normal_Guide, Normal_Guide_Beginner_Protection);
     cheapest.TriggeringCondition = [] { return true; };
-    cheapest.Position = CheapestUnlockZone;
+    cheapest.Position = NextUnlockZone;
     cheapest.EndCondition = cheapest.RemoveCondition = IsPastBeginning;
 }
 
