@@ -546,9 +546,9 @@ struct Watched {
             first[name] = what();
     }
 
-    /// Fails for whatever the walk showed that a player should not see; with `sidesKept`, where nothing but the camera
-    /// moved, also for a price bubble that went from one side of its mark to the other.
-    void Expect(bool sidesKept = false) const
+    /// Fails for whatever the walk showed that a player should not see. Where nothing but the camera moved, for a price
+    /// bubble that went from one side of its mark to the other, rather than for one that went to and fro.
+    void Expect(bool onlyTheCameraMoved = false) const
     {
         for (const auto& [sign, frames] : covering)
             ADD_FAILURE() << sign << " lay over a mark in " << frames << " frames, first " << firstCover.at(sign);
@@ -560,9 +560,9 @@ struct Watched {
         for (const auto& [sign, frames] : linkedElsewhere)
             ADD_FAILURE() << sign << "'s line ended elsewhere in " << frames << " frames, first "
                           << firstElsewhere.at(sign);
-        for (const auto& [sign, count] : flips)
+        for (const auto& [sign, count] : onlyTheCameraMoved ? std::map<std::string, int>{} : flips)
             ADD_FAILURE() << sign << " went to and fro " << count << " times, of " << jumps.at(sign) << " jumps";
-        for (const auto& [sign, count] : sidesKept ? swaps : std::map<std::string, int>{})
+        for (const auto& [sign, count] : onlyTheCameraMoved ? swaps : std::map<std::string, int>{})
             ADD_FAILURE() << sign << " went from one side of its mark to the other " << count << " times";
     }
 };

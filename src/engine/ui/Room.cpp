@@ -75,9 +75,10 @@ private:
 };
 
 /// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
-/// that costs `most` or more.
+/// that costs `most` or more. `everywhere`: set when it looked at every place that the boxes in the way suggest, so
+/// that a search from elsewhere finds none either.
 std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, const Box& bounds, const Leeway& leeway,
-                           float most = std::numeric_limits<float>::infinity())
+                           float most = std::numeric_limits<float>::infinity(), bool* everywhere = nullptr)
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     Seen seen;
@@ -101,6 +102,8 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, co
     const Box from = Moved(wanted, start);
     consider(start + glm::max(bounds.min - from.min, Vec2(0)) + glm::min(bounds.max - from.max, Vec2(0)));
     for (int tries = 0; tries < MOST_TRIES && !open.empty() && open.top().cost < most; ++tries) {
+        if (leeway.budget && leeway.budget->places-- <= 0)
+            return std::nullopt;
         const Vec2 shift = open.top().shift;
         open.pop();
         const Box box = Moved(wanted, shift);
@@ -122,6 +125,8 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, co
         if (isFree)
             return shift;
     }
+    if (everywhere)
+        *everywhere = open.empty();
     return std::nullopt;
 }
 
@@ -157,9 +162,12 @@ std::optional<Box> FindFreeRoom(const Box& wanted, const Taken& taken, const Box
     std::optional<Vec2> kept;
     float enough = std::numeric_limits<float>::infinity();
     if (leeway.held && *leeway.held != Vec2(0)) {
-        kept = Search(wanted, *leeway.held, taken, bounds, leeway);
+        bool none = false;
+        kept = Search(wanted, *leeway.held, taken, bounds, leeway, enough, &none);
         if (kept)
             enough = (leeway.Cost(*kept) - leeway.slack) / HELD_WORTH;
+        else if (none)
+            return std::nullopt;
     }
     const auto best = Search(wanted, Vec2(0), taken, bounds, leeway, enough);
     const auto shift = best ? best : kept;

@@ -11,6 +11,12 @@
 
 namespace engine::ui {
 
+/// Places that a run of searches may look at between them, so that a crowd in which little fits costs no more than a
+/// few searches do.
+struct SearchBudget {
+    int places;
+};
+
 /// How far and which ways a box may be moved to make room for it.
 struct Leeway {
     bool sideways = true;
@@ -25,6 +31,8 @@ struct Leeway {
     /// unless that costs more than twice as much as the best place and `slack` on top.
     std::optional<Vec2> held;
     float slack = 0;
+    /// Shared with other searches, and spent; none to search without one.
+    SearchBudget* budget = nullptr;
 
     /// Of moving by `shift`.
     float Cost(Vec2 shift) const { return std::abs(shift.x) + (shift.y < 0 ? -shift.y * downwardCost : shift.y); }

@@ -54,6 +54,9 @@ constexpr float TAIL_SHARE = 0.5f;
 /// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
 /// where that saves it a much longer way.
 constexpr float MOVING_OTHERS_COST = 2;
+/// Places that the searches of one placement look at between them, at most: in a crowd where little fits, those that
+/// find no room would otherwise look far and wide in every frame. Those that had room are placed first.
+constexpr int MOST_PLACES_LOOKED_AT = 800;
 /// The most signs that move aside for another. Where more are in its way, moving them would set a crowd gliding for the
 /// sake of one.
 constexpr std::size_t MOST_MAKING_WAY = 3;
@@ -77,6 +80,8 @@ struct Wanted {
     std::optional<Box> room;
     /// Pixels that it will have gone, once the view has moved on as it moves now for `LOOKAHEAD`.
     Vec2 ahead{};
+    /// Whether it found no room in the last frame.
+    bool wasCrowdedOut = false;
 
     Vec2 Shift() const { return room->min - box.min; }
 
@@ -299,6 +304,8 @@ public:
         std::vector<std::size_t> moving;
         for (std::size_t i = 0; i < wanted.size(); ++i)
             (Stay(i) ? stayed : moving).push_back(i);
+        // One that had no room waits for it until the others have theirs.
+        std::ranges::stable_partition(moving, [&](std::size_t i) { return !wanted[i].wasCrowdedOut; });
         for (const std::size_t i : moving)
             Move(i);
         for (const std::size_t i : stayed)
@@ -401,8 +408,11 @@ private:
             const Wanted& other = wanted[j];
             SetRoom(j, FindClearRoom(j, Where::Aside, true, screen,
                                      LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
-            isDone = isDone && other.room;
-            cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
+            // One that finds no room undoes it all, so the rest need not look.
+            isDone = other.room.has_value();
+            if (!isDone)
+                break;
+            cost += MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min);
         }
         if (isDone && cost < most &&
             IsRoom(mover.box, mover.Shift(), Barring(i, Where::Aside), screen, LeewayOf(mover, std::nullopt)))
@@ -458,7 +468,8 @@ private:
                       .mayStickOut = false,
                       .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
                       .held = held,
-                      .slack = slack * CanvasScale()};
+                      .slack = slack * CanvasScale(),
+                      .budget = &budget};
     }
 
     static float CostOf(Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); }
@@ -471,6 +482,7 @@ private:
     float hidden;
     float clear;
     Obstacles obstacles;
+    mutable SearchBudget budget{MOST_PLACES_LOOKED_AT};
 };
 
 /// Where the marks on the ground are seen that lie on the screen.
@@ -514,6 +526,7 @@ void PlaceSigns()
         const auto painted = mark ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
         Wanted& each = wanted.emplace_back(sign, at, box->Grown(padding), sign->Held(),
                                            glm::distance(at, screen.Center()), painted);
+        each.wasCrowdedOut = sign->IsCrowdedOut();
         const float most = std::max(each.box.Size().x, each.box.Size().y) * MOST_AHEAD;
         const Vec2 ahead = sign->Track(at, most) * LOOKAHEAD;
         each.ahead = glm::length(ahead) > most ? glm::normalize(ahead) * most : ahead;
