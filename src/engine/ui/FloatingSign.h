@@ -60,6 +60,8 @@ public:
     Vec3 Anchor() const;
     /// Its mark, while that shows.
     const Renderer* ShownMark() const;
+    /// Whether it shows the way down to what it stands for, with a tail or a link.
+    bool LeadsDown() const { return link || !tails.empty(); }
     /// The link, which the placement leaves out of what the sign shows.
     const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
     /// Where the last frame's placement put it, from where it stands; none when it took no part.

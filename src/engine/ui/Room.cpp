@@ -75,10 +75,9 @@ private:
 };
 
 /// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
-/// that costs `most` or more. `everywhere`: set when it looked at every place that the boxes in the way suggest, so
-/// that a search from elsewhere finds none either.
+/// that costs `most` or more.
 std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, const Box& bounds, const Leeway& leeway,
-                           float most = std::numeric_limits<float>::infinity(), bool* everywhere = nullptr)
+                           float most = std::numeric_limits<float>::infinity())
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     Seen seen;
@@ -125,8 +124,6 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, co
         if (isFree)
             return shift;
     }
-    if (everywhere)
-        *everywhere = open.empty();
     return std::nullopt;
 }
 
@@ -162,12 +159,9 @@ std::optional<Box> FindFreeRoom(const Box& wanted, const Taken& taken, const Box
     std::optional<Vec2> kept;
     float enough = std::numeric_limits<float>::infinity();
     if (leeway.held && *leeway.held != Vec2(0)) {
-        bool none = false;
-        kept = Search(wanted, *leeway.held, taken, bounds, leeway, enough, &none);
+        kept = Search(wanted, *leeway.held, taken, bounds, leeway);
         if (kept)
             enough = (leeway.Cost(*kept) - leeway.slack) / HELD_WORTH;
-        else if (none)
-            return std::nullopt;
     }
     const auto best = Search(wanted, Vec2(0), taken, bounds, leeway, enough);
     const auto shift = best ? best : kept;
