@@ -2,6 +2,8 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/helpers/GameHelper.h"
 #include "core/hub/GameCenter.h"
+#include "core/localization/I18N.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/riding/DinoMountDialog.h"
@@ -326,19 +328,77 @@ TEST_F(ConstructionTest, TheWharfBonusRaisesTheNestsShareOfRewardsAndSaysSo)
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("visitor")));
 }
 
-/// What an English text claims of a time that an ability shortens: "N% faster" divides it by 1 + N / 100, and
-/// "N% sooner" takes N per cent off it.
-std::optional<float> ClaimedTime(float base, const std::string& text)
+/// How a language words what the checks below read. In a pattern, "#" stands for the figure.
+struct Wording {
+    /// As the system names it.
+    const char* tag;
+    /// The dictionary that the game then speaks.
+    std::string_view dictionary;
+    /// "N% faster": the time is divided by 1 + N / 100.
+    std::vector<std::string> faster;
+    /// "N% sooner": N per cent of the time is taken off.
+    std::vector<std::string> sooner;
+    /// The wait for riders, which a quick start shortens.
+    std::vector<std::string> theWait;
+    std::vector<std::string> rewards;
+    std::vector<std::string> visitors;
+};
+
+const std::vector<Wording>& Wordings()
 {
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(R"((\d+(?:\.\d+)?)% (faster|sooner))")))
-        return std::nullopt;
-    const float share = std::stof(match[1]) / 100;
-    return match[2] == "faster" ? base / (1 + share) : base * (1 - share);
+    static const std::vector<Wording> wordings{
+        {"en-US", "en", {"#% faster"}, {"#% sooner", "#% earlier"}, {"wait"}, {"reward"}, {"visitor", "Visitor"}},
+        {"de-DE", "de", {"#% schneller"}, {"#% früher"}, {"Wartezeit"}, {"Belohnung"}, {"esucher", "Gäste"}},
+        {"es-ES", "es", {"#% más rápido"}, {"#% antes"}, {"espera"}, {"premio"}, {"isitante"}},
+        {"fr-FR", "fr", {"#% plus vite"}, {"#% plus tôt"}, {"attente"}, {"récompense"}, {"isiteur"}},
+        {"it-IT",
+         "it",
+         {"#% più veloce", "Velocità \\+#%"},
+         {"#% prima"},
+         {"attesa"},
+         {"premi"},
+         {"isitator", "spiti"}},
+        {"ja-JP", "ja", {"#%速く", "速さ\\+#%", "速度\\+#%"}, {"#%早く"}, {"待ち時間"}, {"報酬"}, {"来場者", "お客"}},
+        {"ko-KR", "ko", {"#% 빨리", "속도 \\+#%"}, {}, {"대기 시간"}, {"보상"}, {"방문객", "손님"}},
+        {"pt-BR", "pt", {"#% mais rápido"}, {"#% mais cedo"}, {"espera"}, {"prêmio"}, {"isitante"}},
+        {"ru-RU", "ru", {"#% быстрее"}, {"#% раньше"}, {"Ожидание"}, {"наград"}, {"Гост", "гост", "осетител"}},
+        {"th-TH", "th", {"เร็วขึ้น #%"}, {}, {"เวลารอ"}, {"รางวัล"}, {"ผู้มาเยือน", "ผู้เข้าชม"}},
+        {"vi-VN", "vi", {"nhanh hơn #%"}, {"sớm hơn #%"}, {"chờ"}, {"thưởng"}, {"Khách", "khách"}},
+        {"zh-CN", "zh-Hans", {"速度提升#%", "加快#%"}, {"提早#%"}, {"等客时间"}, {"奖励"}, {"游客"}},
+        {"zh-TW", "zh-Hant", {"速度提升#%", "加快#%"}, {"提早#%"}, {"等客時間"}, {"獎勵"}, {"遊客"}},
+    };
+    return wordings;
 }
 
-TEST_F(ConstructionTest, EachTimeThatARidesAbilityShortensIsShortenedAsItsTextSays)
+/// The figure that the first of `patterns` to match reads in `text`.
+std::optional<float> FigureIn(const std::string& text, const std::vector<std::string>& patterns)
 {
+    for (std::string pattern : patterns) {
+        pattern.replace(pattern.find('#'), 1, R"((\d+(?:\.\d+)?))");
+        if (std::smatch match; std::regex_search(text, match, std::regex(pattern)))
+            return std::stof(match[1]);
+    }
+    return std::nullopt;
+}
+
+/// What a text claims of a time that an ability shortens from `base`.
+std::optional<float> ClaimedTime(float base, const std::string& text, const Wording& wording)
+{
+    if (const auto faster = FigureIn(text, wording.faster))
+        return base / (1 + *faster / 100);
+    if (const auto sooner = FigureIn(text, wording.sooner))
+        return base * (1 - *sooner / 100);
+    return std::nullopt;
+}
+
+bool SaysAnyOf(const std::string& text, const std::vector<std::string>& words)
+{
+    return std::ranges::any_of(words, [&](const std::string& word) { return text.find(word) != std::string::npos; });
+}
+
+TEST_F(ConstructionTest, EveryLanguageSaysWhatEachAbilitysFigureDoesAndWhatTheWharfBonusRaises)
+{
+    using ZOKA::Global::Localization::LocalizationManager;
     OpenWith({GATE, PIRATE_SHIP, "Constructions_3_matou1"});
     SetCoins(1e15);
     ConstructionItemModel& ship = Model(PIRATE_SHIP);
@@ -353,19 +413,55 @@ TEST_F(ConstructionTest, EachTimeThatARidesAbilityShortensIsShortenedAsItsTextSa
     std::map<Impact, float> bases;
     for (const auto& [impact, time] : times)
         bases[impact] = time();
-
-    int checked = 0;
+    // Each time ability of the ride, and the time as it is once it is bought.
+    std::vector<std::tuple<std::string, Impact, float>> shortened;
     for (const auto& [id, ability] : ship.MetaData.AbilityModelDict) {
         if (!times.contains(ability.ImpactType))
             continue;
         ASSERT_TRUE(ship.TryUnlockAbilityModel(id)) << id;
-        const std::string said = ability.GetDescription();
-        const auto claimed = ClaimedTime(bases[ability.ImpactType], said);
-        ASSERT_TRUE(claimed) << said;
-        EXPECT_NEAR(times.at(ability.ImpactType)(), *claimed, 0.01f) << said;
-        ++checked;
+        shortened.emplace_back(id, ability.ImpactType, times.at(ability.ImpactType)());
     }
-    EXPECT_GE(checked, 3);
+    ASSERT_GE(shortened.size(), 3);
+    ASSERT_TRUE(std::ranges::any_of(
+        shortened, [](const auto& entry) { return std::get<1>(entry) == Impact::MaxRunningInterval; }));
+    const auto& centre = Hub().ManagementCenterManager();
+    const std::string wharfBonus = centre.NextModelFor(centre.CurrentBonus(Bonus::WharfCreate)).value().DescriptionKey;
+
+    for (const Wording& wording : Wordings()) {
+        play.system.facts.preferredLanguages = wording.tag;
+        play.Restart();
+        ASSERT_EQ(DescriptionOf(LocalizationManager::Instance().CurrentLang()), wording.dictionary);
+        const ConstructionItemModel& again = Model(PIRATE_SHIP);
+        for (const auto& [id, impact, time] : shortened) {
+            const std::string said = again.MetaData.AbilityModelDict.at(id).GetDescription();
+            const auto claimed = ClaimedTime(bases[impact], said, wording);
+            ASSERT_TRUE(claimed) << wording.tag << " says nothing of how much faster: " << said;
+            EXPECT_NEAR(time, *claimed, 0.01f) << wording.tag << ": " << said;
+            if (impact == Impact::MaxRunningInterval)
+                EXPECT_TRUE(SaysAnyOf(said, wording.theWait))
+                    << wording.tag << " says not what passes faster: " << said;
+        }
+
+        // Every ability's figure, with a per cent sign where it is a share.
+        int figures = 0;
+        for (const auto& [buildingID, building] : Constructions().ConstructionItemModels()) {
+            for (const auto& [id, ability] : building.MetaData.AbilityModelDict) {
+                if (!SaysAnyOf(I18N::Text(ability.Description), {std::string(LocalizationManager::PLACE_HOLDER_KEY)}))
+                    continue;
+                const std::string said = ability.GetDescription();
+                const std::string figure = engine::NumberText(ability.ImpactValue);
+                const bool isShare = ability.ImpactValueType == Ability::AbilityImpactValueType::Precentage;
+                EXPECT_EQ(SaysAnyOf(said, {figure + "%"}), isShare) << wording.tag << " " << id << ": " << said;
+                EXPECT_TRUE(SaysAnyOf(said, {figure})) << wording.tag << " " << id << ": " << said;
+                ++figures;
+            }
+        }
+        EXPECT_GT(figures, 100) << wording.tag;
+
+        const std::string named = I18N::Text(wharfBonus);
+        EXPECT_TRUE(SaysAnyOf(named, wording.rewards)) << wording.tag << ": " << named;
+        EXPECT_FALSE(SaysAnyOf(named, wording.visitors)) << wording.tag << ": " << named;
+    }
 }
 
 TEST_F(ConstructionTest, AQuickStartSendsARideOffBeforeItsHalfMinute)

@@ -89,6 +89,49 @@ TEST_F(WindowTest, TheRealPointerDragsAndASignalQuitsThroughTheBackground)
     EXPECT_TRUE(app->IsInBackground());
 }
 
+TEST_F(WindowTest, ADragThatTheGameTakesInOneFrameKeepsTheSpacingItHadOnTheScreen)
+{
+    const VirtualDesktop desktop;
+    const Variable variables[]{{"DISPLAY", desktop.name}, {"SDL_VIDEODRIVER", "x11"}};
+    platform::Window window("Fernvale");
+    devices.display = &window;
+    StartEngine();
+
+    // The game stands still while the drag is made, as in a slow frame, so it takes all of the drag at once.
+    constexpr float STEP = 0.1f;
+    After(scope, 0.5s, [] {
+        ASSERT_EQ(std::system("xdotool mousemove 100 920 mousedown 1 sleep 0.1 mousemove 150 870 sleep 0.1 mouseup 1"),
+                  0);
+    });
+    // Where the park saw the finger, every 2 ms of the frames that had it.
+    constexpr float SAMPLE = 0.002f;
+    std::vector<std::pair<float, std::optional<Vec2>>> timeline;
+    GetInput().onGesture.Add(scope, [&](std::span<const Touch>) {
+        for (float at = RunTime() - DeltaTime(); at <= RunTime(); at += SAMPLE) {
+            const auto fingers = GetInput().GameTouchesAt(at);
+            timeline.emplace_back(at, fingers.empty() ? std::nullopt : std::optional(fingers.front().position));
+        }
+    });
+    GetInput().onFingerUp.Add(scope, [](const Touch&) { App().RequestQuit(); });
+    After(scope, 10s, [] { App().RequestQuit(); });
+    window.Run(*app);
+
+    const auto firstWhen = [&](const std::function<bool(const std::optional<Vec2>&)>& holds) {
+        const auto found = std::ranges::find_if(timeline, [&](const auto& sample) { return holds(sample.second); });
+        return found == timeline.end() ? std::nullopt : std::optional(found->first);
+    };
+    const auto down = firstWhen([](const auto& at) { return at.has_value(); });
+    const auto moved = firstWhen([](const auto& at) { return at && at->x > 125; });
+    ASSERT_TRUE(down && moved) << "the press, the move and the release came at one moment, unseen by the park";
+    const auto up =
+        std::ranges::find_if(timeline, [&](const auto& sample) { return sample.first > *moved && !sample.second; });
+    ASSERT_NE(up, timeline.end());
+    // A frame longer than a quarter of a second is cut short, and the drag's times shrink with it, but alike.
+    EXPECT_GT(*moved - *down, STEP / 2) << "the press and the move came together";
+    EXPECT_GT(up->first - *moved, STEP / 2) << "the move and the release came together";
+    EXPECT_NEAR(up->first - *moved, *moved - *down, STEP / 2) << "X spaced them alike";
+}
+
 TEST_F(WindowTest, AMinimisedGameStandsStillAndAResizedOneTakesThePointerAtItsNewSize)
 {
     const VirtualDesktop desktop;

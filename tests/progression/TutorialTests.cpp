@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundItemPresenter.h"
+#include "park/ground/GroundManager.h"
 #include "park/ground/GroundObjManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
@@ -119,8 +120,18 @@ TEST_F(Tutorial, TheHintToBuyMoreLeadsToTheBoardOnWhichTheCheapestPlotIsSold)
                                    .GroundItemPresenterForGID("Ground_0_0")
                                    ->PriceBoardTriggerForName(GroundSide::Up)
                                    .Position();
+    // Where the arrow leads him, until the plot is bought: to the board itself, never on to the plot behind its wall.
+    const std::string plot = Hub().groundManager().LeastCostLockingGroundItemModel()->GroundID;
+    std::vector<engine::Vec3> ends;
+    play.onFrame.Add(scope, [&] {
+        if (!Hub().groundManager().IsGroundUnlocked(plot) && ArrowGuiderPresenter::Find()->IsShowing())
+            ends.push_back(ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position());
+    });
     Player(play).FollowArrow(board, 1.5f);
     EXPECT_LT(LevelDistance(Hands::AvatarPosition(), board), 1.5f);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_LT(LevelDistance(ends.back(), board), 0.1f)
+        << "the arrow led on to " << ends.back().x << ", " << ends.back().z;
 }
 
 TEST_F(Tutorial, TheHintsArrowLeadsOutOfANewPenToItsPlaceByShortDrags)
@@ -286,6 +297,34 @@ TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere
     EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
 }
 
+/// The nearest point at which a ray from `from` along `way` meets the model's triangles.
+std::optional<engine::Vec3> SurfaceAlong(const engine::MeshRenderer& model, engine::Vec3 from, engine::Vec3 way)
+{
+    std::optional<float> nearest;
+    for (const engine::MeshPart& part : model.GetMesh()->parts) {
+        const auto vertices = part.Vertices();
+        const auto indices = part.Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto corner = [&](std::size_t k) {
+                return model.Self().TransformPoint(vertices[indices[i + k]].position);
+            };
+            const engine::Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+            const engine::Vec3 across = glm::cross(way, ac);
+            const float facing = glm::dot(ab, across);
+            if (std::abs(facing) < 1e-9f)
+                continue;
+            const engine::Vec3 toStart = from - a;
+            const float u = glm::dot(toStart, across) / facing;
+            const engine::Vec3 up = glm::cross(toStart, ab);
+            const float v = glm::dot(way, up) / facing;
+            const float distance = glm::dot(ac, up) / facing;
+            if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && (!nearest || distance < *nearest))
+                nearest = distance;
+        }
+    }
+    return nearest ? std::optional(from + way * *nearest) : std::nullopt;
+}
+
 TEST_F(Tutorial, TheArrowShowsThroughABoardHoweverCloseBeforeIt)
 {
     play.Wait(1.5s);
@@ -296,7 +335,8 @@ TEST_F(Tutorial, TheArrowShowsThroughABoardHoweverCloseBeforeIt)
     const ArrowGuiderPresenter& guider = *ArrowGuiderPresenter::Find();
     ASSERT_TRUE(guider.IsShowing());
     play.display.Render();
-    const engine::Bounds arrow = guider.arrow->Self().GetInChildren<engine::MeshRenderer>()->WorldBounds();
+    const engine::MeshRenderer& model = *guider.arrow->Self().GetInChildren<engine::MeshRenderer>();
+    const engine::Bounds arrow = model.WorldBounds();
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Vec2 size = play.display.Size();
     const engine::Vec3 seen = camera.WorldToViewport(arrow.Centre());
@@ -305,17 +345,23 @@ TEST_F(Tutorial, TheArrowShowsThroughABoardHoweverCloseBeforeIt)
     ASSERT_GT(alone.r, 150) << "the arrow's gold, with nothing before it";
     ASSERT_LT(alone.b, 100);
 
-    // A plain blue board, square to the camera, between it and the arrow.
+    // Where the line of sight to that pixel meets the arrow's own surface.
+    const engine::Vec3 eye = camera.Self().Position();
+    const engine::Vec3 sight = glm::normalize(arrow.Centre() - eye);
+    const auto met = SurfaceAlong(model, eye, sight);
+    ASSERT_TRUE(met) << "the line of sight misses the arrow";
+
+    // A plain blue board, square to the camera, standing that far before the arrow's surface on the way to the pixel.
     constexpr float BOARD = 1;
     auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
     material->unlit = true;
     engine::Object& board = engine::NewObject("Board");
     board.Add<engine::MeshRenderer>(engine::MakeBoxMesh({4, 4, BOARD})).SetMaterial(material);
     board.SetRotation(camera.Self().Rotation());
-    const engine::Vec3 towardCamera = glm::normalize(camera.Self().Position() - arrow.Centre());
-    const float arrowReach = glm::length(arrow.Size()) / 2;
+    const engine::Vec3 ahead = camera.Self().Forward();
     for (const float gap : {0.05f, 0.5f, 3.0f}) {
-        board.SetPosition(arrow.Centre() + towardCamera * (arrowReach + gap + BOARD / 2));
+        const float depth = glm::dot(*met - eye, ahead) - gap - BOARD / 2;
+        board.SetPosition(eye + sight * (depth / glm::dot(sight, ahead)));
         const glm::u8vec3 covered = play.display.Capture().at(pixel);
         EXPECT_GT(covered.r, alone.r / 2) << "the arrow behind a board " << gap << " before it";
         EXPECT_GT(covered.b, alone.b + 30) << "the board " << gap << " before the arrow shows faintly over it";

@@ -1,6 +1,9 @@
 #include "playtest/Playthrough.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceFile.h"
+
+#include <regex>
 
 namespace playtest {
 namespace {
@@ -8,6 +11,37 @@ namespace {
 constexpr auto LONGEST_START = 60s;
 /// The park announces its plots and brings its first visitors within this.
 constexpr auto SETTLING_TIME = 2s;
+
+/// When a player comes back to a park.
+constexpr int MORNING_HOUR = 9;
+
+/// The latest of the times, in milliseconds since 1970, that the store in `folder` holds: values whose names say that
+/// they are times, whether stored under a key of their own or as members of a record.
+std::optional<std::int64_t> LatestTimeSaved(const std::filesystem::path& folder)
+{
+    if (!std::filesystem::exists(folder))
+        return std::nullopt;
+    engine::PreferenceFile store(folder);
+    if (!store.Exists())
+        return std::nullopt;
+    std::optional<std::int64_t> latest;
+    const auto take = [&](std::string_view text) {
+        if (const auto time = engine::ParseInt64(text))
+            latest = std::max(latest.value_or(*time), *time);
+    };
+    const std::regex member(R"re("\w*(?:_ts|_time|Ts|TS)"\s*:\s*(\d+))re");
+    for (const auto& [key, value] : store.Load()) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text)
+            continue;
+        if (key.find("_TS") != std::string::npos)
+            take(*text);
+        for (auto found = std::sregex_iterator(text->begin(), text->end(), member); found != std::sregex_iterator();
+             ++found)
+            take((*found)[1].str());
+    }
+    return latest;
+}
 
 } // namespace
 
@@ -18,6 +52,16 @@ Playthrough::Playthrough(PlayOptions playOptions)
         options.dataFolder = temporaryFolder.emplace().path;
     system.facts.preferredLanguages = options.language;
     display.DrawEveryFrame(options.drawsEveryFrame);
+}
+
+void Playthrough::ComeBackToTheSave()
+{
+    const auto saved = LatestTimeSaved(options.dataFolder);
+    if (!saved)
+        return;
+    const engine::DateTime last = engine::DateTime::FromMs(*saved);
+    const std::int64_t morning = engine::DateTime{last.year, last.month, last.day + 1, MORNING_HOUR}.ToMs();
+    clock.SetUnixMs(std::max(morning, clock.UnixMs()));
 }
 
 void Playthrough::Launch()

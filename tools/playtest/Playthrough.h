@@ -37,6 +37,10 @@ public:
 
     explicit Playthrough(PlayOptions options = {});
 
+    /// Sets the clock to the morning after the latest time that the save in the data folder holds, as for a player
+    /// who comes back to the park the next day: it books the time away and begins a new day. Without a save the clock
+    /// keeps its first date. Comes before the first start.
+    void ComeBackToTheSave();
     /// Starts the program, and leaves it on the splash.
     void Launch();
     /// Starts the program, and runs it until the splash has gone and the park has settled.

@@ -15,8 +15,10 @@ using playtest::Playthrough;
 void AddCommonOptions(CLI::App& program, playtest::PlayOptions& options)
 {
     program.add_option("--seed", options.seed, "The same seed and the same touches play the same game");
-    program.add_option("--data-dir", options.dataFolder,
-                       "Where progress is saved (default: a folder that is removed afterwards)");
+    program.add_option(
+        "--data-dir", options.dataFolder,
+        "Where progress is saved (default: a folder that is removed afterwards); a playthrough on a save starts the "
+        "morning after it");
     program.add_option("--settings", options.settingsFile, "Overrides members of assets/settings.json");
     program.add_option("--lang", options.language, "The system's language, such as de or zh-TW");
     program.add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(100, 4096));
@@ -28,6 +30,7 @@ void Play(const playtest::PlayOptions& options, const std::string& failurePictur
           const std::function<void(Playthrough&)>& command)
 {
     Playthrough play(options);
+    play.ComeBackToTheSave();
     play.Start();
     try {
         command(play);

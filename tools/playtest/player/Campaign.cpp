@@ -63,6 +63,8 @@ public:
     explicit Campaign(Playthrough& play) : play(play), player(play), progressAt(play.Played()) {}
 
     void TakeATurn();
+    /// The last stretch, from the last level to the park's completion, has its longest wait too.
+    void ReportCompletion();
 
 private:
     bool ClaimMission();
@@ -113,6 +115,13 @@ void Campaign::ReportLevel()
     fmt::print("{}  level {:2}  {:>7}/min  longest wait {:4.0f} s  {:3} plots  {}\n", TimePlayed(play), level,
                KrHelper::DisplayCoin(BuffManager::IncomeWithBoosts()), std::exchange(longestWait, {}).count(),
                Hub().groundManager().UnlockedGroundCount(), CurrentMission() ? CurrentMission()->Description() : "");
+    std::fflush(stdout);
+}
+
+void Campaign::ReportCompletion()
+{
+    fmt::print("{}  the park is complete  longest wait {:4.0f} s since level {}\n", TimePlayed(play),
+               std::exchange(longestWait, {}).count(), level);
     std::fflush(stdout);
 }
 
@@ -249,7 +258,7 @@ void PlayCampaign(Playthrough& play, std::optional<int> untilLevel)
     while (untilLevel ? Hub().levelManager().Level() < *untilLevel : !IsEverythingDone())
         campaign.TakeATurn();
     if (!untilLevel)
-        fmt::print("{}  the park is complete\n", TimePlayed(play));
+        campaign.ReportCompletion();
 }
 
 } // namespace playtest
