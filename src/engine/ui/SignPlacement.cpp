@@ -217,8 +217,10 @@ public:
             }
             for (const Box& kept : keptOut)
                 of.keptOutAhead.push_back(Spanning(kept, Moved(kept, -each.ahead)).Grown(Vec2(clear)));
-            for (const Box& kept : each.sign->LeadsDown() ? uncrossed : std::vector<Box>())
-                AddHidden(kept, each.Foot(), screen, of.behindUncrossed);
+            if (each.sign->LeadsDown()) {
+                for (const Box& kept : uncrossed)
+                    AddHidden(kept, each.Foot(), screen, of.behindUncrossed);
+            }
             // Held off to one side of its mark, it may go over or under that, but not on to the far side: it would seem
             // to swap with its neighbour while only the view moves.
             if (each.held) {
@@ -240,7 +242,7 @@ public:
         const OfSign& of = signs[i];
         const bool now = when == When::Now;
         const bool home = where == Where::Home;
-        return {home ? std::span<const Box>(of.waysDown) : std::span<const Box>(of.farSide), now ? marks : clearOfMarks,
+        return {home ? std::span<const Box>(of.waysDown) : std::span<const Box>(of.farSide), MarksFor(when),
                 now ? keptOut : of.keptOutAhead, of.behindUncrossed, of.shadows};
     }
     /// What bars it aside and stays as it is in this placement, whichever other signs move: the marks and the
@@ -249,16 +251,11 @@ public:
     {
         const OfSign& of = signs[i];
         const bool now = when == When::Now;
-        return {of.overMarks ? std::span<const Box>()
-                : now        ? marks
-                             : clearOfMarks,
-                now ? keptOut : of.keptOutAhead, of.behindUncrossed};
+        return {MarksFor(when), now ? keptOut : of.keptOutAhead, of.behindUncrossed};
     }
 
     /// Lets the sign go to the far side of its mark, where it has no room on its own.
     bool LetCross(std::size_t i) { return std::exchange(signs[i].farSide, {}).size() > 0; }
-    /// Lets it go over the marks, where it has no room otherwise.
-    bool LetOverMarks(std::size_t i) { return !std::exchange(signs[i].overMarks, true); }
 
     /// What the room of `j` leaves free for `i`.
     const Box& Shadow(std::size_t i, std::size_t j) const { return signs[i].shadows[j]; }
@@ -280,8 +277,10 @@ private:
         std::vector<Box> shadows;
         /// Aside, the far side of its mark from where it was.
         std::vector<Box> farSide;
-        bool overMarks = false;
     };
+
+    /// The marks as they bar a sign, now or for a new place.
+    const std::vector<Box>& MarksFor(When when) const { return when == When::Now ? marks : clearOfMarks; }
 
     const std::vector<Box>& marks;
     const std::vector<Box>& keptOut;
@@ -351,9 +350,8 @@ private:
         const auto wider = FindClearRoom(i, Where::Aside, true, far, LeewayOf(each, each.held, NEAREST));
         if (MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
             return;
-        // Where it has no room otherwise, it goes to the far side of its mark; and one that stands for no mark of its
-        // own, such as a building's card, rather goes over the marks than fades.
-        if (obstacles.LetCross(i) || (!each.painted && obstacles.LetOverMarks(i)))
+        // Where it has no room otherwise, it goes to the far side of its mark.
+        if (obstacles.LetCross(i))
             Move(i);
         else
             SetRoom(i, std::nullopt);
