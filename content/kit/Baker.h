@@ -16,6 +16,8 @@ public:
 
     /// The baker's own folder below content/.
     const std::filesystem::path& SourceFolder() const { return sourceFolder; }
+    /// Where the assets go, and where a baker that runs after another finds what that one wrote.
+    const std::filesystem::path& AssetFolder() const { return assetFolder; }
 
     /// Writes the asset `file`, such as "Data/Level.json". Writing one file twice is a mistake and throws.
     void Write(const std::string& file, std::string_view bytes);

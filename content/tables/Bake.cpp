@@ -13,7 +13,8 @@ void BakeTables(Baker& baker)
     const tables::Tables tables = tables::MakeTables(park);
     NavBake visitors(tables::VisitorGround(park));
     NavBake dinos(tables::DinoGround(park));
-    tables::CheckContent(tables, park, visitors, dinos);
+    // The buildings are baked first, since the marks must be seen past them.
+    tables::CheckContent(tables, park, tables::ReadBuiltModels(park, baker.AssetFolder()), visitors, dinos);
 
     for (const auto& [address, table] : tables)
         baker.Write(address + ".json", table.dump(1, '\t'));

@@ -105,7 +105,12 @@ Json LayoutRow(const Park& park, const Construction& construction)
     row["info_m"] = Zone(below, glm::distance(below, interaction) + Construction::ZONE_RADIUS + INFO_MARGIN);
     if (construction.counter)
         row["c_i_m"] = MarkedZone(local(construction.counter->checkInZone));
-    row["b_m"] = {{"o_m", Transform(billboard)}, {"c_m", Transform(glm::vec3(0))}};
+    // The coin that tells that money waits hovers low over the ring that collects it, where the avatar is seen
+    // standing to take it, rather than up with the card.
+    constexpr float COIN_HEIGHT = 1.6f;
+    row["b_m"] = {{"o_m", Transform(billboard)},
+                  {"c_m", Transform(glm::vec3(0))},
+                  {"m_m", Transform(interaction + glm::vec3{0, COIN_HEIGHT, 0} - billboard)}};
     return row;
 }
 

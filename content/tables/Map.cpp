@@ -100,7 +100,7 @@ private:
         if (!construction.IsStarterWharf())
             Dot(construction.unlockZone, 0.8f, CONFIRM);
         if (construction.interactionZone)
-            Dot(*construction.interactionZone, Construction::ZONE_RADIUS, COIN);
+            Dot(*construction.interactionZone, construction.InteractionRadius(), COIN);
         if (construction.counter)
             Dot(construction.counter->checkInZone, Construction::ZONE_RADIUS, BLUE);
         if (const auto& line = construction.line) {

@@ -24,6 +24,8 @@ inline constexpr int RevenueBillboard = 13;
 /// What lies about to be picked up: its zone, which only the avatar can set off, and its look, which the close-ups of
 /// mini-games leave out.
 inline constexpr int Pickup = 14;
+/// What a mini-game's close-up is about: its own camera draws it over all that stands before it.
+inline constexpr int CloseUpSubject = 15;
 /// Scenery that would stand in the merge game's view.
 inline constexpr int HiddenWhileMerging = 16;
 

@@ -7,6 +7,8 @@
 #include "tables/checks/Checks.h"
 #include "tables/checks/Prerequisites.h"
 
+#include <functional>
+
 namespace content::tables {
 namespace {
 
@@ -71,12 +73,85 @@ TEST(ContentChecks, RefuseWhatCannotBeObtained)
         CheckObtainable);
 }
 
-TEST(ContentChecks, RefuseOverlappingZones)
+const BuiltModels& Built()
 {
-    const Json onCheckIn{
-        {"Constructions_3_dian1", {{"i_m", Shipped().at(BUILDING_LAYOUTS).at("Constructions_3_dian1").at("c_i_m")}}}};
-    ExpectRefused({{BUILDING_LAYOUTS, onCheckIn.dump(), "Data/BuildingItems: Constructions_3_dian1", "overlaps"}},
-                  CheckZones);
+    static const BuiltModels models = ReadBuiltModels(ThePark(), BakedAssets());
+    return models;
+}
+
+/// A change to the shipped layout, and what the check must then say.
+struct Misplaced {
+    std::string_view name;
+    std::function<void(Park&)> move;
+    std::string blamed;
+    std::string complaint;
+};
+
+void ExpectMarksRefused(const std::vector<Misplaced>& cases)
+{
+    EXPECT_NO_THROW(CheckMarks(ThePark(), Built()));
+    for (const Misplaced& misplaced : cases) {
+        Park park = ThePark();
+        misplaced.move(park);
+        EXPECT_THAT(
+            [&] { CheckMarks(park, Built()); },
+            testing::ThrowsMessage<BadContent>(AllOf(HasSubstr(misplaced.blamed), HasSubstr(misplaced.complaint))))
+            << misplaced.name;
+    }
+}
+
+DigSite& Site(Park& park, std::string_view id)
+{
+    return *std::ranges::find(park.digSites, id, &DigSite::id);
+}
+
+Construction& Building(Park& park, std::string_view name)
+{
+    return *std::ranges::find(park.constructions, ConstructionId(name), &Construction::id);
+}
+
+TEST(ContentChecks, RefuseMarksOnEachOther)
+{
+    constexpr auto SHOP = "3_dian1";
+    ExpectMarksRefused({
+        {"a dig ring reaching onto a price board",
+         [](Park& park) {
+             Site(park, "relic_3_0").place = park.PlotAt({1, 0}).priceBoards.at(Side::Up) + Point{0, 3};
+         },
+         "Data/RelicItems: relic_3_0", "on the Ground_2_0 price board"},
+        {"a gilded coin ring whose plain size keeps it clear of the check-in ring",
+         [](Park& park) {
+             Construction& shop = Building(park, SHOP);
+             shop.interactionZone = shop.counter->checkInZone - Point{3.1f, 0};
+         },
+         ConstructionId(SHOP), "check-in ring"},
+        {"the store's ring on the task board's",
+         [](Park& park) {
+             Building(park, "5_saddlery").interactionZone = *Building(park, "4_tasks").interactionZone + Point{2.5f, 0};
+         },
+         "Constructions_5_saddlery", "Constructions_4_tasks"},
+        {"a lost item on a nest's ring",
+         [](Park& park) {
+             park.lostItemSpots.front() = park.nests[1].zone + Point{2.7f, 0};
+         },
+         "lost item has its spot", "nest_2 ring"},
+    });
+}
+
+TEST(ContentChecks, RefuseMarksThatBuildingsHideOrStandOn)
+{
+    ExpectMarksRefused({
+        {"a price board behind a shop, as the camera sees it",
+         [](Park& park) {
+             const Construction& shop = Building(park, "3_dian1");
+             park.PlotAt(Cell::At(shop.footprint.Center())).priceBoards[Side::Up] =
+                 Point{shop.footprint.Center().x, shop.footprint.max.y + 2};
+         },
+         "price board", "hidden from the camera by Constructions_3_dian1"},
+        {"a dig ring under a pillar of the gate",
+         [](Park& park) { Site(park, "relic_2_0").place = Building(park, "1_damen1").solids.front().Center(); },
+         "relic_2_0", "under the solid ground of Constructions_1_damen1"},
+    });
 }
 
 TEST(ContentChecks, RefuseMissionsOutOfPlace)
@@ -198,7 +273,7 @@ TEST(Missions, UseEveryCondition)
 TEST(LostItems, LieAsideFromTheStreetsAndTheGuidedWay)
 {
     // Nearer than this, a keeper who walks by touches the find and is stopped by its dialog.
-    constexpr float TOUCH = 1 + 0.55f;
+    constexpr float TOUCH = MarkSizes::PICKUP_REACH + MarkSizes::KEEPER_RADIUS;
     const Park& park = ThePark();
     ASSERT_GT(park.guidedWays.size(), 10);
     for (const auto& [family, row] : Shipped().at("Data/DropPropsTypeItems").items()) {

@@ -8,7 +8,10 @@
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "dinos/relics/StrokeDinoGamePresenter.h"
 #include "economy/pickups/DropItemPresenters.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameComposer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -248,6 +251,37 @@ TEST_F(DigTest, PickupsBesideTheSiteAreLeftOutOfTheEggGame)
     play.Wait(1.5s);
     EXPECT_FALSE(seen(diamond));
     EXPECT_FALSE(seen(litter));
+}
+
+TEST_F(DigTest, NothingThatStandsBeforeTheEggHidesItInTheCloseUp)
+{
+    DigUpEgg(play, SITE);
+    play.Wait(1.5s);
+    const auto& game = *engine::FindComponent<SmashEggGamePresenter>();
+    const engine::Camera& camera = *game.Self().GetInChildren<engine::Camera>();
+    const engine::Bounds egg = game.Self().At("Egg").GetInChildren<engine::MeshRenderer>()->WorldBounds();
+    const engine::Vec2 size = play.display.Size();
+    const engine::Vec3 seen = camera.WorldToViewport(egg.Centre());
+    const auto pixel = static_cast<std::size_t>(int((1 - seen.y) * size.y) * int(size.x) + int(seen.x * size.x));
+    play.display.Render();
+    const glm::u8vec3 alone = play.display.Capture().at(pixel);
+    ASSERT_LT(alone.b, 200) << "the egg's shell, with nothing before it";
+
+    // A plain blue board, as a lamp post, a fence or a building would stand between the camera and the egg.
+    constexpr float BOARD = 0.3f;
+    auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
+    material->unlit = true;
+    engine::Object& board = engine::NewObject("Board");
+    board.Add<engine::MeshRenderer>(engine::MakeBoxMesh({3, 3, BOARD})).SetMaterial(material);
+    board.SetRotation(camera.Self().Rotation());
+    const engine::Vec3 towardCamera = glm::normalize(camera.Self().Position() - egg.Centre());
+    const float eggReach = glm::length(egg.Size()) / 2;
+    for (const float gap : {0.1f, 1.0f, 4.0f}) {
+        board.SetPosition(egg.Centre() + towardCamera * (eggReach + gap + BOARD / 2));
+        const glm::u8vec3 covered = play.display.Capture().at(pixel);
+        EXPECT_NEAR(covered.b, alone.b, 10) << "a board " << gap << " before the egg";
+        EXPECT_NEAR(covered.r, alone.r, 10) << "a board " << gap << " before the egg";
+    }
 }
 
 TEST_F(DigTest, AFlyingFossilTurnsIntoAnIconAndLeavesNothingBehind)

@@ -227,3 +227,27 @@ TEST_F(RenderTest, APartWhoseFileChangedComesBackEmptyAndIsReported)
 }
 
 } // namespace
+
+TEST(SpriteTest, ThePaintedShareIsWhatTheMiddleRowPaintsBetweenItsClearRims)
+{
+    constexpr int SIZE = 8;
+    struct Case {
+        std::string_view name;
+        /// Of each pixel of the middle row, from the left; every other row is wholly painted.
+        std::string_view middle;
+        float share;
+    };
+    const Case cases[] = {
+        {"painted to the edges", "########", 1},        {"a rim of two on each side", "..####..", 0.5f},
+        {"a rim on one side only", "...#####", 0.625f}, {"clear within the paint", ".#....#.", 0.75f},
+        {"faint at the edge", ":######:", 1},           {"clear all through", "........", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rgba(SIZE * SIZE * 4, 255);
+        for (int column = 0; column < SIZE; ++column) {
+            const char pixel = c.middle[static_cast<std::size_t>(column)];
+            rgba[((SIZE / 2) * SIZE + column) * 4 + 3] = pixel == '#' ? 255 : pixel == ':' ? 1 : 0;
+        }
+        EXPECT_FLOAT_EQ(Sprite(SIZE, SIZE, rgba).PaintedShare(), c.share) << c.name;
+    }
+}

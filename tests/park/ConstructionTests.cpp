@@ -17,6 +17,7 @@
 #include "economy/wallets/DiamondManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Touching.h"
@@ -31,6 +32,7 @@
 #include "park/revenue/ConsFunctionManager.h"
 #include "park/rides/BaseEntertainmentPresenter.h"
 #include "park/rides/RideManagers.h"
+#include "playscreen/player/CharacterManager.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/Visitors.h"
@@ -218,6 +220,38 @@ TEST_F(ConstructionTest, DamagedSavesDoNotStopTheGame)
     EXPECT_EQ(Model(SHOP).Level(), 1);
     EXPECT_EQ(Model(SHOP).CurrentUnlockedAbilityModels().size(), 1);
     EXPECT_EQ(Model(SHOP).Restriction->UnlockedAbilityKeys.size(), 3);
+}
+
+TEST_F(ConstructionTest, TheCoinThatSaysMoneyWaitsIsDrawnWhereTheKeeperStandsToCollectIt)
+{
+    FullPark(play);
+    int coins = 0;
+    using Building = ZOKM::KRGame::PlayRoom::ConstructionObjManager::ItemPresenter;
+    for (Building* presenter : engine::SceneTree().GetAllInChildren<Building>(engine::Inactive::Skip)) {
+        engine::Object* building = &presenter->Self();
+        const engine::Object* money = building->FindDescendant("money");
+        const engine::Object* ring = building->FindDescendant("InteractionTrigger");
+        if (!money || !ring)
+            continue;
+        SCOPED_TRACE(building->Name());
+        ++coins;
+        PutAvatar(ring->Position().x, ring->Position().z);
+        play.Frame();
+        // His figure as he stands on the middle of the ring.
+        const engine::Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+        const engine::Bounds figure{feet + engine::Vec3(-0.45f, 0.3f, -0.45f), feet + engine::Vec3(0.45f, 3.2f, 0.45f)};
+        engine::Vec2 low{1e9f}, high{-1e9f};
+        for (const engine::Vec3 corner : figure.Corners()) {
+            const engine::Vec2 pixel(engine::Camera::Main()->WorldToScreen(corner));
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        const engine::Vec2 coin(engine::Camera::Main()->WorldToScreen(money->Position()));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(coin, low)) && glm::all(glm::lessThanEqual(coin, high)))
+            << "the coin at " << coin.x << ", " << coin.y << "; the keeper on its ring from " << low.x << ", " << low.y
+            << " to " << high.x << ", " << high.y;
+    }
+    EXPECT_GT(coins, 20);
 }
 
 TEST_F(ConstructionTest, AShopIsPreviewedAndPaidForOverARestart)
@@ -580,8 +614,8 @@ TEST_F(ConstructionTest, AZoneDialogWaitsUntilTheLevelUpDialogIsClosed)
             StandAt(wharf, UNLOCK_ZONE);
         } else {
             OpenWith({GATE});
-            // Beyond the zone, on the far side from the lost item that lies before the gate.
-            StandAt(GATE, INTERACTION_ZONE, {0, 6});
+            // Beside the zone, away from the lost items that lie before the gate and from the next plot's board.
+            StandAt(GATE, INTERACTION_ZONE, {-3, 0});
             play.Wait(1s);
             GainLevel();
             ASSERT_TRUE(play.WaitUntil(levelUpIsSeen));

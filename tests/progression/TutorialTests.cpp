@@ -1,5 +1,7 @@
 #include "core/Tags.h"
+#include "core/dialogs/DialogManager.h"
 #include "core/events/NotificationCenter.h"
+#include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/roster/DinoManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -295,6 +297,34 @@ TEST_F(Tutorial, ANestsPointLeadsOnlyAfterTheBeginningAndUntilTheAvatarGetsThere
     ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
     play.Wait(0.1s);
     EXPECT_EQ(arrowAt(), engine::Vec3(1, 3, 1));
+}
+
+TEST_F(Tutorial, ANestThatTheArrowIsSentToWhileTheAvatarStandsOnItsRingOpensAtOnce)
+{
+    FullPark(play);
+    engine::Vec3 ring{};
+    for (const engine::Object* object : engine::FindAllWithTag(Tags::ArrowNavigationPoint)) {
+        if (object->Require<ArrowNavigationPointPresenter>().navigationPointID == "anp_nest_1")
+            ring = object->Position();
+    }
+    PutAvatar(ring.x, ring.z);
+    const auto isOpen = [] {
+        return Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowing();
+    };
+    ASSERT_TRUE(play.WaitUntil(isOpen, 3s));
+    // He closes the nest's dialog and stays on the ring; then a dinosaur's "Move in" sends the arrow to this nest.
+    Dialogs().GetDinoNestedDialog()->Dismiss();
+    play.Wait(1s);
+    ASSERT_FALSE(isOpen());
+    ArrowNavigationHelper::GuideToNest("nest_1");
+    // The point looks for its target for half a second, and then the nest acts within another half.
+    play.Wait(1s);
+    EXPECT_TRUE(isOpen());
+    EXPECT_FALSE(ArrowGuiderPresenter::Find()->IsShowing()) << "the arrow points at the ring that he stands on";
+    ArrowNavigationHelper::TryPassiveGuideToPosition({1, 3, 1});
+    play.Wait(0.1s);
+    EXPECT_EQ(ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(), engine::Vec3(1, 3, 1))
+        << "the nest's point still holds the arrow";
 }
 
 /// The nearest point at which a ray from `from` along `way` meets the model's triangles.

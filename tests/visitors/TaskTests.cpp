@@ -2,9 +2,13 @@
 #include "core/dialogs/DialogManager.h"
 #include "core/events/NotificationCenter.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/riding/DinoMountManager.h"
+#include "dinos/riding/DinoMountPresenter.h"
 #include "dinos/roster/DinoManager.h"
 #include "economy/pickups/DropItemPresenters.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/FloatingSign.h"
+#include "engine/ui/Room.h"
 #include "playscreen/player/CharacterManager.h"
 #include "sdk/local/VideoScreen.h"
 #include "support/Seen.h"
@@ -121,6 +125,69 @@ TEST_F(TaskTest, AnEscortedVisitorsBubbleLeavesTheKeeperAndTheButtonsUncovered)
             EXPECT_FALSE(engine::ui::Overlap(bubble, button)) << Describe(bubble) << " is under " << Describe(button);
     }
     EXPECT_GT(seen, 0) << "the goal showed over the visitor";
+}
+
+/// Where the keeper is drawn on the screen, on foot or in the saddle.
+engine::ui::Box SeenKeeper()
+{
+    const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+    return SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+}
+
+bool Contains(const engine::ui::Box& box, engine::Vec2 point)
+{
+    return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
+}
+
+TEST_F(TaskTest, AVisitorWithATaskAsksWhereverTheKeeperIsSeenAtItFromEverySideOnFootAndRiding)
+{
+    constexpr float KNEE = 0.8f;
+    const auto isAsking = [] { return Dialogs().NPCTaskDialogLoaded() && Dialogs().GetNPCTaskDialog().IsShowing(); };
+    const auto mount = Hub().DinoMountManager().DinoMountModels().begin()->second;
+    // On the east lawn, with no mark near.
+    constexpr Vec3 LAWN{136, 3, 90};
+    for (const bool riding : {false, true}) {
+        for (const engine::Vec2 side :
+             {engine::Vec2{0, -1}, engine::Vec2{0, 1}, engine::Vec2{-1, 0}, engine::Vec2{1, 0}}) {
+            SCOPED_TRACE(fmt::format("{} from {}, {}", riding ? "riding" : "on foot", side.x, side.y));
+            NPCPresenter& visitor = AddTaskVisitor(LAWN);
+            const Vec3 at = visitor.Self().Position();
+            if (riding)
+                DinoMountPresenter::OfAvatar().RideMount(mount);
+            // Coming nearer until he is seen at it: in front of it, toward the camera, when his figure covers its
+            // knees; behind it when its figure covers his; beside it as soon as the two figures meet.
+            const auto isSeenAtIt = [&] {
+                const engine::ui::Box keeper = SeenKeeper();
+                const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+                const engine::ui::Box other =
+                    SeenBox(engine::Bounds{at + Vec3(-0.4f, 0.2f, -0.4f), at + Vec3(0.4f, 2.4f, 0.4f)});
+                const auto screen = [](Vec3 point) {
+                    return engine::Vec2(engine::Camera::Main()->WorldToScreen(point));
+                };
+                if (side.y < 0)
+                    return Contains(keeper, screen(at + Vec3(0, KNEE, 0)));
+                if (side.y > 0)
+                    return Contains(other, screen(feet + Vec3(0, KNEE, 0)));
+                return engine::ui::Overlap(keeper, other);
+            };
+            float distance = 8;
+            for (; distance > 0.5f; distance -= 0.1f) {
+                playtest::PutAvatar(at.x + distance * side.x, at.z + distance * side.y);
+                play.Frame();
+                if (isSeenAtIt() || isAsking())
+                    break;
+            }
+            EXPECT_TRUE(play.WaitUntil(isAsking, 1s)) << "seen at it from " << distance;
+            play.Wait(0.5s);
+            if (isAsking())
+                hands.Tap("NPCTaskDialog/CloseButton");
+            play.Wait(0.6s);
+            if (riding)
+                DinoMountPresenter::OfAvatar().StopRiding();
+            playtest::PutAvatar(LAWN.x, LAWN.z - 12);
+            play.Wait(2.5s);
+        }
+    }
 }
 
 TEST_F(TaskTest, ASecondEscortOfOneObjectStartsAfresh)

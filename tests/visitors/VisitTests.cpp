@@ -1,3 +1,4 @@
+#include "core/dialogs/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/Bounds.h"
@@ -5,6 +6,7 @@
 #include "engine/render/ModelInstance.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FloatingSign.h"
+#include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
 #include "playscreen/player/CharacterManager.h"
@@ -331,6 +333,86 @@ TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
     }
     EXPECT_GT(counters, 1);
     EXPECT_GT(cardsShown, counters / 2) << "cards showed beside him";
+}
+
+/// Where a person who stands at `feet` is drawn on the screen.
+engine::ui::Box SeenFigure(Vec3 feet)
+{
+    return SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+}
+
+TEST_F(VisitTest, WhileTheKeeperServesTheAttendantStandsWhereItDoesNotCoverHim)
+{
+    playtest::FullPark(play);
+    int served = 0;
+    using Building = ZOKM::KRGame::PlayRoom::ConstructionObjManager::ItemPresenter;
+    for (Building* building : engine::SceneTree().GetAllInChildren<Building>(engine::Inactive::Skip)) {
+        const auto attendants = building->Self().GetAllInChildren<InspectorPresenter>(engine::Inactive::Skip);
+        if (!building->CheckInTrigger() || !building->CheckInTrigger()->IsActive() || attendants.empty())
+            continue;
+        SCOPED_TRACE(building->ConstructionID());
+        const Vec3 ring = building->CheckInTrigger()->Position();
+        playtest::PutAvatar(ring.x, ring.z);
+        if (!play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 3s))
+            continue;
+        ++served;
+        // Once it has stepped aside and the camera has come close.
+        play.Wait(2s);
+        const engine::ui::Box keeper = SeenFigure(Hub().CharacterManager().CurrentCharacterTransform().Position());
+        const engine::ui::Box attendant = SeenFigure(attendants.front()->Self().Position());
+        EXPECT_FALSE(engine::ui::Overlap(keeper, attendant))
+            << "the attendant at " << Describe(attendant) << ", the keeper at " << Describe(keeper);
+        hands.Steer({0, -1}, 0.5s);
+    }
+    EXPECT_GT(served, 3);
+}
+
+TEST_F(VisitTest, WalkingOntoAStandsCoinRingAndItsCheckInRingAtOnceOpensNothingHalfway)
+{
+    playtest::SetLevel(play, 7);
+    playtest::Build(play, {GATE, SHOP});
+    auto& stand = *Constructions().ObjManager().ConstructionItemPresenterForConstructionID(SHOP);
+    const Vec3 checkIn = stand.CheckInTrigger()->Position();
+    const Vec3 coins = stand.Self().FindDescendant("InteractionTrigger")->Position();
+    auto& dialog = Dialogs().GetConstructionDialog();
+    // Toward where the two rings touch from every side, and along the front of both onto the check-in ring.
+    const Vec3 between = (checkIn + coins) / 2.0f;
+    const Vec3 front = checkIn + Vec3{0, 0, -0.9f};
+    const std::pair<Vec3, Vec3> walks[] = {{between + Vec3{6, 0, 0}, between},  {between + Vec3{-6, 0, 0}, between},
+                                           {between + Vec3{0, 0, -7}, between}, {between + Vec3{0, 0, 6}, between},
+                                           {front + Vec3{6, 0, 0}, front},      {front + Vec3{-6, 0, 0}, front}};
+    for (const auto& [start, goal] : walks) {
+        SCOPED_TRACE(fmt::format("from {:.1f}, {:.1f}", start.x, start.z));
+        playtest::PutAvatar(start.x, start.z);
+        play.Wait(1s);
+        bool wasShowing = false;
+        float fullest = 0;
+        int halfOpened = 0;
+        const engine::Scope watching;
+        play.onFrame.Add(watching, [&] {
+            if (dialog.IsShowing()) {
+                wasShowing = true;
+                fullest = std::max(fullest, dialog.canvasGroup->Alpha());
+            } else if (std::exchange(wasShowing, false) && fullest < 1) {
+                ++halfOpened;
+            }
+            if (!dialog.IsShowing())
+                fullest = 0;
+        });
+        // In short drags, with a look between them, as a player walks.
+        for (int drag = 0; drag < 12; ++drag) {
+            const Vec3 toward = goal - hands.AvatarPosition();
+            if (std::hypot(toward.x, toward.z) < 0.4f || ArtificialCheckinManager::isInArtificialCheckin())
+                break;
+            hands.Steer(glm::normalize(engine::Vec2{toward.x, toward.z}), 0.2s);
+            play.Wait(0.3s);
+        }
+        play.Wait(1.5s);
+        EXPECT_EQ(halfOpened, 0) << "the stand's dialog began to open and closed again";
+        EXPECT_TRUE(dialog.IsShowing() || ArtificialCheckinManager::isInArtificialCheckin());
+        hands.Steer({0, -1}, 0.6s);
+        play.Wait(1.5s);
+    }
 }
 
 TEST_F(VisitTest, AKeeperWhoEndsAShiftAndWalksOffInShortDragsIsLetGo)

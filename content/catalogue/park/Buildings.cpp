@@ -210,13 +210,16 @@ Construction Gate(const Park& park, std::string_view name, std::string_view them
     for (std::size_t i = 1; i < wickets.size(); ++i)
         gate.solids.push_back(Rect::Around({(wickets[i - 1] + wickets[i]) / 2, GATE_Z}, {POST_WIDTH, 2 * HALF_DEPTH}));
 
-    // The attendant stands beside the first lane, and faces it.
+    // The attendant stands beside the first lane, and faces it. While the avatar serves there, it waits farther from
+    // the lanes, beside him as the camera sees them and clear of the ring: a step toward the camera would put it in
+    // front of him.
+    constexpr float STEP_ASIDE = 2.6f;
     const float toLanes = std::copysign(1.0f, wickets.front());
     const Point stand{wickets.front() - 1.7f * toLanes, 11.7f};
     gate.counter = {{park.OnFloor(stand), 90 * toLanes},
-                    {park.OnFloor(stand - Point{0, 1.8f}), 90 * toLanes},
+                    {park.OnFloor(stand - Point{STEP_ASIDE * toLanes, 0}), 90 * toLanes},
                     stand - Point{1.2f * toLanes, 1}};
-    gate.interactionZone = {center - 5.5f * toLanes, 19.5f};
+    gate.interactionZone = {center - 5.5f * toLanes, 24.2f};
     return gate;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/park/Shapes.h"
+#include "core/MarkSizes.h"
 
 namespace content::park {
 
@@ -52,7 +53,8 @@ struct Line {
 /// turned, and its front faces -z.
 struct Construction {
     static constexpr int STAGE_COUNT = 3;
-    static constexpr float ZONE_RADIUS = 1.5f;
+    /// Of the marks of its zones, as the game paints them; an earning building's coin ring is gilded and wider.
+    static constexpr float ZONE_RADIUS = MarkSizes::STANDARD / 2;
     /// A shop's counter fills the front of its footprint to this depth; the attendant stands behind it.
     static constexpr float COUNTER_DEPTH = 0.9f;
 
@@ -87,6 +89,13 @@ struct Construction {
     /// Wharves, gates, shops and rides earn money and have levels and abilities.
     bool Earns() const;
     bool HasStages() const { return counter.has_value(); }
+    /// The game gilds the coin ring of a gate, a shop, a ride and the bank, and draws it wider.
+    bool HasGildedRing() const;
+    /// About how high its models rise at their tallest stage. Marks keep out of what it hides from the camera, which
+    /// the tables' checks make sure of with the baked models themselves.
+    float Height() const;
+    /// Of the mark of its interaction zone.
+    float InteractionRadius() const { return ZONE_RADIUS * (HasGildedRing() ? MarkSizes::GILDED : 1); }
     /// Below "Models/Constructions/": "IceCream2" for stage 2 of what has stages, else the theme. It also names the
     /// icon of what earns.
     std::string Model(int stage = 1) const;

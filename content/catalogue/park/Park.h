@@ -7,7 +7,7 @@ namespace content::park {
 
 /// A pen with its plots. It houses the species group of its number.
 struct Nest {
-    static constexpr float ZONE_RADIUS = 1.6f;
+    static constexpr float ZONE_RADIUS = MarkSizes::NEST / 2;
 
     int number = 0;
     /// In the order in which they are upgraded.
@@ -28,7 +28,8 @@ struct Nest {
 };
 
 struct DigSite {
-    static constexpr float RADIUS = 1.5f;
+    /// Of its ring, as the game paints it.
+    static constexpr float RADIUS = MarkSizes::DIG_SITE / 2;
 
     std::string id;
     Point place{};

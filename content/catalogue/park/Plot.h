@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/park/Shapes.h"
+#include "core/MarkSizes.h"
 
 namespace content::park {
 
@@ -49,7 +50,8 @@ struct PenPart {
 /// One square of land. All places are in world space.
 struct Plot {
     static constexpr float WAY_WIDTH = 7;
-    static constexpr float BOARD_ZONE_RADIUS = 2.2f;
+    /// Half the width of the square mark of a price board.
+    static constexpr float BOARD_ZONE_RADIUS = MarkSizes::STANDARD / 2;
 
     Cell cell;
     PlotKind kind = PlotKind::Ground;

@@ -49,10 +49,11 @@ std::optional<Point> SitePlan::TryClaim(Point wish, float radius, std::span<cons
         const std::vector<Rect> takenHere = Near(taken, region);
         const std::vector<Rect> busyHere = Near(busy, region);
         const Rect centers = region.Grown(-radius);
-        const glm::ivec2 steps = glm::floor(centers.Size() / SEARCH_STEP + 0.01f);
+        // The far ends are tried too, for a thing that only fits hard against the region's edge.
+        const glm::ivec2 steps = glm::ceil(centers.Size() / SEARCH_STEP - 0.01f);
         for (int i = 0; i <= steps.x; ++i) {
             for (int j = 0; j <= steps.y; ++j) {
-                const Point point = centers.min + Point(i, j) * SEARCH_STEP;
+                const Point point = glm::min(centers.min + Point(i, j) * SEARCH_STEP, centers.max);
                 const Rect area = Rect::Square(point, radius + ELBOW_ROOM);
                 float cost = glm::distance(point, wish);
                 if (cost >= bestCost || AnyOverlaps(takenHere, area) || (allowed && !allowed(point)))

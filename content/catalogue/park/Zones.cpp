@@ -10,15 +10,17 @@ namespace {
 constexpr float WALL_CLEARANCE = 0.6f;
 constexpr float VISITOR_RADIUS = 0.8f;
 constexpr float ZONE_RADIUS = Construction::ZONE_RADIUS;
-/// From a plot's edge to the middle of a price board's zone, which thus reaches a little beyond the edge.
+/// From a plot's edge to the middle of a price board's mark, which thus reaches to the edge.
 constexpr float BOARD_INSET = 1.5f;
+/// Along its edge, from the plot's corner to the middle of a price board, wherever it can be seen there.
+constexpr float BOARD_CORNER_ROOM = 2.2f;
 
 // The tutorial's arrows point at these.
 constexpr Point TUTORIAL_GATE_ZONE{0, 15.58f};
-constexpr Point TUTORIAL_DECORATION_ZONE{4, 23.1f};
+constexpr Point TUTORIAL_DECORATION_ZONE{4, 24.4f};
 constexpr Point TUTORIAL_NEST_ZONE{-1.94f, 34.16f};
 constexpr Point TUTORIAL_DIG_SITE{-5.96f, 38.08f};
-constexpr Point TUTORIAL_UPGRADE_ZONES[] = {{4.66f, 39.3f}, {17.78f, 39.06f}};
+constexpr Point TUTORIAL_UPGRADE_ZONES[] = {{4.66f, 39.1f}, {17.78f, 39.06f}};
 const std::map<Cell, Point> TUTORIAL_BOARDS{{{1, 0}, {0, 7.39f}}, {{2, 0}, {0, 25.17f}}, {{2, 1}, {7.39f, 32.8f}}};
 /// The first nest's other eggs lie on plots that come after the tutorial, so that merging is taught after it.
 const std::vector<Cell> FIRST_NEST_DIG_PLOTS{{3, 0}, {2, -1}, {3, 1}, {2, 2}};
@@ -58,25 +60,37 @@ private:
             outdoors.Take(nest.pen);
         for (const Construction& construction : park.constructions)
             Reserve(construction);
-        for (const Point zone : {TUTORIAL_GATE_ZONE, TUTORIAL_DECORATION_ZONE, TUTORIAL_NEST_ZONE, TUTORIAL_DIG_SITE,
-                                 RESPAWN_POINT, AVATAR_START})
+        for (const Point zone : {TUTORIAL_GATE_ZONE, TUTORIAL_DECORATION_ZONE, RESPAWN_POINT, AVATAR_START})
             outdoors.Take(Rect::Square(zone, ZONE_RADIUS));
+        outdoors.Take(Rect::Square(TUTORIAL_NEST_ZONE, Nest::ZONE_RADIUS));
+        outdoors.Take(Rect::Square(TUTORIAL_DIG_SITE, DigSite::RADIUS));
     }
 
     void Reserve(const Construction& construction)
     {
         (construction.nest > 0 ? inPens : outdoors).Take(construction.footprint);
-        if (construction.function == Function::Shop) {
-            constexpr float HIDDEN_FROM_CAMERA = 3.5f;
-            const Segment back = EdgeOf(construction.footprint, Side::Up);
-            outdoors.Take({back.from, back.to + Point{0, HIDDEN_FROM_CAMERA}});
+        // The camera looks north, so a building hides the ground behind it as far as its height reaches: beyond its
+        // back if it is as high there, beyond its middle if only that is, and less far where only a spire is. The
+        // tables' checks look past the baked models themselves.
+        const Rect& footprint = construction.footprint;
+        const float hidden = construction.Height() / std::tan(glm::radians(MarkSizes::VIEW_PITCH));
+        const Point back{footprint.min.x, footprint.max.y};
+        constexpr float SPIRE = 0.75f;
+        shadows[0].push_back({back, {footprint.max.x, footprint.max.y + hidden}});
+        shadows[1].push_back({back, {footprint.max.x, footprint.Center().y + hidden}});
+        shadows[2].push_back({back, {footprint.max.x, footprint.Center().y + hidden * SPIRE}});
+        if (const auto& booth = construction.booth) {
+            constexpr float BOOTH_HEIGHT = 3.5f;
+            const float behind = BOOTH_HEIGHT / std::tan(glm::radians(MarkSizes::VIEW_PITCH));
+            for (auto& depth : shadows)
+                depth.push_back({{booth->min.x, booth->max.y}, {booth->max.x, booth->max.y + behind}});
         }
         if (construction.booth)
             outdoors.Take(*construction.booth);
         for (const float x : construction.wickets)
             outdoors.Discourage({{x - VISITOR_RADIUS, 4}, {x + VISITOR_RADIUS, 17}});
         if (HasFixedZones(construction)) {
-            outdoors.Take(Rect::Square(*construction.interactionZone, ZONE_RADIUS));
+            outdoors.Take(Rect::Square(*construction.interactionZone, construction.InteractionRadius()));
             if (construction.counter)
                 outdoors.Discourage(Rect::Square(construction.counter->checkInZone, ZONE_RADIUS));
         }
@@ -109,11 +123,16 @@ private:
             outdoors.Take(Rect::Square(source.priceBoards[side], Plot::BOARD_ZONE_RADIUS));
             return;
         }
-        // Standing on a street costs a board little, for it goes as soon as the street leads on.
-        const Point reach =
-            glm::abs(Point{Outward(side).y, Outward(side).x}) * (CELL_SIZE / 2 - Plot::BOARD_ZONE_RADIUS);
-        const Rect strip = Rect{middle - reach, middle + reach}.Grown(BOARD_INSET);
-        source.priceBoards[side] = outdoors.Claim(middle, BOARD_INSET, std::array{strip}, "the board of " + plot.Id());
+        // Standing on a street costs a board little, for it goes as soon as the street leads on. It keeps off the
+        // corners, where it would crowd the boards of the sides beside it, unless only there is it in sight.
+        const Point along = glm::abs(Point{Outward(side).y, Outward(side).x});
+        const auto strip = [&](float fromCorner) {
+            const Point reach = along * (CELL_SIZE / 2 - fromCorner);
+            return Rect{middle - reach, middle + reach}.Grown(Plot::BOARD_ZONE_RADIUS);
+        };
+        const std::array strips{strip(BOARD_CORNER_ROOM), strip(Plot::BOARD_ZONE_RADIUS)};
+        source.priceBoards[side] = ClaimMark(outdoors, middle, Plot::BOARD_ZONE_RADIUS, std::span(strips).first(1),
+                                             "the board of " + plot.Id(), std::span(strips).last(1));
     }
 
     void PlaceNest(Nest& nest)
@@ -121,8 +140,8 @@ private:
         const Cell first = nest.plots.front();
         const Rect front = park.PlotAt(first).pen->area;
         nest.zone = nest.number == 1 ? TUTORIAL_NEST_ZONE
-                                     : outdoors.Claim(glm::clamp(nest.checkPoint, front.min, front.max),
-                                                      Nest::ZONE_RADIUS, std::array{Inside(first)}, nest.Id());
+                                     : ClaimMark(outdoors, glm::clamp(nest.checkPoint, front.min, front.max),
+                                                 Nest::ZONE_RADIUS, std::array{Inside(first)}, nest.Id());
         for (std::size_t i = 0; i < nest.plots.size(); ++i) {
             PlaceUpgradeZone(nest, i);
             PlaceViewingSpots(nest, i);
@@ -136,7 +155,8 @@ private:
         if (nest.isPool) {
             // The avatar must not be left standing in the water.
             outdoors.Take(part.area.Grown(0.7f));
-            part.upgradeZone = outdoors.Claim(part.area.Center(), ZONE_RADIUS, std::array{Inside(cell)}, cell.Id());
+            part.upgradeZone =
+                ClaimMark(outdoors, part.area.Center(), ZONE_RADIUS, std::array{Inside(cell)}, cell.Id());
             return;
         }
         part.upgradeZone = nest.number == 1 ? TUTORIAL_UPGRADE_ZONES[index] : part.area.Center();
@@ -190,12 +210,14 @@ private:
                     regions.push_back(Inside(usable));
             }
         }
-        const auto claim = [&](Point wish) { return outdoors.Claim(wish, ZONE_RADIUS, regions, construction.id); };
+        const auto claim = [&](Point wish, float radius = ZONE_RADIUS) {
+            return ClaimMark(outdoors, wish, radius, regions, construction.id);
+        };
 
         if (construction.interactionZone && !HasFixedZones(construction)) {
             if (construction.counter)
                 construction.counter->checkInZone = claim(construction.counter->checkInZone);
-            construction.interactionZone = claim(*construction.interactionZone);
+            construction.interactionZone = claim(*construction.interactionZone, construction.InteractionRadius());
         }
         if (construction.id == ConstructionId("1_damen1"))
             construction.unlockZone = TUTORIAL_GATE_ZONE;
@@ -233,10 +255,12 @@ private:
             std::ranges::count(park.digSites, cell, [](const DigSite& site) { return Cell::At(site.place); });
         const std::string id = "relic_" + cell.Key() + (earlier > 0 ? "_" + std::to_string(earlier + 1) : "");
         const auto& part = park.PlotAt(cell).pen;
+        // A pool's bank is narrow, and a ring on it may come nearer the plot's edge than elsewhere.
+        const Rect bank = part && nest.isPool ? cell.Bounds().Grown(-WALL_CLEARANCE / 2) : Inside(cell);
         const Point place = part && !nest.isPool
-                                ? inPens.Claim(earlier % 2 == 0 ? part->area.max : part->area.min, DigSite::RADIUS,
-                                               std::array{part->area.Grown(-WALL_CLEARANCE / 2)}, id)
-                                : outdoors.Claim(cell.Center(), DigSite::RADIUS, std::array{Inside(cell)}, id);
+                                ? ClaimMark(inPens, earlier % 2 == 0 ? part->area.max : part->area.min, DigSite::RADIUS,
+                                            std::array{part->area.Grown(-WALL_CLEARANCE / 2)}, id)
+                                : ClaimMark(outdoors, cell.Center(), DigSite::RADIUS, std::array{bank}, id);
         park.digSites.push_back({id, place, nest.number, rare});
     }
 
@@ -282,28 +306,52 @@ private:
     /// it. A plot that has no such room gets none.
     void PlaceLostItemSpots()
     {
-        constexpr float ITEM_RADIUS = 1;
-        constexpr float KEEPER_RADIUS = 0.55f;
+        constexpr float ITEM_RADIUS = MarkSizes::PICKUP_REACH;
         /// Beyond the touch, for a walker who strays a little from his line.
         constexpr float PASSING_ROOM = 1.5f;
-        constexpr float ASIDE = ITEM_RADIUS + KEEPER_RADIUS + PASSING_ROOM;
+        constexpr float ASIDE = ITEM_RADIUS + MarkSizes::KEEPER_RADIUS + PASSING_ROOM;
         const auto isAside = [this](Point point) {
             return !park.IsOnStreet(point, ASIDE) && !park.IsOnGuidedWay(point, ASIDE);
         };
         for (const Plot& plot : park.plots) {
             if (plot.kind != PlotKind::Ground || plot.pen || plot.cell.row <= 0)
                 continue;
+            // A find hidden behind a building is better not found at all.
+            const auto inSight = [&](Point point) { return isAside(point) && IsInSight(point, ITEM_RADIUS); };
             const auto spot = outdoors.TryClaim(plot.cell.Center() - Point{0, 3}, ITEM_RADIUS,
-                                                std::array{Inside(plot.cell)}, isAside);
+                                                std::array{Inside(plot.cell)}, inSight);
             if (spot)
                 park.lostItemSpots.push_back(*spot);
         }
+    }
+
+    bool IsInSight(Point point, float radius, std::size_t depth = 0) const
+    {
+        return std::ranges::none_of(shadows[depth],
+                                    [&](const Rect& shadow) { return shadow.Overlaps(Rect::Square(point, radius)); });
+    }
+
+    /// Takes room for a mark in `regions`, out of the buildings' deepest shadows where there is such room, else out
+    /// of shallower ones; then likewise in `elsewhere`; and else in `regions` all the same.
+    Point ClaimMark(SitePlan& plan, Point wish, float radius, std::span<const Rect> regions, std::string_view purpose,
+                    std::span<const Rect> elsewhere = {}) const
+    {
+        for (const auto within : {regions, elsewhere}) {
+            for (std::size_t depth = 0; depth < shadows.size() && !within.empty(); ++depth) {
+                const auto inSight = [&](Point point) { return IsInSight(point, radius, depth); };
+                if (const auto claimed = plan.TryClaim(wish, radius, within, inSight))
+                    return *claimed;
+            }
+        }
+        return plan.Claim(wish, radius, regions, purpose);
     }
 
     Park& park;
     SitePlan outdoors;
     SitePlan inPens;
     std::vector<Point> spots;
+    /// What the buildings may hide from the camera, from the most to the least.
+    std::array<std::vector<Rect>, 3> shadows;
 };
 
 } // namespace

@@ -2,12 +2,13 @@
 
 namespace content::tables {
 
-void CheckContent(const Tables& tables, const Park& park, NavBake& visitorMesh, NavBake& dinoMesh)
+void CheckContent(const Tables& tables, const Park& park, const BuiltModels& models, NavBake& visitorMesh,
+                  NavBake& dinoMesh)
 {
     CheckRequiredIds(tables);
     CheckReferences(tables);
     CheckObtainable(tables);
-    CheckZones(tables);
+    CheckMarks(park, models);
     CheckMissions(tables);
     CheckWays(tables, park, visitorMesh);
     CheckPens(park, dinoMesh);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -29,8 +30,20 @@ inline constexpr auto PLAYER_LEVELS = "Data/Level";
 inline constexpr auto BONUSES = "Data/ManagementCenterMetaModelItems";
 inline constexpr auto MISSIONS = "Data/MainMissionItems";
 
+/// The shapes of the constructions' baked models, by the name below "Models/Constructions/", about their roots.
+struct BuiltModels {
+    using Triangle = std::array<glm::vec3, 3>;
+    struct Shape {
+        std::vector<Triangle> triangles;
+        /// Above the root.
+        float top = 0;
+    };
+    std::map<std::string, Shape> shapes;
+};
+
 /// All of the checks below, in an order in which each can rely on those before it.
-void CheckContent(const Tables& tables, const Park& park, NavBake& visitorMesh, NavBake& dinoMesh);
+void CheckContent(const Tables& tables, const Park& park, const BuiltModels& models, NavBake& visitorMesh,
+                  NavBake& dinoMesh);
 
 /// The ids that the game's code names are there.
 void CheckRequiredIds(const Tables& tables);
@@ -38,8 +51,11 @@ void CheckRequiredIds(const Tables& tables);
 void CheckReferences(const Tables& tables);
 /// No prerequisites go round in a circle, and every plot, construction and species can be had.
 void CheckObtainable(const Tables& tables);
-/// No interaction, check-in or nest zone overlaps another.
-void CheckZones(const Tables& tables);
+/// Of every model that the constructions of `park` name, below "Models/Constructions/" in `assets`.
+BuiltModels ReadBuiltModels(const Park& park, const std::filesystem::path& assets);
+/// No mark that the keeper steps on lies on another, or on what lies about, and none lies under a building's solid
+/// ground or behind a building, where the camera cannot see it.
+void CheckMarks(const Park& park, const BuiltModels& models);
 /// Each mission can be met, and only asks about what earlier missions have led to.
 void CheckMissions(const Tables& tables);
 /// Wherever a visitor or the avatar is sent, a way leads there over plots that are sure to be open by then.

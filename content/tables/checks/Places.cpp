@@ -4,38 +4,6 @@
 namespace content::tables {
 namespace {
 
-struct Zone {
-    std::string table;
-    std::string owner;
-    glm::vec3 center;
-    float radius;
-};
-
-glm::vec3 PivotOf(const Json& ground)
-{
-    return AtHeight(CellOf(ground).Center(), ground.at("altitude") == 2 ? ALTITUDE_STEP : 0);
-}
-
-std::vector<Zone> DialogAndCheckInZones(const Tables& tables)
-{
-    std::vector<Zone> zones;
-    for (const auto& [id, row] : tables.at(BUILDING_LAYOUTS).items()) {
-        for (const auto* kind : {"i_m", "c_i_m"}) {
-            if (const auto zone = row.find(kind); zone != row.end())
-                zones.push_back(
-                    {BUILDING_LAYOUTS, id, ReadPosition(row) + ReadPosition(zone->at("t")), Construction::ZONE_RADIUS});
-        }
-    }
-    for (const auto& [id, plot] : tables.at("Layout/Plots").items()) {
-        if (const auto nest = plot.find("nest"); nest != plot.end()) {
-            zones.push_back({NESTS, nest->at("id"),
-                             PivotOf(tables.at(GROUNDS).at(id)) + ReadVector(nest->at("innerZone")),
-                             Nest::ZONE_RADIUS});
-        }
-    }
-    return zones;
-}
-
 /// The avatar can go wherever visitors can, and into the pens besides, so their mesh proves its ways too.
 class WayChecker {
 public:
@@ -151,17 +119,6 @@ private:
 };
 
 } // namespace
-
-void CheckZones(const Tables& tables)
-{
-    const std::vector<Zone> zones = DialogAndCheckInZones(tables);
-    for (auto zone = zones.begin(); zone != zones.end(); ++zone) {
-        for (auto other = zones.begin(); other != zone; ++other) {
-            if (glm::distance(zone->center, other->center) < zone->radius + other->radius)
-                throw BadContent(zone->table, zone->owner, "has a zone that overlaps one of " + other->owner);
-        }
-    }
-}
 
 void CheckWays(const Tables& tables, const Park& park, NavBake& visitorMesh)
 {

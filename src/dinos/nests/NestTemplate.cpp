@@ -1,3 +1,4 @@
+#include "core/MarkSizes.h"
 #include "core/Tags.h"
 #include "core/kit/Kit.h"
 #include "dinos/nests/NestPresenter.h"
@@ -13,9 +14,6 @@ namespace {
 using namespace kit;
 using engine::Object;
 
-/// Of the ring that the keeper stands on to collect.
-constexpr float INNER_RADIUS = 1.6f;
-
 void AddZones(Object& trigger, const PlotLayout::Nest& nest)
 {
     Object& outer = trigger.AddChild("BigTrigger", nest.outerZone.center - nest.innerZone);
@@ -24,7 +22,7 @@ void AddZones(Object& trigger, const PlotLayout::Nest& nest)
 
     Object& inner = trigger.AddChild("SmallTrigger");
     inner.Add<NestSmallTriggerPresenter>();
-    AddMarkedZone(inner, {.picture = "Nest", .width = 2 * INNER_RADIUS});
+    AddMarkedZone(inner, {.picture = "Nest", .width = MarkSizes::NEST});
 }
 
 Object& AddCoinFountain(Object& trigger)

@@ -82,6 +82,12 @@ void NestTriggerPresenter::PlayerEnterSmallTrigger()
         guide.RefreshGuide();
 }
 
+void NestTriggerPresenter::PlayerStaysOnSmallTrigger()
+{
+    if (playerIsInInteractionTrigger)
+        PlayerEnterSmallTrigger();
+}
+
 void NestTriggerPresenter::PlayerExitSmallTrigger()
 {
     playerIsInInteractionTrigger = false;

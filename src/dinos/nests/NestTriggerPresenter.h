@@ -28,6 +28,8 @@ public:
     void PlayerExitBigTrigger();
     void PlayerEnterSmallTrigger();
     void PlayerExitSmallTrigger();
+    /// Does again what stepping in did, if the avatar is still inside the small zone.
+    void PlayerStaysOnSmallTrigger();
     void RefreshBillboard();
     void RefreshDinoBubble();
     void UpdateTimerFired();

@@ -1,5 +1,6 @@
 #include "dinos/relics/RelicPresenter.h"
 
+#include "core/MarkSizes.h"
 #include "core/Tags.h"
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
@@ -20,8 +21,6 @@ using AnimationState = KRGame::NormalCharacterController::CharacterAnimationStat
 constexpr auto DIG_TICK = 100ms;
 constexpr auto DRAIN_TIME = 0.25s;
 constexpr auto VANISH_DELAY = 2s;
-/// Of the ring on the ground that the keeper digs from.
-constexpr float RADIUS = 1.8f;
 
 bool IsDigger(const engine::Collider& other)
 {
@@ -47,7 +46,7 @@ void RelicPresenter::Build(engine::Object& parent, const std::string& relicID, e
     Icon(face, "Icon", Fill(14), "Dig");
 
     engine::Object& trigger = site.relicObj->AddChild("Trigger");
-    AddMarkedZone(trigger, {.picture = "Ring", .width = 2 * RADIUS}, site.relicObj);
+    AddMarkedZone(trigger, {.picture = "Ring", .width = MarkSizes::DIG_SITE}, site.relicObj);
     trigger.Add<RelicTrigger>();
     site.disappearParticle = AddBurst(root, "Disappear", "Puff", {Palette::SAND, engine::WHITE}, 16, 3);
 }

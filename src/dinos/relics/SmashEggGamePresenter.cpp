@@ -45,14 +45,24 @@ void SmashEggGamePresenter::Build()
     miniGameCamera->Self().SetLocalPosition({0, 5.6f, -8}).SetLocalEulerAngles({28, 0, 0});
     // Most sites lie in pens, whose animals would walk across the view.
     miniGameCamera->SetCullingMask(miniGameCamera->CullingMask() & ~MaskOf(Layers::Dino));
+    // A lamp post, a fence or a building beside the site may stand before the egg: a second camera in the same place
+    // draws the egg and what flies off it over them.
+    constexpr LayerMask SUBJECT = MaskOf(Layers::CloseUpSubject);
+    miniGameCamera->SetCullingMask(miniGameCamera->CullingMask() & ~SUBJECT);
+    Camera& subjectCamera = miniGameCamera->Self().AddChild("SubjectCamera").Add<Camera>();
+    subjectCamera.SetFieldOfView(miniGameCamera->FieldOfView());
+    subjectCamera.SetCullingMask(SUBJECT);
+    subjectCamera.SetDepth(miniGameCamera->Depth() + 1);
+    subjectCamera.SetClears(ClearMode::Depth);
 
-    eggAnimator = AddModel(Self().AddChild("Egg"), "Models/Things/Egg").Self().Add<ClipPlayer>();
+    eggAnimator =
+        AddModel(Self().AddChild("Egg").SetLayer(Layers::CloseUpSubject), "Models/Things/Egg").Self().Add<ClipPlayer>();
     eggParticle = AddBurst(Self(), "EggFlash", "Sparkle", {Palette::COIN, WHITE}, 24, 2);
     knockParticle = AddBurst(Self(), "Knock", "Chip", {Palette::CARD, Palette::SAND}, 14, 1.4f);
-    eggParticle->Self().SetLocalPosition({0, 1.2f, 0});
-    knockParticle->Self().SetLocalPosition({0, 1.6f, -0.4f});
+    eggParticle->Self().SetLocalPosition({0, 1.2f, 0}).SetLayerRecursively(Layers::CloseUpSubject);
+    knockParticle->Self().SetLocalPosition({0, 1.6f, -0.4f}).SetLayerRecursively(Layers::CloseUpSubject);
     // High enough that the ground cuts off none of it at its full size.
-    eggFlash = Self().AddChild("Flash", {0, 2.4f, 0}).SetLocalScale(0);
+    eggFlash = Self().AddChild("Flash", {0, 2.4f, 0}).SetLayer(Layers::CloseUpSubject).SetLocalScale(0);
     eggFlash->Add<SpriteRenderer>(LoadSprite("Effects/Flash"), Vec2(FLASH_SIZE), Facing::Camera);
 }
 

@@ -42,6 +42,24 @@ std::vector<std::uint8_t> Sprite::Pixels() const
     return pixels;
 }
 
+float Sprite::PaintedShare() const
+{
+    if (paintedShare)
+        return *paintedShare;
+    const std::vector<std::uint8_t> pixels = Pixels();
+    const auto isClear = [&, row = height / 2](int column) {
+        return pixels[(static_cast<std::size_t>(row) * width + column) * CHANNELS + 3] == 0;
+    };
+    int first = 0;
+    while (first < width && isClear(first))
+        ++first;
+    int last = width - 1;
+    while (last > first && isClear(last))
+        --last;
+    paintedShare = width > 0 && first < width ? static_cast<float>(last - first + 1) / static_cast<float>(width) : 0.0f;
+    return *paintedShare;
+}
+
 SpritePtr LoadSprite(std::string_view address)
 {
     return LoadAsset<Sprite>(address);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     int Height() const { return height; }
     /// Straight-alpha RGBA, top row first. Decoded on each call: only the renderer asks, and only once.
     std::vector<std::uint8_t> Pixels() const;
+    /// Of its width, the share that its middle row paints, from the first pixel that is not wholly clear to the last:
+    /// a picture may leave a clear rim. Measured on the first call.
+    float PaintedShare() const;
 
 private:
     std::string name;
@@ -28,6 +32,7 @@ private:
     int height = 0;
     std::string png;
     std::vector<std::uint8_t> rgba;
+    mutable std::optional<float> paintedShare;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,5 +1,6 @@
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 
+#include "core/MarkSizes.h"
 #include "park/ground/ZoneMark.h"
 #include "park/revenue/BaseConsFunctionPresenter.h"
 
@@ -7,7 +8,6 @@ using ZOKA::Game::PlayRoom::BaseConsFunctionPresenter;
 
 namespace {
 
-constexpr float HIGHLIGHT_SCALE = 1.2f;
 constexpr auto GOLD = engine::Color::Hex(0xFFE600);
 
 const BaseConsFunctionPresenter* OwnerOf(const engine::Object& zone)
@@ -22,9 +22,7 @@ const BaseConsFunctionPresenter* OwnerOf(const engine::Object& zone)
 
 bool IsIncomeBuilding(const ConstructionItemModel* model)
 {
-    using enum ConstructionItemModel::FunctionType;
-    constexpr std::array INCOME{TicketGate, GoldEarning, EntertainmentFacilities, Bank};
-    return model && std::ranges::count(INCOME, model->Function()) > 0;
+    return model && std::ranges::count(MarkSizes::GILDED_FUNCTION_TYPES, static_cast<int>(model->Function())) > 0;
 }
 
 } // namespace
@@ -34,6 +32,6 @@ void ConstructionInteractionTriggerColorPresenter::OnStart()
     const BaseConsFunctionPresenter* owner = OwnerOf(Self());
     if (!owner || !(isNest || IsIncomeBuilding(owner->CurrentItemModel())))
         return;
-    WidenMarkedZone(Self(), *spriteRenderer, HIGHLIGHT_SCALE);
+    WidenMarkedZone(Self(), *spriteRenderer, MarkSizes::GILDED);
     spriteRenderer->SetTint(GOLD);
 }

@@ -13,9 +13,6 @@ using Body = KRGame::CharacterBody;
 
 /// Clears the streets and whatever else is painted on the floor.
 constexpr float LIFT = 0.07f;
-/// Of a mark's width, what its sprite paints: it leaves a clear rim.
-constexpr float ROUND_PAINT = 60.5f / 64;
-constexpr float SQUARE_PAINT = 58.0f / 64;
 /// How far the keeper's figure is drawn beside his capsule.
 constexpr float FIGURE_MARGIN = Body::FIGURE_HALF_WIDTH - Body::CAPSULE_RADIUS;
 /// Where a zone meets the keeper's capsule at its full width.
@@ -69,13 +66,15 @@ engine::SpriteRenderer& AddMarkedZone(engine::Object& zone, const ZoneMark& mark
 {
     // A zone whose mark is hidden shows nowhere to stand, and must not keep the keeper from a mark that shows.
     engine::SpriteRenderer& paint = PaintZoneMark(markHolder ? *markHolder : zone, mark);
+    // The picture leaves a clear rim around what it paints.
+    const float painted = mark.width / 2 * (paint.GetSprite() ? paint.GetSprite()->PaintedShare() : 1);
     if (mark.outline == ZoneMark::Outline::Round) {
         auto& round = zone.Add<engine::CapsuleCollider>();
-        Reach(round, mark.width / 2 * ROUND_PAINT, &paint.Self());
+        Reach(round, painted, &paint.Self());
         round.SetTrigger();
     } else {
         auto& square = zone.Add<engine::BoxCollider>();
-        Reach(square, mark.width / 2 * SQUARE_PAINT, &paint.Self());
+        Reach(square, painted, &paint.Self());
         square.SetTrigger();
     }
     return paint;

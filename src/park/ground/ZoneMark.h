@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MarkSizes.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 
@@ -7,15 +8,13 @@ namespace engine {
 class SpriteRenderer;
 }
 
-inline constexpr float ZONE_MARK_WIDTH = 3;
-
 /// What a zone paints on the floor, which is also what makes its size: a zone is as wide as its mark.
 struct ZoneMark {
     enum class Outline { Round, Square };
 
     /// One of UI/Zones.
     std::string_view picture;
-    float width = ZONE_MARK_WIDTH;
+    float width = MarkSizes::STANDARD;
     Outline outline = Outline::Round;
     engine::Color color = engine::WHITE;
 };

@@ -14,6 +14,9 @@ namespace {
 /// Seconds.
 constexpr float BUBBLE_REFRESH_INTERVAL = 5;
 constexpr float BUBBLE_FILL = 0.05f;
+/// A ring beside another, such as a coin ring beside a check-in ring, may take the avatar for a few frames as he steps
+/// onto its neighbour. Its dialog opens once he has stayed, so that it never fades in only to close half seen.
+constexpr engine::Seconds STAY_BEFORE_OPENING = 0.2s;
 
 } // namespace
 
@@ -90,7 +93,10 @@ void TakingsPresenter::OnInteractionTriggerEntered()
         return;
     const ConsFunctionStoredModel* store = CurrentFunctionModel();
     if (!store || !store->HasMoney()) {
-        OpenDialog();
+        opening = engine::After(*this, STAY_BEFORE_OPENING, [this] {
+            if (PlayerIsInInteractionTrigger())
+                OpenDialog();
+        });
         return;
     }
     RefreshBillboard(store);
@@ -108,6 +114,7 @@ void TakingsPresenter::OnInteractionTriggerEntered()
 void TakingsPresenter::OnInteractionTriggerExited()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();
+    opening.Stop();
     if (IsDisplaying())
         Dialogs().GetConstructionDialog().Dismiss();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Timer.h"
 #include "park/revenue/BaseConsFunctionPresenter.h"
 
 class RevenueConstructionBillboardPresenter;
@@ -34,6 +35,8 @@ private:
 
     /// Game time; below 0 until the first refresh.
     float latestAutoRefreshTs = -1;
+    /// The dialog that waits to see whether the avatar stays on the ring.
+    engine::Timer opening;
 };
 
 } // namespace ZOKA::Game::PlayRoom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MarkSizes.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +13,7 @@ class CameraManager : public engine::Owner {
 public:
     /// In the avatar's space: 55 away, looking down at it by 40 degrees.
     static constexpr engine::Vec3 DEFAULT_POSITION{0, 35.35332f, -42.13244f};
-    static constexpr engine::Vec3 DEFAULT_ANGLES{40, 0, 0};
+    static constexpr engine::Vec3 DEFAULT_ANGLES{MarkSizes::VIEW_PITCH, 0, 0};
     static constexpr float DEFAULT_FIELD_OF_VIEW = 50;
 
     void Awake();

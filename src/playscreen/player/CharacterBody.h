@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MarkSizes.h"
 #include "engine/physics/RigidBody.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     /// Of the feet, and of the capsule's bottom, in the player root.
     static constexpr float FEET_HEIGHT = 0.22f;
     /// Of the player root's capsule.
-    static constexpr float CAPSULE_RADIUS = 0.55f;
+    static constexpr float CAPSULE_RADIUS = MarkSizes::KEEPER_RADIUS;
     static constexpr float CAPSULE_HEIGHT = 2.8f;
     /// Of the figure as it is drawn, about the player root: hat and shoulders included.
     static constexpr float FIGURE_HALF_WIDTH = 0.7f;

@@ -41,7 +41,7 @@ struct Site {
         ApplyPose(&board.SetName(name.empty() ? kind : name), poses.consBillboardObjModel);
         ApplyPose(board.Find("CollectionAnimation"), poses.consBillboardAnimationObjModel);
         ApplyPose(board.Find("Canvas"), poses.consBillboardCanvasObjModel);
-        ApplyPose(board.Find("money"), poses.consBillboardMoneyObjModel);
+        ApplyPose(board.FindDescendant("money"), poses.consBillboardMoneyObjModel);
         return board.Require<Billboard>();
     }
 

@@ -2,8 +2,11 @@
 
 #include "core/Tags.h"
 #include "core/events/NotificationCenter.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
 #include "engine/physics/Collider.h"
 #include "park/constructions/ConstructionManager.h"
+#include "park/revenue/BaseConsFunctionPresenter.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 
@@ -47,6 +50,32 @@ void ArrowNavigationPointPresenter::OnTriggerEnter(Collider& other)
 {
     if (other.HasTag(Tags::Player) && ArrowNavigationHelper::IsBeginningEnable())
         TryDismissArrow();
+}
+
+// He may already stand there when the point takes the arrow: he has arrived then too, and the place acts at once
+// rather than once he has stepped off and on again.
+void ArrowNavigationPointPresenter::OnTriggerStay(Collider& other)
+{
+    if (!isGuiding || !other.HasTag(Tags::Player) || !ArrowNavigationHelper::IsBeginningEnable())
+        return;
+    TryDismissArrow();
+    ActWhereHeStands();
+}
+
+void ArrowNavigationPointPresenter::ActWhereHeStands() const
+{
+    if (navigationPointID == RESEARCH_CENTER_POINT_ID) {
+        const Object* ring =
+            Constructions().InteractionTriggerForType(ConstructionItemModel::FunctionType::ResearchCenter);
+        auto* centre = ring ? ring->GetInParent<ZOKA::Game::PlayRoom::BaseConsFunctionPresenter>() : nullptr;
+        if (centre && centre->PlayerIsInInteractionTrigger())
+            centre->OnInteractionTriggerEntered();
+        return;
+    }
+    for (NestTriggerPresenter* nest : SceneTree().GetAllInChildren<NestTriggerPresenter>(Inactive::Skip)) {
+        if (nest->nestPresenter && "anp_" + nest->nestPresenter->nestID == navigationPointID)
+            nest->PlayerStaysOnSmallTrigger();
+    }
 }
 
 const Object* ArrowNavigationPointPresenter::Target() const

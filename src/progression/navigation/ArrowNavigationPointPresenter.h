@@ -22,7 +22,10 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     const engine::Object* Target() const;
+    /// The nest or the research centre does what stepping onto its ring does.
+    void ActWhereHeStands() const;
 
     engine::Ref<ArrowGuiderPresenter> arrowGuider;
     bool isGuiding = false;

@@ -190,7 +190,7 @@ void GuideManager::RegisterBeginnerSteps()
     add(Beginner_Guide_Gate_1, At({0, 3, 15.58f}), Built(MAIN_GATE));
     add(Beginner_Guide_Ground_2_0, At({0, 3, 27.28f}), PlotAtLevel(GroundManager::GROUND_2_0_ID, GroundLevel::Level1));
     add(Beginner_Guide_Relic, At({-5.96f, 3, 38.08f}), HasDugFirstEgg);
-    add(Beginner_Guide_Nest_1_1, At({4.66f, 3, 39.3f}), PlotAtLevel(GroundManager::GROUND_2_0_ID, GroundLevel::Level2));
+    add(Beginner_Guide_Nest_1_1, At({4.66f, 3, 39.1f}), PlotAtLevel(GroundManager::GROUND_2_0_ID, GroundLevel::Level2));
     add(Beginner_Guide_Settle_Dino, At(FIRST_NEST_ZONE), isSettled, openCheckIn);
     add(Beginner_Guide_Artificial_Check_In, GateCheckInPosition, hasServedAll);
     add(Beginner_Guide_Ground_2_1, At({9.14f, 3, 33.9f}),
@@ -198,7 +198,7 @@ void GuideManager::RegisterBeginnerSteps()
     add(Beginner_Guide_Nest_1_2, At({17.78f, 3, 39.06f}),
         PlotAtLevel(GroundManager::GROUND_2_1_ID, GroundLevel::Level2), fillNest);
     add(Beginner_Guide_Deal_Nest_1_Goods, At(FIRST_NEST_ZONE), isNestEmptied);
-    add(Beginner_Guide_Decoration_Cons, At({4, 3, 23.1f}), Built("Constructions_2_lu1_0"));
+    add(Beginner_Guide_Decoration_Cons, At({4, 3, 24.4f}), Built("Constructions_2_lu1_0"));
 }
 
 void GuideManager::RegisterTutorialSteps()

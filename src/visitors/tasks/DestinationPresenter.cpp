@@ -1,5 +1,6 @@
 #include "visitors/tasks/DestinationPresenter.h"
 
+#include "core/MarkSizes.h"
 #include "core/Tags.h"
 #include "core/kit/Kit.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +12,7 @@ using namespace engine;
 namespace {
 
 /// Of the glow where the escort ends, and of the pin over it.
-constexpr float MARK_WIDTH = 4.4f;
+constexpr float MARK_WIDTH = MarkSizes::ESCORT_GOAL;
 
 void BuildDestination(Object& root)
 {

@@ -8,7 +8,11 @@
 #include "economy/pickups/Pickup.h"
 #include "economy/pickups/ThrowItemManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Room.h"
+#include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "visitors/actor/NPCUIPresenter.h"
@@ -22,14 +26,61 @@ using namespace KRGame;
 
 namespace {
 
-/// The zone around a visitor who waits with a task.
+/// The zone around a visitor who waits with a task. It asks wherever the keeper is seen at the visitor, which the
+/// camera's slant makes farther in front of it than behind or beside it, and farther still for a keeper in the saddle.
 class NPCColliderPresenter : public Component {
-    void OnTriggerEnter(Collider& other) override
+public:
+    /// Farther than a keeper in the saddle is seen at the visitor from.
+    static constexpr float REACH = 7;
+
+private:
+    void OnTriggerStay(Collider& other) override
     {
         auto& visitor = *Self().GetInParent<NPCPresenter>();
         if (other.HasTag(Tags::Player) && !Hub().CharacterManager().IsDoingTask() &&
-            std::ranges::count(NPCManager::Instance().NpcTaskEffectingNPCIDs(), visitor.NpcModel->ID) > 0)
+            std::ranges::count(NPCManager::Instance().NpcTaskEffectingNPCIDs(), visitor.NpcModel->ID) > 0 &&
+            IsSeenAt(visitor.Self().Position()))
             visitor.OnPlayerEnterTaskTrigger();
+    }
+
+    /// In front of the visitor, toward the camera, his figure covers its knees; behind it, its figure covers his;
+    /// beside it, the two figures meet; and closer than that, always.
+    static bool IsSeenAt(Vec3 visitor)
+    {
+        constexpr float CLOSE = 1.6f + CharacterBody::CAPSULE_RADIUS;
+        constexpr float KNEE = 0.8f;
+        constexpr float VISITOR_HALF_WIDTH = 0.5f;
+        constexpr float VISITOR_TOP = 2.5f;
+        constexpr float BESIDE = 0.5f;
+        const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
+        if (glm::distance(Vec2{feet.x, feet.z}, Vec2{visitor.x, visitor.z}) <= CLOSE)
+            return true;
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return false;
+        const auto seen = [camera](const Bounds& bounds) {
+            ui::Box box{Vec2(1e9f), Vec2(-1e9f)};
+            for (const Vec3 corner : bounds.Corners()) {
+                const Vec2 pixel(camera->WorldToScreen(corner));
+                box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+            }
+            return box;
+        };
+        const auto contains = [](const ui::Box& box, Vec2 point) {
+            return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
+        };
+        // His body sits higher in the saddle, and so is drawn farther up the screen.
+        constexpr float HALF = CharacterBody::FIGURE_HALF_WIDTH;
+        const ui::Box him =
+            seen(Bounds{feet + Vec3(-HALF, 0, -HALF), feet + Vec3(HALF, CharacterBody::FIGURE_TOP, HALF)});
+        const ui::Box it = seen(Bounds{visitor + Vec3(-VISITOR_HALF_WIDTH, 0, -VISITOR_HALF_WIDTH),
+                                       visitor + Vec3(VISITOR_HALF_WIDTH, VISITOR_TOP, VISITOR_HALF_WIDTH)});
+        const auto knee = [camera](Vec3 at) { return Vec2(camera->WorldToScreen(at + Vec3(0, KNEE, 0))); };
+        if (feet.z < visitor.z - BESIDE)
+            return contains(him, knee(visitor));
+        if (feet.z > visitor.z + BESIDE)
+            return contains(it, knee(feet));
+        return ui::Overlap(him, it);
     }
 };
 
@@ -51,7 +102,7 @@ ui::Image& AddSign(Object& visitor, const char* name, const char* icon)
 void NPCPresenter::BuildTaskPieces()
 {
     taskTrigger = Self().AddChild("TaskTrigger");
-    MakePickupZone(*taskTrigger, 1.6f);
+    MakePickupZone(*taskTrigger, NPCColliderPresenter::REACH);
     taskTrigger->Add<NPCColliderPresenter>();
 
     AddSign(Self(), "TaskMarker", "Question");
