@@ -367,7 +367,7 @@ private:
         const Vec2 shift = each.Shift();
         if (shift == Vec2(0))
             return;
-        if (IsClear(i, Vec2(0), Barring(i, Where::Home, When::Ahead))) {
+        if (IsClear(i, Vec2(0), Barring(i, Where::Home, When::Ahead)) && LeavesOthersFree(i, each.box)) {
             SetRoom(i, each.box);
             return;
         }
@@ -382,11 +382,27 @@ private:
         for (const Vec2 back : {-shift, Vec2(-shift.x, 0), Vec2(0, -shift.y)}) {
             const float length = glm::length(back);
             const Vec2 to = length > 0 ? shift + back * std::min(1.0f, step / length) : shift;
-            if (to != shift && IsClear(i, to, Barring(i, Where::Aside, When::Ahead))) {
+            if (to != shift && IsClear(i, to, Barring(i, Where::Aside, When::Ahead)) &&
+                LeavesOthersFree(i, Moved(each.box, to))) {
                 SetRoom(i, Moved(each.box, to));
                 return;
             }
         }
+    }
+
+    /// Whether the sign, in `room`, leaves every other that has its room where it is free: what it leaves free for
+    /// another is not what that leaves free for it, and one that stays was placed before this went home, so that it
+    /// would find itself in the way only in the next frame, and leave.
+    bool LeavesOthersFree(std::size_t i, const Box& room)
+    {
+        const std::optional<Box> was = std::exchange(wanted[i].room, room);
+        bool isFree = true;
+        for (std::size_t j = 0; j < wanted.size() && isFree; ++j) {
+            if (j != i && wanted[j].room)
+                isFree = !Overlap(*wanted[j].room, Shadow(wanted[j], wanted[i], far, level, hidden));
+        }
+        wanted[i].room = was;
+        return isFree;
     }
 
     /// Gives the sign the nearest room from `start` that the marks and keep-outs leave it, where the signs in its way
