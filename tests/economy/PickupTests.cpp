@@ -10,6 +10,7 @@
 #include "economy/pickups/DropItemPresenters.h"
 #include "economy/pickups/Pickup.h"
 #include "economy/pickups/RandomDropPropsManager.h"
+#include "engine/ui/FloatingSign.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
 #include "playscreen/camera/CameraManager.h"
@@ -189,6 +190,25 @@ TEST_F(Pickups, ThrownDiamondsArePickedUpWithoutADialog)
     EXPECT_THAT(Diamonds(), testing::AllOf(testing::Ge(3), testing::Le(6)));
     EXPECT_THAT(Lying<ThrowDiamondPresenter>(), testing::IsEmpty());
     ExpectSteering();
+}
+
+TEST_F(Pickups, SignsMakeWayForAThrownItemOnlyOnceItHasLanded)
+{
+    // In the air it flies past the price bubbles in a moment; those that made way for it would leap aside and back.
+    ASSERT_TRUE(Thrower().TryThrowDiamond({5, 9, 5}));
+    const auto* diamond = engine::FindComponent<ThrowDiamondPresenter>();
+    ASSERT_NE(diamond, nullptr);
+    const auto& keepOut = diamond->Self().Require<engine::ui::KeepOut>();
+    int flying = 0;
+    while (diamond->mesh->IsActive() && flying < 60) {
+        EXPECT_FALSE(keepOut.ScreenBox()) << "in the air, frame " << flying;
+        play.Wait(Playthrough::FRAME);
+        ++flying;
+    }
+    EXPECT_GT(flying, 3) << "it flew";
+    play.Wait(0.2s);
+    ASSERT_FALSE(diamond->mesh->IsActive()) << "it landed";
+    EXPECT_TRUE(keepOut.ScreenBox()) << "on the ground, where it is picked up, signs go aside rather than hide it";
 }
 
 TEST_F(Pickups, ThePterosaurDropsDiamondsAsItPasses)

@@ -1,5 +1,9 @@
+#include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/nests/NestPresenter.h"
+#include "economy/billboards/RevenueBillBord.h"
 #include "economy/effects/MoneyParticlePresenter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +18,7 @@
 #include "park/ground/GroundObjManager.h"
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "playscreen/camera/CameraManager.h"
 #include "playscreen/hud/UIPanelPresenter.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
@@ -200,9 +205,11 @@ TEST_F(SignRoom, ABuildingsBoardAtTheScreensEdgeComesOutFromUnderTheButtons)
     const auto tasks = engine::SceneTree().GetAllInChildren<TaskBoardPresenter>(engine::Inactive::Skip);
     ASSERT_EQ(tasks.size(), 1u);
     const auto& taskSign = tasks.front()->canvas->At("Canvas").Require<engine::ui::FloatingSign>();
-    ASSERT_TRUE(taskSign.ScreenBox()) << "the task board's sign is in view";
-    EXPECT_LE(panel.max.x, taskSign.ScreenBox()->min.x + 1)
-        << Describe(panel) << " and " << Describe(*taskSign.ScreenBox());
+    // Between the board, the buttons and the marks about it, it may find no room, and fade.
+    ASSERT_TRUE(taskSign.ScreenBox() || taskSign.IsCrowdedOut()) << "the task board's sign is in view";
+    if (taskSign.ScreenBox())
+        EXPECT_LE(panel.max.x, taskSign.ScreenBox()->min.x + 1)
+            << Describe(panel) << " and " << Describe(*taskSign.ScreenBox());
     // It goes no further than a sign may to make room: one and a half of its longer side, padding included.
     const auto& sign = (*board)->Self().Require<engine::ui::FloatingSign>();
     ASSERT_TRUE(sign.ScreenBox());
@@ -381,11 +388,144 @@ std::optional<Box> SeenPaint(const engine::SpriteRenderer& mark)
     return seen;
 }
 
-/// What a walk showed of each price bubble, by its price and board.
+/// Every mark painted on the ground that shows, where it is seen.
+std::vector<std::pair<const engine::SpriteRenderer*, Box>> SeenGroundMarks()
+{
+    std::vector<std::pair<const engine::SpriteRenderer*, Box>> marks;
+    for (const auto* paint : engine::SceneTree().GetAllInChildren<engine::SpriteRenderer>(engine::Inactive::Skip)) {
+        if (paint->Self().Layer() != Layers::GroundMark || !paint->IsEnabled() || !paint->GetSprite())
+            continue;
+        if (const auto seen = SeenPaint(*paint))
+            marks.emplace_back(paint, *seen);
+    }
+    return marks;
+}
+
+/// Whether the segment from `a` to `b` passes through the inside of `box`, from one side to another: a line to a mark
+/// that lies under a button ends there.
+bool Crosses(engine::Vec2 a, engine::Vec2 b, const Box& box)
+{
+    if (box.Grown(engine::Vec2(2)).Contains(a) || box.Grown(engine::Vec2(2)).Contains(b))
+        return false;
+    const Box inside = box.Grown(engine::Vec2(-1));
+    float from = 0;
+    float to = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float way = b[axis] - a[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (a[axis] <= inside.min[axis] || a[axis] >= inside.max[axis])
+                return false;
+            continue;
+        }
+        float enter = (inside.min[axis] - a[axis]) / way;
+        float leave = (inside.max[axis] - a[axis]) / way;
+        if (enter > leave)
+            std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+    }
+    return from < to;
+}
+
+/// Whether the segments from `a` to `b` and from `c` to `d` cross, other than at their ends.
+bool Cross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d)
+{
+    const auto side = [](engine::Vec2 p, engine::Vec2 q, engine::Vec2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+/// Where the top bar and the guide line are drawn.
+std::vector<Box> TopBarAndGuide()
+{
+    std::vector<Box> boxes;
+    for (const auto* name : {"Exp", "MainUICanvas/Level", "CoinPanel", "DiamondPanel", "SettingButton", "Tourists"}) {
+        for (const engine::Object* widget : engine::ui::FindOnScreen(name))
+            boxes.push_back(SeenBox(*widget));
+    }
+    for (const engine::Object* line : engine::ui::FindOnScreen("GuiderText")) {
+        if (line->Require<engine::ui::Text>().PaintedBox() && line->Require<engine::ui::Text>().GetText() != "")
+            boxes.push_back(SeenLines(*line));
+    }
+    return boxes;
+}
+
+/// A sign as drawn in a frame: what it shows, and the way from its tail or lower edge to what it stands for.
+struct DrawnSign {
+    const engine::ui::FloatingSign* sign;
+    std::string name;
+    Box body;
+    engine::Vec2 tip;
+    /// The middle of its own mark, for a price bubble.
+    std::optional<engine::Vec2> mark;
+    /// Its line, while it shows.
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> link;
+};
+
+/// Every floating sign that is drawn in this frame, bubble and tail or card, but for the counts of a collection,
+/// which fly off at once.
+std::vector<DrawnSign> DrawnSigns(const std::vector<std::pair<const engine::SpriteRenderer*, Box>>& marks)
+{
+    const Box screen{{}, engine::ScreenSize()};
+    std::vector<DrawnSign> drawn;
+    for (const auto* sign : engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
+        const engine::Object& canvas = sign->Self();
+        if (!sign->IsEnabled() || !sign->ScreenBox() || sign->IsCrowdedOut() || canvas.Parent()->Name() == "CountTip")
+            continue;
+        const engine::Object* face = canvas.Find("Face");
+        const engine::Object* shown = nullptr;
+        for (const char* part : {"Bubble", "Panel", "Card"}) {
+            if (const engine::Object* each = face ? face->Find(part) : nullptr; each && each->IsActive())
+                shown = each;
+        }
+        if (!shown)
+            continue;
+        if (const auto* group = shown->Get<engine::ui::CanvasGroup>(); group && group->Alpha() < 0.5f)
+            continue;
+        DrawnSign each{sign, canvas.Parent()->Parent()->Name(), SeenBox(*shown), {}, {}, {}};
+        each.tip = {each.body.Center().x, each.body.min.y};
+        if (const engine::Object* tail = shown->Find("Tail"); tail && tail->IsActive()) {
+            const Box pointer = SeenBox(*tail);
+            each.body = {glm::min(each.body.min, pointer.min), glm::max(each.body.max, pointer.max)};
+            each.tip = {pointer.Center().x, pointer.min.y};
+        }
+        if (!Overlap(each.body, screen))
+            continue;
+        if (const auto* board = canvas.Parent()->Parent()->Get<PriceBoardPresenter>()) {
+            each.name = fmt::format("{} {}", board->priceText->GetText(), board->Self().Path());
+            if (const auto* own = MarkOf(*board)) {
+                const auto found = std::ranges::find(marks, static_cast<const engine::SpriteRenderer*>(own),
+                                                     &std::pair<const engine::SpriteRenderer*, Box>::first);
+                if (found != marks.end())
+                    each.mark = found->second.Center();
+            }
+        }
+        if (const engine::Object* link = canvas.Find("Link"); link && link->IsActive()) {
+            const Box line = link->Require<engine::ui::Rect>().LocalBox();
+            const auto seen = [&](float y) {
+                return engine::Vec2(
+                    engine::Camera::Main()->WorldToScreen(link->TransformPoint({line.Center().x, y, 0})));
+            };
+            each.link = {seen(line.max.y), seen(line.min.y)};
+        }
+        drawn.push_back(std::move(each));
+    }
+    return drawn;
+}
+
+/// What a walk showed of the signs, by sign.
 struct Watched {
-    /// Frames in which it was drawn over a mark, its own or another's, and the first of them.
+    /// Frames in which it was drawn over a mark painted on the ground, its own or another's, and the first of them.
     std::map<std::string, int> covering;
     std::map<std::string, std::string> firstCover;
+    /// Frames in which it, or its line, lay over the top bar or the guide line, and the first.
+    std::map<std::string, int> overHud;
+    std::map<std::string, std::string> firstOverHud;
+    /// Frames in which the ways from two price bubbles to their marks crossed, and the first.
+    std::map<std::string, int> crossed;
+    std::map<std::string, std::string> firstCrossed;
     /// Frames in which its place changed by more than a third of its width.
     std::map<std::string, int> jumps;
     /// Frames in which its line, drawn while it stands far from its mark, did not end on that mark, and the first.
@@ -393,74 +533,132 @@ struct Watched {
     std::map<std::string, std::string> firstElsewhere;
     /// Frames in which it stood far from its mark, drawn with a line to it.
     int linkedFrames = 0;
+    /// Frames in which a building's or a nest's card showed.
+    int cardFrames = 0;
     /// Jumps back to about where it stood before its last jump, within a second of that, while its own mark lies wholly
     /// on the screen.
     std::map<std::string, int> flips;
+    /// Times that a price bubble went from one side of its mark to the other.
+    std::map<std::string, int> swaps;
+
+    void Note(std::map<std::string, int>& count, std::map<std::string, std::string>& first, const std::string& name,
+              const std::function<std::string()>& what)
+    {
+        if (!count[name]++)
+            first[name] = what();
+    }
+
+    /// Fails for whatever the walk showed that a player should not see. Where nothing but the camera moved, for a price
+    /// bubble that went from one side of its mark to the other, rather than for one that went to and fro.
+    void Expect(bool onlyTheCameraMoved = false) const
+    {
+        for (const auto& [sign, frames] : covering)
+            ADD_FAILURE() << sign << " lay over a mark in " << frames << " frames, first " << firstCover.at(sign);
+        for (const auto& [sign, frames] : overHud)
+            ADD_FAILURE() << sign << " lay over the top bar or the guide line in " << frames << " frames, first "
+                          << firstOverHud.at(sign);
+        for (const auto& [pair, frames] : crossed)
+            ADD_FAILURE() << pair << " crossed in " << frames << " frames, first " << firstCrossed.at(pair);
+        for (const auto& [sign, frames] : linkedElsewhere)
+            ADD_FAILURE() << sign << "'s line ended elsewhere in " << frames << " frames, first "
+                          << firstElsewhere.at(sign);
+        for (const auto& [sign, count] : onlyTheCameraMoved ? std::map<std::string, int>{} : flips)
+            ADD_FAILURE() << sign << " went to and fro " << count << " times, of " << jumps.at(sign) << " jumps";
+        for (const auto& [sign, count] : onlyTheCameraMoved ? swaps : std::map<std::string, int>{})
+            ADD_FAILURE() << sign << " went from one side of its mark to the other " << count << " times";
+    }
 };
 
-/// Watches every price bubble on the screen in every frame, as drawn, while the scope lasts.
-void WatchPriceBubbles(playtest::Playthrough& play, engine::Scope& scope, Watched& watched)
+/// Watches every sign on the screen in every frame, as drawn, while the scope lasts.
+void WatchSigns(playtest::Playthrough& play, engine::Scope& scope, Watched& watched)
 {
     struct Seen {
         engine::Vec2 place;
         int jumpFrame = -100;
         engine::Vec2 beforeJump{};
+        /// Of its mark: -1 left, 1 right, 0 over or under it.
+        int side = 0;
     };
-    auto seen = std::make_shared<std::map<const PriceBoardPresenter*, Seen>>();
+    auto seen = std::make_shared<std::map<const engine::ui::FloatingSign*, Seen>>();
     auto frame = std::make_shared<int>(0);
     play.onFrame.Add(scope, [&watched, seen, frame] {
         const auto second = static_cast<int>(std::lround(1s / playtest::Playthrough::FRAME));
         ++*frame;
         const Box screen{{}, engine::ScreenSize()};
-        const auto boards = engine::SceneTree().GetAllInChildren<PriceBoardPresenter>(engine::Inactive::Skip);
-        std::vector<std::pair<const PriceBoardPresenter*, Box>> marks;
-        for (const auto* board : boards) {
-            if (const auto* mark = MarkOf(*board)) {
-                if (const auto paint = SeenPaint(*mark))
-                    marks.emplace_back(board, *paint);
+        const auto marks = SeenGroundMarks();
+        const auto signs = DrawnSigns(marks);
+        const auto top = TopBarAndGuide();
+        for (const DrawnSign& sign : signs) {
+            for (const auto& [paint, mark] : marks) {
+                if (Overlap(sign.body, mark))
+                    watched.Note(watched.covering, watched.firstCover, sign.name, [&] {
+                        return fmt::format("{} over {} {} in frame {}", Describe(sign.body), paint->Self().Path(),
+                                           Describe(mark), *frame);
+                    });
+            }
+            for (const Box& kept : top) {
+                if (Overlap(sign.body, kept) || (sign.link && Crosses(sign.link->first, sign.link->second, kept)))
+                    watched.Note(watched.overHud, watched.firstOverHud, sign.name, [&] {
+                        return fmt::format("{} (placed {}) with its line {} over {} in frame {}", Describe(sign.body),
+                                           Describe(*sign.sign->ScreenBox()),
+                                           sign.link ? fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                                                                   sign.link->first.x, sign.link->first.y,
+                                                                   sign.link->second.x, sign.link->second.y)
+                                                     : "",
+                                           Describe(kept), *frame);
+                    });
+            }
+            if (sign.sign->Self().Find("Face")->Get<RevenueBillBord>())
+                ++watched.cardFrames;
+            if (sign.link && sign.mark) {
+                ++watched.linkedFrames;
+                const auto own =
+                    std::ranges::find_if(marks, [&](const auto& each) { return each.second.Center() == *sign.mark; });
+                if (own == marks.end() || !own->second.Grown(engine::Vec2(2)).Contains(sign.link->second))
+                    watched.Note(watched.linkedElsewhere, watched.firstElsewhere, sign.name, [&] {
+                        return fmt::format("at ({:.0f}, {:.0f}) off its mark in frame {}", sign.link->second.x,
+                                           sign.link->second.y, *frame);
+                    });
             }
         }
-        std::map<const PriceBoardPresenter*, Seen> now;
-        for (const auto* board : boards) {
-            const engine::Object& canvas = board->Self().At("Sign/Canvas");
-            const auto& sign = canvas.Require<engine::ui::FloatingSign>();
-            const Box body = SeenBox(canvas.At("Face/Bubble"));
-            const Box tail = SeenBox(canvas.At("Face/Bubble/Tail"));
-            const Box bubble{glm::min(body.min, tail.min), glm::max(body.max, tail.max)};
-            if (!sign.ScreenBox() || sign.IsCrowdedOut() || !Overlap(bubble, screen))
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            for (std::size_t j = i + 1; j < signs.size(); ++j) {
+                const DrawnSign& a = signs[i];
+                const DrawnSign& b = signs[j];
+                if (a.mark && b.mark && Cross(a.tip, *a.mark, b.tip, *b.mark))
+                    watched.Note(watched.crossed, watched.firstCrossed, a.name + " and " + b.name, [&] {
+                        return fmt::format("{} and {} in frame {}", Describe(a.body), Describe(b.body), *frame);
+                    });
+            }
+        }
+
+        std::map<const engine::ui::FloatingSign*, Seen> now;
+        for (const DrawnSign& each : signs) {
+            if (!each.mark)
                 continue;
-            const std::string name = fmt::format("{} {}", board->priceText->GetText(), board->Self().Path());
-            for (const auto& [other, mark] : marks) {
-                if (Overlap(bubble, mark) && !watched.covering[name]++)
-                    watched.firstCover[name] = fmt::format("{} over the mark of {} {} in frame {}", Describe(bubble),
-                                                           other->priceText->GetText(), Describe(mark), *frame);
-            }
-            const auto own = std::ranges::find(marks, board, &std::pair<const PriceBoardPresenter*, Box>::first);
-            if (const engine::Object& link = canvas.At("Link"); link.IsActive() && own != marks.end()) {
-                ++watched.linkedFrames;
-                const engine::ui::Box line = link.Require<engine::ui::Rect>().LocalBox();
-                const engine::Vec2 end(
-                    engine::Camera::Main()->WorldToScreen(link.TransformPoint({line.Center().x, line.min.y, 0})));
-                if (!own->second.Grown(engine::Vec2(2)).Contains(end) && !watched.linkedElsewhere[name]++)
-                    watched.firstElsewhere[name] = fmt::format("at ({:.0f}, {:.0f}) off its mark {} in frame {}", end.x,
-                                                               end.y, Describe(own->second), *frame);
-            }
-            Seen& each = now[board] = {sign.Offset()};
-            const auto was = seen->find(board);
+            const float third = each.body.Size().x / 3;
+            const float across = each.body.Center().x - each.mark->x;
+            Seen& at = now[each.sign] = {each.sign->Offset()};
+            at.side = across < -third ? -1 : across > third ? 1 : 0;
+            const auto was = seen->find(each.sign);
             if (was == seen->end())
                 continue;
-            each.jumpFrame = was->second.jumpFrame;
-            each.beforeJump = was->second.beforeJump;
-            const float near = sign.ScreenBox()->Size().x / 3;
-            if (glm::distance(was->second.place, each.place) <= near)
+            at.jumpFrame = was->second.jumpFrame;
+            at.beforeJump = was->second.beforeJump;
+            const int lastSide = was->second.side;
+            if (at.side == 0)
+                at.side = lastSide;
+            if (lastSide != 0 && at.side == -lastSide)
+                ++watched.swaps[each.name];
+            if (glm::distance(was->second.place, at.place) <= each.sign->ScreenBox()->Size().x / 3)
                 continue;
-            ++watched.jumps[name];
-            const bool isMarkSeen = own != marks.end() && own->second.min.x >= 0 && own->second.min.y >= 0 &&
-                                    own->second.max.x <= screen.max.x && own->second.max.y <= screen.max.y;
-            if (isMarkSeen && *frame - each.jumpFrame <= second && glm::distance(each.beforeJump, each.place) <= near)
-                ++watched.flips[name];
-            each.jumpFrame = *frame;
-            each.beforeJump = was->second.place;
+            ++watched.jumps[each.name];
+            const bool isMarkSeen =
+                each.mark->x >= 0 && each.mark->y >= 0 && each.mark->x <= screen.max.x && each.mark->y <= screen.max.y;
+            if (isMarkSeen && *frame - at.jumpFrame <= second && glm::distance(at.beforeJump, at.place) <= third)
+                ++watched.flips[each.name];
+            at.jumpFrame = *frame;
+            at.beforeJump = was->second.place;
         }
         *seen = std::move(now);
     });
@@ -489,50 +687,128 @@ void ShortDragsThrough(playtest::Playthrough& play, playtest::Hands& hands, cons
     }
 }
 
-TEST_F(SignRoom, OnAWalkPastCloseMarksNoPriceBubbleCoversAMarkOrGoesToAndFro)
+/// A park at a level, with the plots open that it opens, or only those given, and no coins to pay with.
+void ParkAt(playtest::Playthrough& play, int level, std::optional<std::vector<std::string>> only = std::nullopt)
+{
+    SetLevel(play, level);
+    std::vector<std::string> plots;
+    for (const auto& [id, plot] : KRGame::Hub().groundManager().GroundItemModels()) {
+        if (plot.UnlockLevel <= level)
+            plots.push_back(id);
+    }
+    OpenPlots(play, only.value_or(plots));
+    SetCoins(0);
+}
+
+TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
 {
     struct Walk {
         const char* what;
         int level;
+        std::optional<std::vector<std::string>> plots;
         engine::Vec2 start;
         std::vector<engine::Vec2> goals;
     };
-    // At level 5 the upgrade's mark lies just below the mark of the plot beyond and beside the next plot's; at level
-    // 14, with every plot open that it opens, the marks of the constructions to buy and of the upgrades lie close
-    // together in the middle of the park.
+    // At level 5 the upgrade's mark lies just below the mark of the plot beyond and beside the next plot's, with a
+    // pen's coin ring and a dig ring near; at levels 12 to 14, with every plot open that they open, the marks of the
+    // constructions to buy, of the upgrades and of the eggs lie close together in the middle of the park, and the
+    // prices to the north rise to the guide line and the counters as the keeper walks south.
     for (const Walk& walk :
-         {Walk{"level 5", 5, {4, 35.5f}, {{0, 42}, {4, 36}, {-4, 29.5f}, {0, 42}, {6, 40}, {8, 30}, {0, 25}, {4, 36}}},
+         {Walk{"level 5",
+               5,
+               std::vector<std::string>{"Ground_2_0"},
+               {4, 35.5f},
+               {{0, 42}, {4, 36}, {-4, 29.5f}, {0, 42}, {6, 40}, {8, 30}, {0, 25}, {4, 36}}},
+          Walk{"level 12", 12, {}, {0, 45}, {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {0, 30}, {-10, 50}, {0, 62}}},
           Walk{"level 14",
                14,
+               {},
                {0, 45},
                {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {-10, 50}, {-20, 62}, {0, 62}, {0, 80}, {-14, 85}, {4, 95}}}}) {
         SCOPED_TRACE(walk.what);
-        SetLevel(play, walk.level);
-        std::vector<std::string> plots;
-        for (const auto& [id, plot] : KRGame::Hub().groundManager().GroundItemModels()) {
-            if (plot.UnlockLevel <= walk.level)
-                plots.push_back(id);
-        }
-        OpenPlots(play, walk.level == 5 ? std::vector<std::string>{"Ground_2_0"} : plots);
-        SetCoins(0);
+        ParkAt(play, walk.level, walk.plots);
         SwitchOffZones();
         PutAvatar(walk.start.x, walk.start.y);
         play.Wait(1s);
 
         engine::Scope watching;
         Watched watched;
-        WatchPriceBubbles(play, watching, watched);
+        WatchSigns(play, watching, watched);
         ShortDragsThrough(play, hands, walk.goals);
-        for (const auto& [bubble, frames] : watched.covering)
-            ADD_FAILURE() << bubble << " lay over a mark in " << frames << " frames, first "
-                          << watched.firstCover[bubble];
-        for (const auto& [bubble, frames] : watched.linkedElsewhere)
-            ADD_FAILURE() << bubble << "'s line ended elsewhere in " << frames << " frames, first "
-                          << watched.firstElsewhere[bubble];
+        watched.Expect();
         EXPECT_GT(watched.linkedFrames, 0) << "some bubble stood far from its mark, with a line to it";
-        for (const auto& [bubble, count] : watched.flips)
-            ADD_FAILURE() << bubble << " went to and fro " << count << " times, of " << watched.jumps[bubble]
-                          << " jumps";
+    }
+}
+
+TEST_F(SignRoom, WhileTheCameraDrawsBackAndClosesInNoBubbleGoesToTheOtherSideOfItsMark)
+{
+    struct Spot {
+        const char* what;
+        int level;
+        std::optional<std::vector<std::string>> plots;
+        engine::Vec2 avatar;
+    };
+    // Where price marks lie close together, as on the walks past them. The camera draws back as the keeper mounts, the
+    // more for a larger mount, and closes in again as he gets off.
+    for (const Spot& spot : {Spot{"level 5", 5, std::vector<std::string>{"Ground_2_0"}, {4, 35.5f}},
+                             Spot{"level 5 north", 5, std::vector<std::string>{"Ground_2_0"}, {0, 42}},
+                             Spot{"level 13", 13, {}, {17, 45}}, Spot{"level 14", 14, {}, {0, 62}}}) {
+        SCOPED_TRACE(spot.what);
+        ParkAt(play, spot.level, spot.plots);
+        SwitchOffZones();
+        PutAvatar(spot.avatar.x, spot.avatar.y);
+        play.Wait(1.5s);
+
+        engine::Scope watching;
+        Watched watched;
+        WatchSigns(play, watching, watched);
+        auto& camera = KRGame::Hub().CameraManager();
+        for (const float field : {56.0f, 50.0f, 53.0f, 56.0f, 50.0f}) {
+            camera.DOMainCameraFieldOfView(field, 0.6s);
+            play.Wait(1.2s);
+        }
+        watched.Expect(true);
+        EXPECT_FALSE(watched.jumps.empty() && watched.covering.empty() && PriceBubbles().empty())
+            << "bubbles were in view";
+    }
+}
+
+TEST_F(SignRoom, ABuildingsOrANestsCardKeepsOffItsCoinRingAsTheKeeperWalksUpToIt)
+{
+    constexpr auto SHOP = "Constructions_3_dian1";
+    constexpr auto NEST = "nest_1";
+    FullPark(play);
+    const auto nests = engine::SceneTree().GetAllInChildren<NestPresenter>(engine::Inactive::Skip);
+    const auto nest = std::ranges::find(nests, NEST, &NestPresenter::nestID);
+    ASSERT_NE(nest, nests.end());
+    const engine::Object& shop = *Constructions().ObjManager().ConsTransformForConstructionID(SHOP);
+
+    struct Goal {
+        const char* what;
+        engine::Vec3 ring;
+    };
+    for (const Goal& goal : {Goal{"the stand", shop.At("ConsFuncTriggerContainer/InteractionTrigger").Position()},
+                             Goal{"the nest", (*nest)->Self().At("NestTrigger").Position()}}) {
+        // From below and from the side of the path, where the card over it shows as he comes near.
+        for (const engine::Vec2 from : {engine::Vec2(0, -7), engine::Vec2(-6, -2)}) {
+            SCOPED_TRACE(fmt::format("{} from {}, {}", goal.what, from.x, from.y));
+            PutAvatar(goal.ring.x + from.x, goal.ring.z + from.y);
+            ConsFunctions().IncreaseSingleGoods(*Constructions().ItemModel(SHOP), 820, 0);
+            KRGame::Hub().NestManager().IncreaseGoodsForNestID(NEST, 1039, 0);
+            play.Wait(1s);
+            engine::Scope watching;
+            Watched watched;
+            WatchSigns(play, watching, watched);
+            for (int drag = 0; drag < 12 && KRGame::LevelDistance(Hands::AvatarPosition(), goal.ring) > 2.5f; ++drag) {
+                const auto start = play.Played();
+                hands.TryWalkTo(goal.ring, 2.5f, [&] { return play.Played() - start > 0.25s; });
+                play.Wait(0.3s);
+            }
+            for (const auto& [sign, frames] : watched.covering)
+                ADD_FAILURE() << sign << " lay over a mark in " << frames << " frames, first "
+                              << watched.firstCover.at(sign);
+            EXPECT_GT(watched.cardFrames, 0) << "its card showed";
+        }
     }
 }
 

@@ -299,17 +299,21 @@ TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
 TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
 {
     playtest::FullPark(play);
-    int served = 0;
+    int counters = 0;
+    // Where its card showed as he served, over the counter and beside him.
+    int cardsShown = 0;
     using Building = ZOKM::KRGame::PlayRoom::ConstructionObjManager::ItemPresenter;
     for (const Building* building : engine::SceneTree().GetAllInChildren<Building>(engine::Inactive::Skip)) {
         if (!building->CheckInTrigger() || !building->CheckInTrigger()->IsActive())
             continue;
+        ++counters;
         SCOPED_TRACE(building->ConstructionID());
+        // With takings in its store, the counter's own card shows over it.
+        ConsFunctions().IncreaseSingleGoods(Construction(building->ConstructionID()), 1000, 0);
         const Vec3 ring = building->CheckInTrigger()->Position();
         playtest::PutAvatar(ring.x, ring.z);
-        if (!play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 3s))
-            continue;
-        ++served;
+        ASSERT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin, 3s))
+            << "he serves at every counter";
         // Once the camera has come close.
         play.Wait(1.5s);
         const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
@@ -317,14 +321,18 @@ TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
             SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
         for (const auto* sign :
              engine::SceneTree().GetAllInChildren<engine::ui::FloatingSign>(engine::Inactive::Skip)) {
-            if (sign->IsEnabled() && sign->ScreenBox() && !sign->IsCrowdedOut())
-                EXPECT_FALSE(engine::ui::Overlap(*sign->ScreenBox(), keeper))
-                    << sign->Self().Parent()->Name() << " at " << Describe(*sign->ScreenBox()) << " covers him at "
-                    << Describe(keeper);
+            if (!sign->IsEnabled() || !sign->ScreenBox() || sign->IsCrowdedOut())
+                continue;
+            EXPECT_FALSE(engine::ui::Overlap(*sign->ScreenBox(), keeper))
+                << sign->Self().Parent()->Name() << " at " << Describe(*sign->ScreenBox()) << " covers him at "
+                << Describe(keeper);
+            cardsShown += sign->Self().IsChildOf(building->Self()) && sign->Self().Find("Face/Panel") ? 1 : 0;
         }
         hands.Steer({0, -1}, 0.5s);
+        ASSERT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
     }
-    EXPECT_GT(served, 1);
+    EXPECT_GT(counters, 1);
+    EXPECT_GT(cardsShown, counters / 2) << "cards showed beside him";
 }
 
 /// Where a person who stands at `feet` is drawn on the screen.

@@ -6,6 +6,7 @@
 #include "economy/pickups/ThrowItemDialog.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/ui/FloatingSign.h"
 #include "progression/rewards/TaskRewardDialog.h"
 
 using namespace engine;
@@ -22,6 +23,8 @@ Template ThrownTemplate(const std::string& name)
                     AddModel(root.AddChild("Landed").SetLocalScale(PICKUP_SCALE).SetActive(false), model).Self();
                 AddPickupGlitter(*presenter.particle);
                 MakePickupZone(root);
+                // In the air it is no pickup yet, and flies past the signs too fast for them to make way.
+                root.Require<ui::KeepOut>().SetEnabled(false);
                 MarkAsPickup(root);
             }};
 }
@@ -39,6 +42,7 @@ void BaseDropItemPresenter::GenerateParticle()
     Self().SetRotation(UNROTATED);
     mesh->SetActive(false);
     PunchScale(particle->SetActive(true), {0.3f, -0.3f, 0.3f}, 0.4s);
+    Self().Require<ui::KeepOut>().SetEnabled(true);
     enable = true;
 }
 

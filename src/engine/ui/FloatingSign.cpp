@@ -29,6 +29,11 @@ constexpr float PACE_TIME = 0.1f;
 /// close: at the usual distance a sign near the bottom of the screen is seen about 1.4 times as large.
 constexpr float MOST_ENLARGED = 1.5f;
 
+/// The signs that are active and enabled, and perhaps some that have stopped being so since they were last listed.
+struct ShownSigns {
+    std::vector<Ref<FloatingSign>> signs;
+};
+
 } // namespace
 
 void FloatingSign::OnCreate()
@@ -90,6 +95,26 @@ void FloatingSign::OnEnable()
 {
     if (!std::exchange(isListed, true))
         Single<ShownSigns>().signs.emplace_back(*this);
+}
+
+std::vector<FloatingSign*> FloatingSign::Listed()
+{
+    auto& shown = Single<ShownSigns>().signs;
+    std::erase_if(shown, [](const Ref<FloatingSign>& each) {
+        FloatingSign* sign = each.Get();
+        if (sign && sign->IsActiveAndEnabled())
+            return false;
+        if (sign)
+            sign->isListed = false;
+        return true;
+    });
+    return {shown.begin(), shown.end()};
+}
+
+const Renderer* FloatingSign::ShownMark() const
+{
+    const Renderer* paint = mark.Get();
+    return paint && paint->IsActiveAndEnabled() ? paint : nullptr;
 }
 
 void FloatingSign::OnDisable()
@@ -161,6 +186,8 @@ void FloatingSign::PointTails(Vec3 moved)
 void FloatingSign::SetMark(Renderer& paint)
 {
     mark = paint;
+    if (!paint.Self().Get<GroundMark>())
+        paint.Self().Add<GroundMark>();
 }
 
 void FloatingSign::SetLink(Rect& picture)
@@ -241,6 +268,21 @@ void FloatingSign::StandStill()
     PointTails(Vec3(0));
     if (link && link->Self().IsActiveSelf())
         link->Self().SetActive(false);
+}
+
+void GroundMark::OnCreate()
+{
+    paint = Self().Get<Renderer>();
+    Roster<GroundMark>::Join(*this);
+}
+
+std::optional<Box> GroundMark::ScreenBox(const View& view) const
+{
+    const Renderer* shown = paint.Get();
+    if (!shown || !shown->IsActiveAndEnabled() || !IsEnabled())
+        return std::nullopt;
+    const auto corners = shown->WorldBounds().Corners();
+    return view.Around(corners);
 }
 
 void KeepOut::OnCreate()

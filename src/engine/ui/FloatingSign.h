@@ -13,6 +13,10 @@ class Renderer;
 // Signs in the world that make room for each other on the screen.
 namespace engine::ui {
 
+namespace signs {
+class View;
+}
+
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
 /// no `KeepOut`, no other sign and no mark painted on the ground, its own included, and lies wholly on the screen. It
 /// goes as short a way as it can, and where no room lies within reach it fades away where it is, until there is room
@@ -37,8 +41,8 @@ public:
     /// tail, or that middle, to the middle of its mark as seen, or else to where the sign stands, while it stands so
     /// far from there that the tail alone does not show whose it is; and hides it otherwise.
     void SetLink(Rect& link);
-    /// What it stands for, painted on the ground: other signs keep off it. Without, that is taken to lie right below
-    /// where it stands.
+    /// What it stands for, painted on the ground, as a `GroundMark`: its link leads there. Without, that is taken to
+    /// lie right below where it stands.
     void SetMark(Renderer& paint);
     /// Whether the last placement found no room for it, so that it is fading away or gone.
     bool IsCrowdedOut() const { return crowdedOut; }
@@ -46,37 +50,51 @@ public:
     /// wholly onto the screen, and the other signs take no notice of it, nor it of them.
     void SetPassing(bool value) { passing = value; }
 
-private:
-    friend void PlaceSigns();
+    // What the placement reads of a sign and tells it, once a frame.
 
+    /// The signs that are active and enabled, in the order in which they were first shown. Those that have stopped
+    /// being so since the last call are dropped.
+    static std::vector<FloatingSign*> Listed();
+    bool IsPassing() const { return passing; }
+    /// Where it stands, in the world.
+    Vec3 Anchor() const;
+    /// Its mark, while that shows.
+    const Renderer* ShownMark() const;
+    /// Whether it shows the way down to what it stands for, with a tail or a link.
+    bool LeadsDown() const { return link || !tails.empty(); }
+    /// The link, which the placement leaves out of what the sign shows.
+    const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
+    /// Where the last frame's placement put it, from where it stands; none when it took no part.
+    std::optional<Vec2> Held() const;
+    /// Pixels from where it stands to where it is shown, on its way to its place.
+    Vec2 Shown() const { return shown; }
+    /// Notes where it stands on the screen in this frame, and gives how fast that moves, in pixels a second. A step
+    /// farther than `most` pixels is a cut, after which it stands still.
+    Vec2 Track(Vec2 pixel, float most);
+    /// Shrinks it, about where it stands, so that it is seen no larger than `MOST_ENLARGED` times its size on the
+    /// screen's own canvas; a camera that comes close would otherwise blow it up.
+    void KeepReadableSize(const Camera& camera);
+    /// Puts it `pixels` from where it stands, showing in `box`. `glides`: whether it glides there from where it is
+    /// shown, rather than goes there at once.
+    void MoveBy(Vec2 pixels, const Box& box, const Camera& camera, bool glides);
+    /// It found no room, and fades where it is.
+    void CrowdOut();
+    /// It takes no part, and stands where it belongs.
+    void StandStill();
+
+private:
     void Prepare(Painter& painter) override;
 
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// Where it stands, in the world.
-    Vec3 Anchor() const;
-    /// `glides`: whether it glides there from where it is shown, rather than goes there at once.
-    void MoveBy(Vec2 pixels, const Box& box, const Camera& camera, bool glides);
-    void CrowdOut();
-    void StandStill();
     /// Towards 1 while it has room, and towards 0 while it has none.
     void FadeTowards(float goal);
-    /// Where the last frame's placement put it, from where it stands; none when it took no part.
-    std::optional<Vec2> Held() const;
     /// `moved`: in its parent's space, from where it stands.
     void PointTails(Vec3 moved);
     void StretchLink(const Camera& camera);
     /// Where the link ends, in the world: where its mark is seen, or else where it stands.
     Vec3 LinkEnd(const Camera& camera) const;
-    /// Notes where it stands on the screen in this frame, and gives how fast that moves, in pixels a second. A step
-    /// farther than `most` pixels is a cut, after which it stands still.
-    Vec2 Track(Vec2 pixel, float most);
-    const Object* LinkObject() const { return link ? &link->Self() : nullptr; }
-
-    /// Shrinks it, about where it stands, so that it is seen no larger than `MOST_ENLARGED` times its size on the
-    /// screen's own canvas; a camera that comes close would otherwise blow it up.
-    void KeepReadableSize(const Camera& camera);
 
     Vec3 rest{};
     Vec3 restScale{1};
@@ -109,11 +127,29 @@ public:
 
     /// Pixels from the bottom left. None while it is inactive, transparent or flat, or out of the cameras' sight.
     std::optional<Box> ScreenBox() const;
+    /// Whether no sign may lead across it to what it stands for, with its tail or its line, as across the top bar.
+    bool IsUncrossed() const { return uncrossed; }
+    void SetUncrossed(bool value) { uncrossed = value; }
 
 private:
     void OnCreate() override;
 
     std::optional<Bounds> box;
+    bool uncrossed = false;
+};
+
+/// Paint on the ground that shows the player where to stand, on the object of its renderer: no floating sign covers it,
+/// whosever it is.
+class GroundMark : public EngineComponent {
+public:
+    /// Where it is painted, as seen. None while it is hidden or not in front of the camera.
+    std::optional<Box> ScreenBox(const signs::View& view) const;
+    const Renderer* Paint() const { return paint.Get(); }
+
+private:
+    void OnCreate() override;
+
+    Ref<Renderer> paint;
 };
 
 /// The screen boxes of the keep-outs, except those below `except`.

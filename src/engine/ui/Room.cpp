@@ -76,8 +76,8 @@ private:
 
 /// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
 /// that costs `most` or more.
-std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> taken, const Box& bounds,
-                           const Leeway& leeway, float most = std::numeric_limits<float>::infinity())
+std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, const Box& bounds, const Leeway& leeway,
+                           float most = std::numeric_limits<float>::infinity())
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     Seen seen;
@@ -90,13 +90,19 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> t
     const Box reachable{glm::max(wanted.min - leeway.reach, bounds.min),
                         glm::min(wanted.max + leeway.reach, bounds.max)};
     std::vector<Box> near;
-    std::ranges::copy_if(taken, std::back_inserter(near), [&](const Box& each) { return Overlap(each, reachable); });
+    taken.Any([&](const Box& each) {
+        if (Overlap(each, reachable))
+            near.push_back(each);
+        return false;
+    });
 
     consider(start);
     // From the edge of `bounds`, where a box that sticks out is pulled in.
     const Box from = Moved(wanted, start);
     consider(start + glm::max(bounds.min - from.min, Vec2(0)) + glm::min(bounds.max - from.max, Vec2(0)));
     for (int tries = 0; tries < MOST_TRIES && !open.empty() && open.top().cost < most; ++tries) {
+        if (leeway.budget && leeway.budget->places-- <= 0)
+            return std::nullopt;
         const Vec2 shift = open.top().shift;
         open.pop();
         const Box box = Moved(wanted, shift);
@@ -123,21 +129,29 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, std::span<const Box> t
 
 } // namespace
 
+Taken::Taken(std::initializer_list<std::span<const Box>> each)
+{
+    for (const std::span<const Box> list : each) {
+        if (count < MOST_LISTS && !list.empty())
+            lists[count++] = list;
+    }
+}
+
 bool Overlap(const Box& a, const Box& b)
 {
     return a.min.x < b.max.x - TOLERANCE && b.min.x < a.max.x - TOLERANCE && a.min.y < b.max.y - TOLERANCE &&
            b.min.y < a.max.y - TOLERANCE;
 }
 
-bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+bool IsRoom(const Box& wanted, Vec2 shift, const Taken& taken, const Box& within, const Leeway& leeway)
 {
     const Box box = Moved(wanted, shift);
     return glm::length(shift) <= leeway.reach + TOLERANCE &&
            IsInside(box, leeway.mayStickOut ? Union(within, wanted) : within) &&
-           std::ranges::none_of(taken, [&](const Box& other) { return Overlap(box, other); });
+           !taken.Any([&](const Box& other) { return Overlap(box, other); });
 }
 
-std::optional<Box> FindFreeRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+std::optional<Box> FindFreeRoom(const Box& wanted, const Taken& taken, const Box& within, const Leeway& leeway)
 {
     const Box bounds = leeway.mayStickOut ? Union(within, wanted) : within;
     // Going back and forth between two places that are nearly as good would be worse than either, so the best place
@@ -154,7 +168,7 @@ std::optional<Box> FindFreeRoom(const Box& wanted, std::span<const Box> taken, c
     return shift ? std::optional(Moved(wanted, *shift)) : std::nullopt;
 }
 
-Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway)
+Box FindRoom(const Box& wanted, const Taken& taken, const Box& within, const Leeway& leeway)
 {
     return FindFreeRoom(wanted, taken, within, leeway).value_or(wanted);
 }

@@ -2,11 +2,20 @@
 
 #include "engine/ui/Rect.h"
 
+#include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine::ui {
+
+/// Places that a run of searches may look at between them, so that a crowd in which little fits costs no more than a
+/// few searches do.
+struct SearchBudget {
+    int places;
+};
 
 /// How far and which ways a box may be moved to make room for it.
 struct Leeway {
@@ -22,9 +31,38 @@ struct Leeway {
     /// unless that costs more than twice as much as the best place and `slack` on top.
     std::optional<Vec2> held;
     float slack = 0;
+    /// Shared with other searches, and spent; none to search without one.
+    SearchBudget* budget = nullptr;
 
     /// Of moving by `shift`.
     float Cost(Vec2 shift) const { return std::abs(shift.x) + (shift.y < 0 ? -shift.y * downwardCost : shift.y); }
+};
+
+/// Boxes that are in the way, kept in a few lists of their own kinds and taken together.
+class Taken {
+public:
+    static constexpr std::size_t MOST_LISTS = 6;
+
+    Taken(std::span<const Box> boxes) : lists{boxes}, count(1) {}
+    Taken(const std::vector<Box>& boxes) : Taken(std::span<const Box>(boxes)) {}
+    Taken(std::initializer_list<std::span<const Box>> each);
+
+    /// Whether `test` holds for any of the boxes.
+    template <class Test>
+    bool Any(Test test) const
+    {
+        for (std::size_t list = 0; list < count; ++list) {
+            for (const Box& box : lists[list]) {
+                if (test(box))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::array<std::span<const Box>, MOST_LISTS> lists{};
+    std::size_t count = 0;
 };
 
 /// Whether two boxes share some area. Boxes that only touch, or nearly, do not.
@@ -35,13 +73,12 @@ Box Moved(const Box& box, Vec2 shift);
 
 /// Whether `wanted`, moved by `shift`, overlaps none of `taken`, stays within reach, and inside `within` or, where the
 /// leeway lets it stick out, no further outside it than it already was.
-bool IsRoom(const Box& wanted, Vec2 shift, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
+bool IsRoom(const Box& wanted, Vec2 shift, const Taken& taken, const Box& within, const Leeway& leeway = {});
 
 /// The nearest place for `wanted` where it overlaps none of `taken` and stays inside `within` as `IsRoom` says; with
 /// `held`, rather the nearest such place to that. None where no such place lies within reach.
-std::optional<Box> FindFreeRoom(const Box& wanted, std::span<const Box> taken, const Box& within,
-                                const Leeway& leeway = {});
+std::optional<Box> FindFreeRoom(const Box& wanted, const Taken& taken, const Box& within, const Leeway& leeway = {});
 /// The same, or `wanted` as it is where there is no room.
-Box FindRoom(const Box& wanted, std::span<const Box> taken, const Box& within, const Leeway& leeway = {});
+Box FindRoom(const Box& wanted, const Taken& taken, const Box& within, const Leeway& leeway = {});
 
 } // namespace engine::ui

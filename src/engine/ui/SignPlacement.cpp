@@ -1,4 +1,4 @@
-#include "engine/base/Single.h"
+#include "engine/base/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -35,22 +35,28 @@ constexpr float LOOKAHEAD = 0.3f;
 /// Of a sign's longer side, the most that it looks ahead; and a step that it takes in one frame beyond that is a cut
 /// of the view, after which it looks ahead no further.
 constexpr float MOST_AHEAD = 0.25f;
-/// Canvas units. Two signs that stand less than `LEVEL` apart across stand level, so that either may go on either side
-/// of the other; and one goes over another only where that hides no more than `HIDDEN` of its way down to where it
-/// stands.
+/// Canvas units. Two signs whose marks lie less than `LEVEL` apart across stand level, so that either may go on either
+/// side of the other; and one goes over another only where that hides no more than `HIDDEN` of its way down to where
+/// it stands.
 constexpr float LEVEL = 12;
 constexpr float HIDDEN = 12;
-/// A sign that was on one side of another already keeps to that side until it stands this many times `LEVEL` or
-/// `HIDDEN` past the other, so that it does not go to and fro while the camera sways.
+/// A sign that was on one side of another keeps to that side until its mark lies this many times `LEVEL` past the
+/// other's, the other way, so that it does not go to and fro while the camera sways or closes in; and one that was over
+/// or under another keeps so until it stands this many times `HIDDEN` past it.
 constexpr float SIDE_KEPT = 2;
 /// Of a sign's width, the part in the middle below which what it stands for is seen: its mark lies right under it, and
 /// a bubble's tail points there. Of another sign, that part goes over neither that way down nor the mark.
 constexpr float MARK_SHARE = 1.0f / 3;
+/// Of a sign's width, how far its middle may lie to one side of the middle of its mark and still stand over it.
+constexpr float SIDE_SHARE = 1.0f / 3;
 /// Of a sign's height, the lower part, which keeps off the marks of others.
 constexpr float TAIL_SHARE = 0.5f;
 /// What moving another sign out of the way costs, against going as far itself, so that others move for a sign only
 /// where that saves it a much longer way.
 constexpr float MOVING_OTHERS_COST = 2;
+/// Places that the searches of one placement look at between them, at most: in a crowd where little fits, those that
+/// find no room would otherwise look far and wide in every frame. Those that had room are placed first.
+constexpr int MOST_PLACES_LOOKED_AT = 800;
 /// The most signs that move aside for another. Where more are in its way, moving them would set a crowd gliding for the
 /// sake of one.
 constexpr std::size_t MOST_MAKING_WAY = 3;
@@ -74,6 +80,8 @@ struct Wanted {
     std::optional<Box> room;
     /// Pixels that it will have gone, once the view has moved on as it moves now for `LOOKAHEAD`.
     Vec2 ahead{};
+    /// Whether it found no room in the last frame.
+    bool wasCrowdedOut = false;
 
     Vec2 Shift() const { return room->min - box.min; }
 
@@ -86,6 +94,9 @@ struct Wanted {
         const float top = std::min(anchor.y, box.min.y);
         return {{anchor.x - across, top - box.Size().y}, {anchor.x + across, top}};
     }
+
+    /// Where its tail and its line lead: the middle of its mark, or else where it stands.
+    Vec2 Foot() const { return painted ? painted->Center() : anchor; }
 };
 
 /// What the mark of another sign leaves free for `box`: the middle of its lower part, from where a tail points down to
@@ -99,22 +110,25 @@ Box OffTheMark(const Box& mark, const Box& box)
 }
 
 /// What `mover` leaves free of `other`, which has its room, so that neither is taken for the other's: that room, and
-/// all beyond it on each side where `mover` would be out of the order in which the two stand across, where `other`
-/// would hide the way down from `mover` to where it stands, or where `mover` would lie across the way down from
-/// `other` to what it stands for.
+/// all beyond it on each side where `mover` would be out of the order in which their marks lie across, or off the side
+/// that it kept last, where `other` would hide the way down from `mover` to where it stands, or where `mover` would
+/// lie across the way down from `other` to what it stands for.
 Box Shadow(const Wanted& mover, const Wanted& other, const Box& far, float level, float hidden)
 {
     const Box& room = *other.room;
     const auto was = mover.held ? std::optional(Moved(mover.box, *mover.held)) : std::nullopt;
-    const auto margin = [&](bool wasThere, float each) { return wasThere ? SIDE_KEPT * each : each; };
+    const bool wasLeft = was && was->max.x <= room.min.x + level;
+    const bool wasRight = was && was->min.x >= room.max.x - level;
+    const float across = mover.Foot().x - other.Foot().x;
     Box shadow = room;
-    if (mover.anchor.x > other.anchor.x + margin(was && was->max.x <= room.min.x + level, level))
+    if (across > (wasLeft ? SIDE_KEPT * level : level) || (wasRight && across > -SIDE_KEPT * level))
         shadow.min.x = far.min.x;
-    if (mover.anchor.x < other.anchor.x - margin(was && was->min.x >= room.max.x - level, level))
+    if (across < -(wasRight ? SIDE_KEPT * level : level) || (wasLeft && across < SIDE_KEPT * level))
         shadow.max.x = far.max.x;
-    if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden, hidden))
+    const auto margin = [&](bool wasThere) { return wasThere ? SIDE_KEPT * hidden : hidden; };
+    if (mover.anchor.y < room.max.y - margin(was && was->min.y >= room.max.y - hidden))
         shadow.max.y = far.max.y;
-    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden, hidden))
+    if (mover.anchor.y > room.min.y + margin(was && was->max.y <= room.min.y + hidden))
         shadow.min.y = far.min.y;
     else
         shadow.min.y = std::min(room.min.y, other.Mark().min.y);
@@ -133,6 +147,147 @@ Box StillWithin(const Box& within, Vec2 ahead)
     return {within.min - glm::min(ahead, Vec2(0)), within.max - glm::max(ahead, Vec2(0))};
 }
 
+/// Bands that cover what `kept` hides of the screen as seen from `foot`: wherever a sign stands in them, the way from
+/// it down to `foot` leads across `kept`.
+void AddHidden(const Box& kept, Vec2 foot, const Box& screen, std::vector<Box>& bands)
+{
+    constexpr int BANDS = 3;
+    if (kept.Contains(foot))
+        return;
+    // Along the axis on which `kept` lies clear of the foot, and the way from the foot to it.
+    const int axis = kept.min.y > foot.y || kept.max.y < foot.y ? 1 : 0;
+    const int other = 1 - axis;
+    const bool onward = kept.min[axis] > foot[axis];
+    const float nearEdge = onward ? kept.min[axis] : kept.max[axis];
+    const float farEdge = onward ? kept.max[axis] : kept.min[axis];
+    const float end = onward ? screen.max[axis] : screen.min[axis];
+    if (onward ? end <= farEdge : end >= farEdge) {
+        bands.push_back(kept);
+        return;
+    }
+    // Across, the rays from the foot through the corners, at `at` along the axis, reach no further than this.
+    const auto across = [&](float at, float& least, float& most) {
+        for (const float corner : {kept.min[other], kept.max[other]}) {
+            for (const float along : {nearEdge, onward ? std::min(farEdge, at) : std::max(farEdge, at)}) {
+                const float x = foot[other] + (corner - foot[other]) * (at - foot[axis]) / (along - foot[axis]);
+                least = std::min(least, x);
+                most = std::max(most, x);
+            }
+        }
+    };
+    float from = nearEdge;
+    for (int band = 0; band <= BANDS; ++band) {
+        const float to = band == 0 ? farEdge : farEdge + (end - farEdge) * static_cast<float>(band) / BANDS;
+        float least = std::numeric_limits<float>::max();
+        float most = std::numeric_limits<float>::lowest();
+        across(from, least, most);
+        across(to, least, most);
+        Box hidden;
+        hidden.min[axis] = std::min(from, to);
+        hidden.max[axis] = std::max(from, to);
+        hidden.min[other] = std::max(least, screen.min[other]);
+        hidden.max[other] = std::min(most, screen.max[other]);
+        if (hidden.min[other] < hidden.max[other])
+            bands.push_back(hidden);
+        from = to;
+    }
+}
+
+/// Whether a placement asks of a sign as things stand now, or of a new place, which keeps clear by a margin of what is
+/// fixed and of where the keep-outs and the screen's edge will be as the view moves on.
+enum class When { Now, Ahead };
+/// Whether a sign stands where it belongs, where the ways down to what the others stand for bar it too, or aside, where
+/// it keeps to its way round the others.
+enum class Where { Home, Aside };
+
+/// What is in the way of the signs of one placement, kept by kind.
+class Obstacles {
+public:
+    Obstacles(const std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& keptOut,
+              const std::vector<Box>& uncrossed, const Box& screen, const Box& far, float clear)
+        : marks(marks), keptOut(keptOut), clearOfMarks(marks.size()), signs(wanted.size())
+    {
+        std::ranges::transform(marks, clearOfMarks.begin(), [&](const Box& mark) { return mark.Grown(Vec2(clear)); });
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const Wanted& each = wanted[i];
+            OfSign& of = signs[i];
+            of.waysDown.reserve(wanted.size());
+            for (std::size_t j = 0; j < wanted.size(); ++j) {
+                of.waysDown.push_back(j == i || wanted[j].painted ? NOWHERE : OffTheMark(wanted[j].Mark(), each.box));
+            }
+            for (const Box& kept : keptOut)
+                of.keptOutAhead.push_back(Spanning(kept, Moved(kept, -each.ahead)).Grown(Vec2(clear)));
+            if (each.sign->LeadsDown()) {
+                for (const Box& kept : uncrossed)
+                    AddHidden(kept, each.Foot(), screen, of.behindUncrossed);
+            }
+            // Held off to one side of its mark, it may go over or under that, but not on to the far side: it would seem
+            // to swap with its neighbour while only the view moves.
+            if (each.held) {
+                const float width = each.box.Size().x;
+                const float across = Moved(each.box, *each.held).Center().x - each.Foot().x;
+                const float side = width * SIDE_SHARE;
+                if (across > side)
+                    of.farSide.push_back({far.min, {each.Foot().x - side - width / 2, far.max.y}});
+                else if (across < -side)
+                    of.farSide.push_back({{each.Foot().x + side + width / 2, far.min.y}, far.max});
+            }
+            of.shadows.assign(wanted.size(), NOWHERE);
+        }
+    }
+
+    /// What bars sign `i`, as asked.
+    Taken For(std::size_t i, Where where, When when) const
+    {
+        const OfSign& of = signs[i];
+        const bool now = when == When::Now;
+        const bool home = where == Where::Home;
+        return {home ? std::span<const Box>(of.waysDown) : std::span<const Box>(of.farSide), MarksFor(when),
+                now ? keptOut : of.keptOutAhead, of.behindUncrossed, of.shadows};
+    }
+    /// What bars it aside and stays as it is in this placement, whichever other signs move: the marks and the
+    /// keep-outs.
+    Taken FixedFor(std::size_t i, When when) const
+    {
+        const OfSign& of = signs[i];
+        const bool now = when == When::Now;
+        return {MarksFor(when), now ? keptOut : of.keptOutAhead, of.behindUncrossed};
+    }
+
+    /// Lets the sign go to the far side of its mark, where it has no room on its own.
+    bool LetCross(std::size_t i) { return std::exchange(signs[i].farSide, {}).size() > 0; }
+
+    /// What the room of `j` leaves free for `i`.
+    const Box& Shadow(std::size_t i, std::size_t j) const { return signs[i].shadows[j]; }
+    void SetShadow(std::size_t i, std::size_t j, const Box& shadow) { signs[i].shadows[j] = shadow; }
+
+private:
+    /// What bars a single sign, besides the marks and keep-outs that bar every one.
+    struct OfSign {
+        /// Of each other sign that has no mark, the way down to where it stands, which this one leaves free where it
+        /// belongs.
+        std::vector<Box> waysDown;
+        /// The keep-outs, swept back by how far the view will carry this sign on, since what stands still on the
+        /// screen comes that way toward it, and grown by the clearance.
+        std::vector<Box> keptOutAhead;
+        /// What each keep-out that no sign leads across hides of the screen as seen from its mark, or from where it
+        /// stands, so that its tail and its line lead across none.
+        std::vector<Box> behindUncrossed;
+        /// Of each other sign, what its room leaves free for this one.
+        std::vector<Box> shadows;
+        /// Aside, the far side of its mark from where it was.
+        std::vector<Box> farSide;
+    };
+
+    /// The marks as they bar a sign, now or for a new place.
+    const std::vector<Box>& MarksFor(When when) const { return when == When::Now ? marks : clearOfMarks; }
+
+    const std::vector<Box>& marks;
+    const std::vector<Box>& keptOut;
+    std::vector<Box> clearOfMarks;
+    std::vector<OfSign> signs;
+};
+
 /// One frame's placement of the signs in view, nearest the middle first. Each sign stays where it was while that is
 /// free; one that cannot stay moves the shortest way round the others, or they make way for it where that is much
 /// shorter; and one that stayed aside goes home once that is clear, or else back toward it as far as is clear. A new
@@ -141,18 +296,12 @@ Box StillWithin(const Box& within, Vec2 ahead)
 /// finds no room is left without, and fades.
 class Placement {
 public:
-    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& keptOut, const Box& screen)
+    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& keptOut,
+              const std::vector<Box>& uncrossed, const Box& screen)
         : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
           hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
-          fixedCount(2 * wanted.size() + keptOut.size())
-    {
-        taken.reserve(wanted.size());
-        takenAhead.reserve(wanted.size());
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            taken.push_back(Fixed(i, keptOut, Vec2(0), 0));
-            takenAhead.push_back(Fixed(i, keptOut, wanted[i].ahead, clear));
-        }
-    }
+          obstacles(wanted, marks, keptOut, uncrossed, screen, far, clear)
+    {}
 
     void Place()
     {
@@ -160,6 +309,8 @@ public:
         std::vector<std::size_t> moving;
         for (std::size_t i = 0; i < wanted.size(); ++i)
             (Stay(i) ? stayed : moving).push_back(i);
+        // One that had no room waits for it until the others have theirs.
+        std::ranges::stable_partition(moving, [&](std::size_t i) { return !wanted[i].wasCrowdedOut; });
         for (const std::size_t i : moving)
             Move(i);
         for (const std::size_t i : stayed)
@@ -167,26 +318,6 @@ public:
     }
 
 private:
-    enum class When { Now, Ahead };
-
-    /// What bars a sign and stays as it is in this placement: where it belongs, the ways down from the others to what
-    /// they stand for; everywhere, the marks painted on the ground, its own too, and the keep-outs, each swept back
-    /// by `ahead`, since what stands still on the screen comes that way toward the sign as the view moves. Marks and
-    /// keep-outs are grown by `margin`. Room is left for the shadows of the others.
-    std::vector<Box> Fixed(std::size_t i, const std::vector<Box>& keptOut, Vec2 ahead, float margin) const
-    {
-        std::vector<Box> each;
-        each.reserve(fixedCount + wanted.size());
-        for (std::size_t j = 0; j < wanted.size(); ++j)
-            each.push_back(j == i || wanted[j].painted ? NOWHERE : OffTheMark(wanted[j].Mark(), wanted[i].box));
-        for (const Wanted& other : wanted)
-            each.push_back(other.painted ? other.painted->Grown(Vec2(margin)) : NOWHERE);
-        for (const Box& kept : keptOut)
-            each.push_back(Spanning(kept, Moved(kept, -ahead)).Grown(Vec2(margin)));
-        each.resize(fixedCount + wanted.size(), NOWHERE);
-        return each;
-    }
-
     /// Keeps the sign where it was, when that is still free, so that the camera's moving does not send it to and fro.
     /// Where it was moved to, it keeps off the marks painted on the ground, and leaves the way down to what another
     /// stands for only where it belongs, as it does on its way home.
@@ -194,7 +325,7 @@ private:
     {
         const Wanted& each = wanted[i];
         const Vec2 held = each.held.value_or(Vec2(0));
-        if (!IsRoom(each.box, held, held == Vec2(0) ? TakenFor(i) : TakenAsideFor(i), screen,
+        if (!IsRoom(each.box, held, Barring(i, held == Vec2(0) ? Where::Home : Where::Aside), screen,
                     LeewayOf(each, each.held)))
             return false;
         SetRoom(i, Moved(each.box, held));
@@ -208,8 +339,7 @@ private:
     {
         const Wanted& each = wanted[i];
         const Vec2 held = each.held.value_or(Vec2(0));
-        const auto room =
-            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), screen, LeewayOf(each, each.held));
+        const auto room = FindClearRoom(i, Where::Aside, true, screen, LeewayOf(each, each.held));
         const float cost = room ? CostOf(room->min - each.box.min - held) : NEAREST;
         if (cost > HELD_SLACK * CanvasScale() && MakeWay(i, held, cost))
             return;
@@ -217,9 +347,13 @@ private:
             SetRoom(i, room);
             return;
         }
-        const auto wider =
-            FindClearRoom(i, TakenAsideFor(i, When::Ahead), wanted.size(), far, LeewayOf(each, each.held, NEAREST));
-        if (!MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
+        const auto wider = FindClearRoom(i, Where::Aside, true, far, LeewayOf(each, each.held, NEAREST));
+        if (MakeWay(i, wider ? wider->min - each.box.min : held, NEAREST))
+            return;
+        // Where it has no room otherwise, it goes to the far side of its mark.
+        if (obstacles.LetCross(i))
+            Move(i);
+        else
             SetRoom(i, std::nullopt);
     }
 
@@ -233,14 +367,14 @@ private:
         const Vec2 shift = each.Shift();
         if (shift == Vec2(0))
             return;
-        if (IsClear(i, Vec2(0), TakenFor(i, When::Ahead))) {
+        if (IsClear(i, Vec2(0), Barring(i, Where::Home, When::Ahead)) && LeavesOthersFree(i, each.box)) {
             SetRoom(i, each.box);
             return;
         }
         // Those placed after it may stand where it is now in the way, or it across the way down from another to what
         // that stands for, so that it would be taken for that one's.
-        if (!IsRoom(each.box, shift, TakenFor(i), screen, LeewayOf(each, std::nullopt))) {
-            if (const auto room = FindClearRoom(i, TakenFor(i, When::Ahead), 0, screen, LeewayOf(each, shift)))
+        if (!IsRoom(each.box, shift, Barring(i, Where::Home), screen, LeewayOf(each, std::nullopt))) {
+            if (const auto room = FindClearRoom(i, Where::Home, true, screen, LeewayOf(each, shift)))
                 SetRoom(i, room);
             return;
         }
@@ -248,27 +382,42 @@ private:
         for (const Vec2 back : {-shift, Vec2(-shift.x, 0), Vec2(0, -shift.y)}) {
             const float length = glm::length(back);
             const Vec2 to = length > 0 ? shift + back * std::min(1.0f, step / length) : shift;
-            if (to != shift && IsClear(i, to, TakenAsideFor(i, When::Ahead))) {
+            if (to != shift && IsClear(i, to, Barring(i, Where::Aside, When::Ahead)) &&
+                LeavesOthersFree(i, Moved(each.box, to))) {
                 SetRoom(i, Moved(each.box, to));
                 return;
             }
         }
     }
 
-    /// Gives the sign the nearest room from `start` that the keep-outs leave it, where the signs in its way can go past
-    /// it on their own sides, each as short a way from where it was as it can, so that they glide apart rather than
-    /// trade places; and all that for less than `most`. Otherwise changes nothing.
+    /// Whether the sign, in `room`, leaves every other that has its room where it is free: what it leaves free for
+    /// another is not what that leaves free for it, and one that stays was placed before this went home, so that it
+    /// would find itself in the way only in the next frame, and leave.
+    bool LeavesOthersFree(std::size_t i, const Box& room)
+    {
+        const std::optional<Box> was = std::exchange(wanted[i].room, room);
+        bool isFree = true;
+        for (std::size_t j = 0; j < wanted.size() && isFree; ++j) {
+            if (j != i && wanted[j].room)
+                isFree = !Overlap(*wanted[j].room, Shadow(wanted[j], wanted[i], far, level, hidden));
+        }
+        wanted[i].room = was;
+        return isFree;
+    }
+
+    /// Gives the sign the nearest room from `start` that the marks and keep-outs leave it, where the signs in its way
+    /// can go past it on their own sides, each as short a way from where it was as it can, so that they glide apart
+    /// rather than trade places; and all that for less than `most`. Otherwise changes nothing.
     bool MakeWay(std::size_t i, Vec2 start, float most)
     {
         Wanted& mover = wanted[i];
-        const auto room = FindClearRoom(i, TakenAsideFor(i, When::Ahead).first(fixedCount - wanted.size()),
-                                        wanted.size(), screen, LeewayOf(mover, start, NEAREST));
+        const auto room = FindClearRoom(i, Where::Aside, false, screen, LeewayOf(mover, start, NEAREST));
         if (!room)
             return false;
         float cost = CostOf(room->min - mover.box.min - start);
         std::vector<std::pair<std::size_t, std::optional<Box>>> was{{i, mover.room}};
         for (std::size_t j = 0; j < wanted.size(); ++j) {
-            if (j != i && wanted[j].room && Overlap(*room, ShadowFor(i, j)))
+            if (j != i && wanted[j].room && Overlap(*room, obstacles.Shadow(i, j)))
                 was.emplace_back(j, wanted[j].room);
         }
         if (was.size() > 1 + MOST_MAKING_WAY)
@@ -279,13 +428,16 @@ private:
         bool isDone = true;
         for (const auto& [j, wasRoom] : was | std::views::drop(1)) {
             const Wanted& other = wanted[j];
-            SetRoom(j, FindClearRoom(j, TakenAsideFor(j, When::Ahead), wanted.size(), screen,
+            SetRoom(j, FindClearRoom(j, Where::Aside, true, screen,
                                      LeewayOf(other, wasRoom->min - other.box.min, NEAREST)));
-            isDone = isDone && other.room;
-            cost += other.room ? MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min) : 0;
+            // One that finds no room undoes it all, so the rest need not look.
+            isDone = other.room.has_value();
+            if (!isDone)
+                break;
+            cost += MOVING_OTHERS_COST * CostOf(other.room->min - wasRoom->min);
         }
         if (isDone && cost < most &&
-            IsRoom(mover.box, mover.Shift(), TakenAsideFor(i), screen, LeewayOf(mover, std::nullopt)))
+            IsRoom(mover.box, mover.Shift(), Barring(i, Where::Aside), screen, LeewayOf(mover, std::nullopt)))
             return true;
         for (const auto& [j, wasRoom] : was)
             SetRoom(j, wasRoom);
@@ -296,47 +448,34 @@ private:
     {
         wanted[i].room = room;
         for (std::size_t j = 0; j < wanted.size(); ++j) {
-            if (j == i)
-                continue;
-            const Box shadow = room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE;
-            taken[j][fixedCount + i] = shadow;
-            takenAhead[j][fixedCount + i] = shadow;
+            if (j != i)
+                obstacles.SetShadow(j, i, room ? Shadow(wanted[j], wanted[i], far, level, hidden) : NOWHERE);
         }
     }
 
-    /// What a sign leaves free where it belongs: all that is taken for it, as it stands now, or for a new place, where
-    /// the marks and keep-outs are grown by `CLEARANCE` and the keep-outs swept back as the view moves on.
-    std::span<const Box> TakenFor(std::size_t i, When when = When::Now) const
-    {
-        return when == When::Now ? taken[i] : takenAhead[i];
-    }
-    /// What it leaves free elsewhere: the ways down to what the others stand for bar it only from where it belongs, so
-    /// that one that has been moved aside keeps to its way round the others.
-    std::span<const Box> TakenAsideFor(std::size_t i, When when = When::Now) const
-    {
-        return TakenFor(i, when).subspan(wanted.size());
-    }
+    /// What bars the sign `where` it stands, as things stand `when`, with the shadows of the others.
+    Taken Barring(std::size_t i, Where where, When when = When::Now) const { return obstacles.For(i, where, when); }
 
-    /// What the room of `j` leaves free for `i`.
-    const Box& ShadowFor(std::size_t i, std::size_t j) const { return taken[i][fixedCount + j]; }
-
-    /// Whether the sign, moved by `shift`, is free of what is taken `When::Ahead`, and on the screen by `CLEARANCE`,
-    /// now and once the view has moved on.
-    bool IsClear(std::size_t i, Vec2 shift, std::span<const Box> ahead) const
+    /// Whether the sign, moved by `shift`, is free of `taken`, and on the screen by `CLEARANCE`, now and once the view
+    /// has moved on.
+    bool IsClear(std::size_t i, Vec2 shift, const Taken& taken) const
     {
         const Wanted& each = wanted[i];
-        return IsRoom(each.box, shift, ahead, Within(i, screen), LeewayOf(each, std::nullopt));
+        return IsRoom(each.box, shift, taken, Within(i, screen), LeewayOf(each, std::nullopt));
     }
 
-    /// The nearest room as `FindFreeRoom` finds it, as `IsClear` has it where there is such room, so that the sign can
-    /// stay there a while, and otherwise as things stand now. `ahead` is what is taken `When::Ahead`, from `skipped`
-    /// on.
-    std::optional<Box> FindClearRoom(std::size_t i, std::span<const Box> ahead, std::size_t skipped, const Box& within,
+    /// The nearest room as `FindFreeRoom` finds it, free of what bars the sign `where` it goes, with the shadows of
+    /// the others or without: as `IsClear` has it where there is such room, so that the sign can stay there a while,
+    /// and otherwise as things stand now.
+    std::optional<Box> FindClearRoom(std::size_t i, Where where, bool withOthers, const Box& within,
                                      const Leeway& leeway) const
     {
-        if (auto room = FindFreeRoom(wanted[i].box, ahead, Within(i, within), leeway))
+        const auto taken = [&](When when) {
+            return withOthers ? Barring(i, where, when) : obstacles.FixedFor(i, when);
+        };
+        if (auto room = FindFreeRoom(wanted[i].box, taken(When::Ahead), Within(i, within), leeway))
             return room;
-        return FindFreeRoom(wanted[i].box, TakenFor(i).subspan(skipped, ahead.size()), within, leeway);
+        return FindFreeRoom(wanted[i].box, taken(When::Now), within, leeway);
     }
 
     /// Of `within`, where a new place of the sign may lie.
@@ -351,7 +490,8 @@ private:
                       .mayStickOut = false,
                       .reach = REACH * std::max(each.box.Size().x, each.box.Size().y),
                       .held = held,
-                      .slack = slack * CanvasScale()};
+                      .slack = slack * CanvasScale(),
+                      .budget = &budget};
     }
 
     static float CostOf(Vec2 shift) { return Leeway{.downwardCost = DOWNWARD_COST}.Cost(shift); }
@@ -363,13 +503,20 @@ private:
     float level;
     float hidden;
     float clear;
-    /// For each sign, what it leaves free: the ways down to what the others stand for, the painted marks and the
-    /// keep-outs, which stay as they are, and then the shadow of each other sign in its room, which follows that room;
-    /// and the same with the keep-outs where they will be once the view has moved on.
-    std::size_t fixedCount;
-    std::vector<std::vector<Box>> taken;
-    std::vector<std::vector<Box>> takenAhead;
+    Obstacles obstacles;
+    mutable SearchBudget budget{MOST_PLACES_LOOKED_AT};
 };
+
+/// Where the marks on the ground are seen that lie on the screen.
+std::vector<Box> SeenMarks(const View& view, const Box& screen)
+{
+    std::vector<Box> marks;
+    for (const GroundMark* mark : Roster<GroundMark>::Members()) {
+        if (const auto seen = mark->ScreenBox(view); HasArea(seen) && Overlap(*seen, screen))
+            marks.push_back(*seen);
+    }
+    return marks;
+}
 
 } // namespace
 
@@ -383,16 +530,7 @@ void PlaceSigns()
 
     const View view(*camera);
     std::vector<Wanted> wanted;
-    auto& shown = Single<ShownSigns>().signs;
-    std::erase_if(shown, [](const Ref<FloatingSign>& each) {
-        FloatingSign* sign = each.Get();
-        if (sign && sign->IsActiveAndEnabled())
-            return false;
-        if (sign)
-            sign->isListed = false;
-        return true;
-    });
-    for (FloatingSign* sign : std::vector<FloatingSign*>(shown.begin(), shown.end())) {
+    for (FloatingSign* sign : FloatingSign::Listed()) {
         const Object& object = sign->Self();
         const Rect* rect = object.Get<Rect>();
         sign->KeepReadableSize(*camera);
@@ -406,21 +544,31 @@ void PlaceSigns()
             continue;
         }
         const Vec2 at = view.Pixel(anchor).value_or(box->Center());
-        const Renderer* mark = sign->mark.Get();
-        const auto painted =
-            mark && mark->IsActiveAndEnabled() ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
+        const Renderer* mark = sign->ShownMark();
+        const auto painted = mark ? view.Around(mark->WorldBounds().Corners()) : std::nullopt;
         Wanted& each = wanted.emplace_back(sign, at, box->Grown(padding), sign->Held(),
                                            glm::distance(at, screen.Center()), painted);
+        each.wasCrowdedOut = sign->IsCrowdedOut();
         const float most = std::max(each.box.Size().x, each.box.Size().y) * MOST_AHEAD;
         const Vec2 ahead = sign->Track(at, most) * LOOKAHEAD;
         each.ahead = glm::length(ahead) > most ? glm::normalize(ahead) * most : ahead;
     }
     // What lies in the middle of the view is what the player looks at, so it keeps its place.
     std::ranges::stable_sort(wanted, {}, &Wanted::distance);
-    const auto passing = std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->passing; });
-    const std::vector<Box> keptOut = KeptOut();
+    const auto passing =
+        std::ranges::stable_partition(wanted, [](const Wanted& each) { return !each.sign->IsPassing(); });
+    std::vector<Box> keptOut;
+    std::vector<Box> uncrossed;
+    for (const KeepOut* each : Roster<KeepOut>::Members()) {
+        if (const auto box = each->ScreenBox()) {
+            keptOut.push_back(*box);
+            if (each->IsUncrossed())
+                uncrossed.push_back(*box);
+        }
+    }
+    const std::vector<Box> marks = wanted.empty() ? std::vector<Box>() : SeenMarks(view, screen);
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
-    Placement(placed, keptOut, screen).Place();
+    Placement(placed, marks, keptOut, uncrossed, screen).Place();
     std::ranges::copy(placed, wanted.begin());
     // One seen only for a moment goes clear of the others too where it can, and else over them.
     std::vector<Box> taken = keptOut;
@@ -435,19 +583,16 @@ void PlaceSigns()
             each.room = FindRoom(each.box, keptOut, screen, onScreen);
     }
 
-    std::vector<Box> marks;
-    for (const Wanted& each : wanted) {
-        if (each.painted)
-            marks.push_back(*each.painted);
-    }
     for (const Wanted& each : wanted) {
         if (!each.room) {
             each.sign->CrowdOut();
             continue;
         }
-        // One that would glide over a mark on its way goes there at once, so that no frame shows it over one.
-        const Box way = Spanning(Moved(each.box, each.sign->shown), *each.room);
-        const bool glides = std::ranges::none_of(marks, [&](const Box& mark) { return Overlap(way, mark); });
+        // One that would glide over a mark, the top bar or the guide line on its way goes there at once, so that no
+        // frame shows it over one.
+        const Box way = Spanning(Moved(each.box, each.sign->Shown()), *each.room);
+        const auto isOnTheWay = [&](const Box& box) { return Overlap(way, box); };
+        const bool glides = std::ranges::none_of(marks, isOnTheWay) && std::ranges::none_of(uncrossed, isOnTheWay);
         each.sign->MoveBy(each.Shift(), each.room->Grown(-padding), *camera, glides);
     }
 }

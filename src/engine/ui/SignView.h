@@ -70,9 +70,4 @@ std::optional<Box> PaintedBox(const Object& object, const View& view, Vec3 offse
 /// Whether the canvas is drawn at all.
 bool IsShown(const Canvas& canvas);
 
-/// The signs that are active and enabled, and perhaps some that have stopped being so since the last placement.
-struct ShownSigns {
-    std::vector<Ref<FloatingSign>> signs;
-};
-
 } // namespace engine::ui::signs

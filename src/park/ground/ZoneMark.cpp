@@ -3,6 +3,7 @@
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/FloatingSign.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ engine::SpriteRenderer& PaintZoneMark(engine::Object& holder, const ZoneMark& ma
     auto& sprite = object.Add<engine::SpriteRenderer>(engine::LoadSprite(fmt::format("UI/Zones/{}", mark.picture)),
                                                       Vec2(mark.width), engine::Facing::Ground);
     sprite.SetTint(mark.color);
+    // Where the player is to stand is never hidden under a sign, whosever.
+    object.Add<engine::ui::GroundMark>();
     return sprite;
 }
 

@@ -18,9 +18,15 @@ constexpr float BUTTONS_TOP = 250;
 constexpr float TARGET_SCALE = 40;
 
 /// Signs in the park slide aside rather than hide what the player reads and taps here.
-void KeepSignsAway(engine::Object& widget)
+ui::KeepOut& KeepSignsAway(engine::Object& widget)
 {
-    widget.Add<ui::KeepOut>();
+    return widget.Add<ui::KeepOut>();
+}
+
+/// What the player reads across the top: no sign stands over it, nor leads across it to what it stands for.
+void KeepSignsBelow(engine::Object& widget)
+{
+    KeepSignsAway(widget).SetUncrossed(true);
 }
 
 /// A balance that opens the shop, as its "+" says. It shows with the shop, from the level that opens it.
@@ -54,7 +60,7 @@ void BuildCounters(UIPanelPresenter& hud, Parent canvas)
 
     for (engine::Object* widget : {&hud.expSlider->Self(), hud.lvIcon.Get(), &coins.rect.Self(), &diamonds.rect.Self(),
                                    &hud.settingButton->Self(), &tourists.rect.Self()})
-        KeepSignsAway(*widget);
+        KeepSignsBelow(*widget);
 }
 
 void BuildTargets(Parent canvas)
@@ -207,7 +213,7 @@ void BuildSwipeHint(UIPanelPresenter& hud, Parent canvas)
 void BuildHints(UIPanelPresenter& hud, Parent canvas)
 {
     hud.guiderText = Label(canvas, "GuiderText", Top(0, 158, 640, 84), "", OUTLINED.Sized(34));
-    KeepSignsAway(hud.guiderText->Self());
+    KeepSignsBelow(hud.guiderText->Self());
     hud.manyTouristComingTip =
         Ribbon(canvas, "LinerTip", At(0, 240, 600, 96), Key("liner_coming")).Self().Parent()->SetLocalScale(0);
 
