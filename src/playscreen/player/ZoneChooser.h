@@ -12,7 +12,9 @@ namespace KRGame {
 /// foot, mounted or in costume. Where he is seen on several marks, the one nearest his feet takes him, and one that
 /// has nothing to do gives way to one that has. Every other trigger takes him where his capsule meets it.
 ///
-/// While a ride is set aside, as when he digs, he is seen as when he last rode.
+/// While a ride is set aside, as when he digs, he is seen as when he last rode; and a mark that he is on holds him
+/// while he stands still, and until his figure is clear of it by a little, so that his idling never takes him off and
+/// on again; a neighbour that he is seen on takes him from it at once.
 class ZoneChooser : public engine::Component {
 public:
     /// The figure as it stands now, as if the keeper stood `offset` away.
