@@ -21,11 +21,13 @@ Model PlotModel(const Plot& plot)
     Mesh base = Terrain(plot, random);
     if (plot.kind == PlotKind::Ground) {
         base += Streets(plot, random);
-        base += Scenery(plot, random);
     }
+    // What stands on the ground is a node of its own, so that the layout's checks can see what it hides.
+    const Mesh dressing = plot.kind == PlotKind::Ground ? Scenery(plot, random) : Mesh{};
     for (const Segment& rail : plot.rails)
         base += Railing(plot, rail);
     add("Base", base);
+    add(std::string(Plot::DRESSING_NODE), dressing);
 
     for (const auto& [side, wall] : plot.walls)
         add(fmt::format("Wall{}", NameOf(side)), Railing(plot, wall.line));

@@ -111,9 +111,13 @@ private:
 
     bool TryToStand(const Mesh& thing, Point point, float radius)
     {
-        // The camera looks north and down, so a thing hides the ground behind it for about its own height.
-        const float height = thing.Extent().high.y;
-        const Rect hidden{point - radius, point + Point(radius, std::max(radius, radius > 1 ? height : 0))};
+        // The camera looks north and down, so a thing hides the ground below it, a palm's crown as far as its fronds
+        // reach, and behind it as far as the view passing over its top meets the floor.
+        const Bounds extent = thing.Extent();
+        const float behind = extent.high.y / std::tan(glm::radians(MarkSizes::VIEW_PITCH));
+        constexpr float MARGIN = 0.3f;
+        const Rect hidden{glm::min(point + Point(extent.low.x, extent.low.z) - MARGIN, point - radius),
+                          glm::max(point + Point(extent.high.x, extent.high.z + behind) + MARGIN, point + radius)};
         const auto crowds = [&](const Place& other) {
             return glm::distance(other.point, point) < other.radius + radius;
         };

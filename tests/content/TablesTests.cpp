@@ -154,6 +154,27 @@ TEST(ContentChecks, RefuseMarksThatBuildingsHideOrStandOn)
     });
 }
 
+TEST(ContentChecks, RefuseMarksUnderAPalmsCrown)
+{
+    const DigSite& site = ThePark().digSites.front();
+    const glm::vec3 ring = ThePark().OnFloor(site.place);
+    // A crown high over the ground in front of the ring, where the camera looks past it at the paint.
+    constexpr float HEIGHT = 4.5f;
+    const glm::vec3 crown = ring + glm::vec3{0, HEIGHT, -HEIGHT / std::tan(glm::radians(MarkSizes::VIEW_PITCH))};
+    const auto withCrown = [&](glm::vec3 at) {
+        BuiltModels models = Built();
+        models.dressing[Cell::At(OnMap(at))].push_back(
+            {at + glm::vec3{-1.5f, 0, -1.5f}, at + glm::vec3{1.5f, 0, -1.5f}, at + glm::vec3{0, 0, 2}});
+        return models;
+    };
+    EXPECT_THAT([&] { CheckMarks(ThePark(), withCrown(crown)); },
+                testing::ThrowsMessage<BadContent>(AllOf(HasSubstr(site.id), HasSubstr("hidden from the camera by the "
+                                                                                       "dressing of Ground_"))));
+    // Beside the ring, or as flat on the floor as a shadow, it hides nothing.
+    EXPECT_NO_THROW(CheckMarks(ThePark(), withCrown(crown + glm::vec3{DigSite::RADIUS + 1.6f, 0, 0})));
+    EXPECT_NO_THROW(CheckMarks(ThePark(), withCrown(ring + glm::vec3{0, 0.1f, -1})));
+}
+
 TEST(ContentChecks, RefuseMissionsOutOfPlace)
 {
     const std::string first = Shipped().at(MISSIONS).begin().key();

@@ -108,20 +108,35 @@ TEST_F(PhysicsTest, ClimbsARampRestsOnItAndComesDownWithoutBouncing)
     EXPECT_NEAR(avatar.Position().x, 0, 0.3f);
 }
 
-TEST_F(PhysicsTest, SlidesAlongAWallOfSeveralPiecesAtItsOwnPaceIntoACorner)
+TEST_F(PhysicsTest, SlidesAlongAWallOfSeveralPiecesIntoACorner)
 {
-    for (const float z : {-2.0f, 2.0f, 6.0f})
-        AddBox({1.1f, 4, z}, {1, 2, 4});
-    AddBox({0, 3.5f, 8}, {6, 1, 0.2f});
-    Steer({1, 0, 1}, 1s);
-    EXPECT_NEAR(avatar.Position().z, SPEED, 0.15f);
-    EXPECT_NEAR(avatar.Position().x, 0, 0.01f);
-    Steer({1, 0, 1}, 2s);
-    EXPECT_LT(glm::distance(avatar.Position(), Vec3(0, 3, 7.3f)), 0.03f);
-    // Nearly head-on, it still slides at its pace.
-    avatar.SetPosition({0, 3, 0});
-    Steer({0.15f, 0, 1}, 1s);
-    EXPECT_NEAR(avatar.Position().z, SPEED, 0.15f);
+    // The keeper keeps his pace along it; a plain body, such as a wild animal's, keeps only what the wall leaves it.
+    struct Case {
+        bool walksRound;
+        float alongInASecond;
+    };
+    for (const Case kind : {Case{true, SPEED}, Case{false, SPEED / std::sqrt(2.0f)}}) {
+        body.walksRound = kind.walksRound;
+        std::vector<Object*> wall;
+        for (const float z : {-2.0f, 2.0f, 6.0f})
+            wall.push_back(&AddBox({1.1f, 4, z}, {1, 2, 4}));
+        wall.push_back(&AddBox({0, 3.5f, 8}, {6, 1, 0.2f}));
+        avatar.SetPosition({0, 3, 0});
+        Steer({1, 0, 1}, 1s);
+        EXPECT_NEAR(avatar.Position().z, kind.alongInASecond, 0.15f) << kind.walksRound;
+        EXPECT_NEAR(avatar.Position().x, 0, 0.01f) << kind.walksRound;
+        Steer({1, 0, 1}, 2s);
+        EXPECT_LT(glm::distance(avatar.Position(), Vec3(0, 3, 7.3f)), 0.03f) << kind.walksRound;
+        // Nearly head-on, the keeper still slides at his pace.
+        if (kind.walksRound) {
+            avatar.SetPosition({0, 3, 0});
+            Steer({0.15f, 0, 1}, 1s);
+            EXPECT_NEAR(avatar.Position().z, SPEED, 0.15f);
+        }
+        for (Object* piece : wall)
+            Destroy(piece);
+        RunFrames();
+    }
 }
 
 TEST_F(PhysicsTest, GoesRoundAPostThatItMeetsHeadOnButStandsAtAWall)
@@ -236,6 +251,26 @@ TEST_F(PhysicsTest, CastsSkipWhatTheyStartInAndTriggersUnlessAsked)
     EXPECT_FALSE(SphereCast({0, 3.3f, 0}, 0.3f, UP, 2.7f));
     AddBox({0.7f, 6.5f, 0}, ONE);
     EXPECT_TRUE(SphereCast({0, 3.3f, 0}, 0.3f, UP, 2.7f));
+}
+
+TEST_F(PhysicsTest, ALongSphereCastOnASlantFindsWhatItsSphereBrushesAndNothingThatItPasses)
+{
+    // Far along the line, a box whose corner comes within the sphere's reach of it, or just out of reach.
+    constexpr float RADIUS = 0.45f;
+    const Vec3 start(0, 4, 0);
+    const Vec3 way = Normalized(Vec3(1, 0, 1));
+    const Vec3 aside = Normalized(Vec3(1, 0, -1));
+    for (const float gap : {RADIUS - 0.02f, RADIUS + 0.02f}) {
+        Object& box = AddBox(start + way * 40.0f + aside * (gap + std::sqrt(0.5f)), ONE, "Beside");
+        const auto hit = SphereCast(start, RADIUS, way, 80);
+        EXPECT_EQ(hit.has_value(), gap < RADIUS) << gap;
+        if (hit)
+            EXPECT_EQ(&hit->collider->Self(), &box);
+        // It starts in it: skipped, as every cast skips what it starts in.
+        EXPECT_FALSE(SphereCast(box.Position(), RADIUS, way, 80)) << gap;
+        Destroy(&box);
+        RunFrames();
+    }
 }
 
 TEST_F(PhysicsTest, RaysSeeAParentMovedOrScaledInTheSameFrame)

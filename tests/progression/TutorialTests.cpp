@@ -16,6 +16,7 @@
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
+#include "progression/navigation/WayAhead.h"
 #include "progression/tutorial/GuideManager.h"
 #include "services/analytics/LogEvent.h"
 #include "services/analytics/LogManager.h"
@@ -158,6 +159,84 @@ TEST_F(Tutorial, TheHintsArrowLeadsOutOfANewPenToItsPlaceByShortDrags)
         Player(play).FollowArrow(place, 1.5f);
         EXPECT_LT(LevelDistance(Hands::AvatarPosition(), place), 1.5f) << spot.x << ", " << spot.y;
     }
+}
+
+/// Out at sea beyond the wharf, where no way leads: the search covers all the floor that he can reach.
+constexpr engine::Vec3 OUT_AT_SEA{0, 3, -60};
+
+TEST_F(Tutorial, AHintsWayComesOutTheSameHoweverItIsSharedOutOverFrames)
+{
+    play.Wait(1.5s);
+    const engine::Vec3 from = Hands::AvatarPosition();
+    const engine::Vec3 board = Hub()
+                                   .groundObjManage()
+                                   .GroundItemPresenterForGID("Ground_0_0")
+                                   ->PriceBoardTriggerForName(GroundSide::Up)
+                                   .Position();
+    // Beyond the wall's board, round the flower bed, and nowhere.
+    for (const engine::Vec3 place : {board, engine::Vec3(6, 3, 20), OUT_AT_SEA}) {
+        WayAhead whole(from, place);
+        const auto aim = whole.Advance(std::numeric_limits<int>::max());
+        ASSERT_TRUE(aim.has_value());
+        for (const int share : {1, 7, WayAhead::SHARE_PER_FRAME}) {
+            WayAhead shared(from, place);
+            int calls = 1;
+            for (; !shared.Advance(share); ++calls)
+                ASSERT_LT(calls, 1'000'000);
+            EXPECT_EQ(shared.Advance(), aim) << place.x << ", " << place.z << " by " << share;
+            EXPECT_EQ(shared.Search().Way(), whole.Search().Way()) << place.x << ", " << place.z << " by " << share;
+            if (share == 1 && whole.Search().Searched() > 1)
+                EXPECT_GT(calls, whole.Search().Searched()) << place.x << ", " << place.z;
+        }
+    }
+    WayAhead nowhere(from, OUT_AT_SEA);
+    nowhere.Advance(std::numeric_limits<int>::max());
+    EXPECT_FALSE(nowhere.Search().Way().has_value());
+    EXPECT_GT(nowhere.Search().Searched(), 10 * WayAhead::SHARE_PER_FRAME) << "it takes many frames";
+}
+
+TEST_F(Tutorial, AHintsArrowWhoseWayTakesFramesShowsOnceItIsKnownAndNotOnceTheHintIsDismissed)
+{
+    // Past the hints, so that only these requests move the arrow.
+    SetLevel(play, GuideManager::beginnerLevel);
+    play.Wait(1.5s);
+    const auto& arrow = *ArrowGuiderPresenter::Find();
+    ASSERT_FALSE(arrow.IsShowing());
+    const auto framesToShow = [&](const std::function<void()>& eachFrame) {
+        constexpr int NEVER = 20'000;
+        int frames = 0;
+        for (; frames < NEVER && !arrow.IsShowing(); ++frames) {
+            eachFrame();
+            play.Frame();
+        }
+        return frames;
+    };
+
+    ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(OUT_AT_SEA);
+    const int shown = framesToShow([] {});
+    EXPECT_GT(shown, 10) << "the search is long";
+    EXPECT_EQ(arrow.arrowGuiderCollider->Position(), OUT_AT_SEA) << "nowhere to lead, it points straight there";
+
+    // Asked for again in every frame, as the hint asks in every second, it goes on rather than starting again.
+    ArrowNavigationHelper::TryDismissPassiveGuide();
+    EXPECT_FALSE(arrow.IsShowing());
+    EXPECT_LE(framesToShow([] { ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(OUT_AT_SEA); }), shown + 1);
+
+    // A hint that ends while its way is being worked out leaves no arrow behind.
+    ArrowNavigationHelper::TryDismissPassiveGuide();
+    ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(OUT_AT_SEA);
+    play.Frame();
+    ArrowNavigationHelper::TryDismissPassiveGuide();
+    for (int frame = 0; frame < 2 * shown; ++frame)
+        play.Frame();
+    EXPECT_FALSE(arrow.IsShowing());
+    // Nor does one that a lesson or the player takes the arrow from.
+    ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(OUT_AT_SEA);
+    const engine::Vec3 lesson = Hands::AvatarPosition() + engine::Vec3(3, 0, 3);
+    ArrowNavigationHelper::TryForceGuideToPosition(lesson);
+    for (int frame = 0; frame < 2 * shown; ++frame)
+        play.Frame();
+    EXPECT_EQ(arrow.arrowGuiderCollider->Position(), lesson);
 }
 
 TEST_F(Tutorial, AnEggThatIsLeftUnbrokenKeepsItsStepOpen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
+#include "engine/math/Math.h"
 
 #include <array>
 #include <filesystem>
@@ -27,6 +28,16 @@ struct FrameTimes {
 };
 
 FrameTimes TimeFrames(int count, const std::function<void()>& frame);
+
+struct FullPark {
+    std::filesystem::path folder;
+    /// Where the avatar sees the most of it.
+    engine::Vec2 busiestView;
+};
+
+/// Saves a park with every plot, construction and nest open, and finds its busiest view. That is done in a process
+/// of its own, so that the memory figures count only the park that is measured.
+FullPark SaveFullPark(const std::filesystem::path& folder);
 
 // Jobs that the program does in a process of its own when the first argument names one. The data folder follows, and
 // the number of the pipe to answer on comes last.

@@ -11,6 +11,7 @@
 #include "visitors/director/NPCManager.h"
 
 #include <fstream>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,32 @@ constexpr int FEW_VISITORS = 75;
 constexpr int MANY_VISITORS = 300;
 /// A plot's centre lies half a plot from its grid corner.
 constexpr float HALF_PLOT = KRGame::GameHelper::GROUND_SIZE / 2;
+/// Many times what each takes on a busy machine, so that a process that hangs is told from a slow one, and the bench
+/// fails rather than waiting for ever.
+constexpr std::chrono::seconds SAVING_TAKES_AT_MOST{120};
+constexpr std::chrono::seconds STARTING_TAKES_AT_MOST{60};
+
+/// Reads the whole answer from the pipe, unless it is closed first or the time runs out.
+bool AnswerWithin(int pipeEnd, void* answer, std::size_t size, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto* into = static_cast<char*>(answer);
+    for (std::size_t got = 0; got < size;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{pipeEnd, POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t read = ::read(pipeEnd, into + got, size - got);
+        if (read <= 0)
+            return false;
+        got += static_cast<std::size_t>(read);
+    }
+    return true;
+}
 
 /// The visitors' bodies that the last drawing posed, and those of them that lay well outside the view.
 std::pair<int, int> PosedBodies()
@@ -81,29 +108,6 @@ engine::Vec2 BusiestView(playtest::Playthrough& play)
         }
     }
     return busiest;
-}
-
-struct FullPark {
-    std::filesystem::path folder;
-    /// Where the avatar sees the most of it.
-    engine::Vec2 busiestView;
-};
-
-/// Saves a park with every plot, construction and nest open, and finds its busiest view. That is done in a process
-/// of its own, so that the memory figures count only the park that is measured.
-FullPark SaveFullPark(const std::filesystem::path& folder)
-{
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = StartJob(SAVE_FULL_PARK, folder, ends);
-    FullPark park{folder, {}};
-    const bool told = read(ends[0], &park.busiestView, sizeof park.busiestView) == sizeof park.busiestView;
-    close(ends[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0 || !told)
-        throw std::runtime_error("cannot save the full park");
-    return park;
 }
 
 Figures MeasurePark()
@@ -196,6 +200,26 @@ const Section HOUR("hour", MeasureHour);
 
 } // namespace
 
+FullPark SaveFullPark(const std::filesystem::path& folder)
+{
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const pid_t child = StartJob(SAVE_FULL_PARK, folder, ends);
+    FullPark park{folder, {}};
+    const bool told = AnswerWithin(ends[0], &park.busiestView, sizeof park.busiestView, SAVING_TAKES_AT_MOST);
+    close(ends[0]);
+    if (!told)
+        kill(child, SIGKILL);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0 || !told)
+        throw std::runtime_error(told ? "cannot save the full park"
+                                      : fmt::format("the full park was not saved within {} s; the process that saved "
+                                                    "it was ended",
+                                                    SAVING_TAKES_AT_MOST.count()));
+    return park;
+}
+
 pid_t StartJob(const char* job, const std::filesystem::path& dataFolder, std::array<int, 2> pipeEnds)
 {
     const pid_t child = fork();
@@ -219,7 +243,7 @@ double MillisecondsToSteerFrom(const std::filesystem::path& dataFolder)
     const auto begun = std::chrono::steady_clock::now();
     const pid_t child = StartJob(START_ONLY, dataFolder, ends);
     char ready = 0;
-    const bool steered = read(ends[0], &ready, 1) == 1;
+    const bool steered = AnswerWithin(ends[0], &ready, 1, STARTING_TAKES_AT_MOST);
     const auto ended = std::chrono::steady_clock::now();
     close(ends[0]);
     kill(child, SIGKILL);

@@ -52,6 +52,8 @@ struct Plot {
     static constexpr float WAY_WIDTH = 7;
     /// Half the width of the square mark of a price board.
     static constexpr float BOARD_ZONE_RADIUS = MarkSizes::STANDARD / 2;
+    /// The node of a ground plot's baked model that holds its palms, shrubs, lamps and flowers.
+    static constexpr std::string_view DRESSING_NODE = "Dressing";
 
     Cell cell;
     PlotKind kind = PlotKind::Ground;

@@ -39,6 +39,8 @@ struct BuiltModels {
         float top = 0;
     };
     std::map<std::string, Shape> shapes;
+    /// What stands on each ground plot: palms, shrubs, lamps and flowers, in world space.
+    std::map<Cell, std::vector<Triangle>> dressing;
 };
 
 /// All of the checks below, in an order in which each can rely on those before it.
@@ -51,10 +53,11 @@ void CheckRequiredIds(const Tables& tables);
 void CheckReferences(const Tables& tables);
 /// No prerequisites go round in a circle, and every plot, construction and species can be had.
 void CheckObtainable(const Tables& tables);
-/// Of every model that the constructions of `park` name, below "Models/Constructions/" in `assets`.
+/// Of every model that the constructions of `park` name, below "Models/Constructions/" in `assets`, and of the
+/// dressing of its plots, below "Models/Grounds/".
 BuiltModels ReadBuiltModels(const Park& park, const std::filesystem::path& assets);
 /// No mark that the keeper steps on lies on another, or on what lies about, and none lies under a building's solid
-/// ground or behind a building, where the camera cannot see it.
+/// ground or behind a building or a plot's dressing, where the camera cannot see it.
 void CheckMarks(const Park& park, const BuiltModels& models);
 /// Each mission can be met, and only asks about what earlier missions have led to.
 void CheckMissions(const Tables& tables);

@@ -145,9 +145,55 @@ public:
                 throw BadContent(mark.table, mark.owner,
                                  fmt::format("has its {} {}", mark.Place(), WhyUnseen(construction, mark)));
         }
+        const Cell cell = Cell::At(OnMap(mark.centre));
+        for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
+            for (int column = cell.column - 1; column <= cell.column + 1; ++column) {
+                const Cell near{row, column};
+                if (IsHiddenByDressing(near, mark))
+                    throw BadContent(mark.table, mark.owner,
+                                     fmt::format("has its {} hidden from the camera by the dressing of {}",
+                                                 mark.Place(), near.Id()));
+            }
+        }
     }
 
 private:
+    /// Whether the palms, lamps and shrubs of a plot hide the mark's middle or more than a quarter of its rim.
+    bool IsHiddenByDressing(Cell cell, const Mark& mark) const
+    {
+        const auto found = models.dressing.find(cell);
+        if (found == models.dressing.end())
+            return false;
+        // Shadows and petals lie flat on the floor, below the camera's view of the paint.
+        constexpr float FLAT = 0.15f;
+        const float pitch = glm::radians(MarkSizes::VIEW_PITCH);
+        const Point centre = OnMap(mark.centre);
+        std::vector<BuiltModels::Triangle> inTheWay;
+        for (const BuiltModels::Triangle& triangle : found->second) {
+            const glm::vec3 low = glm::min(glm::min(triangle[0], triangle[1]), triangle[2]);
+            const glm::vec3 high = glm::max(glm::max(triangle[0], triangle[1]), triangle[2]);
+            const float above = high.y - mark.centre.y;
+            if (above < FLAT)
+                continue;
+            const float reach = above / std::tan(pitch);
+            if (high.x > centre.x - mark.half && low.x < centre.x + mark.half && low.z < centre.y + mark.half &&
+                high.z > centre.y - mark.half - reach)
+                inTheWay.push_back(triangle);
+        }
+        if (inTheWay.empty())
+            return false;
+        const glm::vec3 toCamera{0, std::sin(pitch), -std::cos(pitch)};
+        const auto hidden = [&](const glm::vec3& sample) {
+            return std::ranges::any_of(
+                inTheWay, [&](const BuiltModels::Triangle& triangle) { return Hits(sample, toCamera, triangle); });
+        };
+        const std::vector<glm::vec3> samples = Samples(mark);
+        if (hidden(samples.front()))
+            return true;
+        const auto rim = std::ranges::count_if(samples.begin() + 1, samples.end(), hidden);
+        return 4 * rim > static_cast<std::ptrdiff_t>(samples.size() - 1);
+    }
+
     bool IsInTheWay(const Construction& construction, const Mark& mark) const
     {
         // Before it is built, a construction stands in the way of nothing.
@@ -243,6 +289,20 @@ BuiltModels ReadBuiltModels(const Park& park, const std::filesystem::path& asset
                 const auto& [a, b, c] = triangle.corners;
                 shape.triangles.push_back({a.position, b.position, c.position});
                 shape.top = std::max({shape.top, a.position.y, b.position.y, c.position.y});
+            }
+        }
+    }
+    for (const Plot& plot : park.plots) {
+        if (plot.kind != PlotKind::Ground)
+            continue;
+        const Model model = FromGlb(ReadFile(assets / ("Models/Grounds/" + plot.Id() + ".glb")));
+        for (const Node& node : model.children) {
+            if (node.name != Plot::DRESSING_NODE)
+                continue;
+            auto& triangles = models.dressing[plot.cell];
+            for (const Triangle& triangle : node.mesh.triangles) {
+                const auto& [a, b, c] = triangle.corners;
+                triangles.push_back({a.position + plot.Pivot(), b.position + plot.Pivot(), c.position + plot.Pivot()});
             }
         }
     }

@@ -168,7 +168,7 @@ void BodyMotion::PushOut(const Contact& contact)
         return;
     if (headOn == ZERO || glm::dot(way, walk) < glm::dot(headOn, walk)) {
         headOn = way;
-        headOnMiddle = contact.middle;
+        headOnMiddle = Single<CollisionWorld>().MiddleOf(*contact.collider);
     }
     Slide(way);
 }

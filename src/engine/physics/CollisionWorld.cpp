@@ -90,6 +90,12 @@ ColliderProxy* CollisionWorld::ProxyOf(Collider& collider)
     return collider.proxy && collider.proxy->leaf ? collider.proxy.get() : nullptr;
 }
 
+Vec3 CollisionWorld::MiddleOf(Collider& collider)
+{
+    const ColliderProxy* proxy = ProxyOf(collider);
+    return proxy ? FromBullet(BoundsOf(proxy->object).Center()) : ZERO;
+}
+
 std::vector<ColliderProxy*> CollisionWorld::Within(const btDbvtVolume& volume)
 {
     TakeOverChanges();
@@ -111,8 +117,6 @@ std::optional<Contact> CollisionWorld::Penetration(btCollisionObject& probe, Col
     DeepestContact result(probe);
     result.contact.collider = &proxy.collider;
     pairTester.contactPairTest(&probe, &proxy.object, result);
-    if (result.contact.depth > 0)
-        result.contact.middle = FromBullet(BoundsOf(proxy.object).Center());
     return result.contact.depth > 0 ? std::optional(result.contact) : std::nullopt;
 }
 

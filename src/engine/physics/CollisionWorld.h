@@ -38,8 +38,6 @@ struct Contact {
     /// The way out of the collider.
     Vec3 normal = UP;
     float depth = 0;
-    /// The middle of the collider's bounds in the world.
-    Vec3 middle = ZERO;
 };
 
 /// Finds colliders by place. It takes over their changes only when it is asked something.
@@ -50,6 +48,9 @@ public:
 
     /// Null while the collider does not count.
     ColliderProxy* ProxyOf(Collider& collider);
+    /// The middle of the collider's bounds in the world; zero while it does not count. Asked only of what a body meets
+    /// head-on, rather than worked out for every contact.
+    Vec3 MiddleOf(Collider& collider);
     /// Those whose bounds meet the volume or the segment.
     std::vector<ColliderProxy*> Within(const btDbvtVolume& volume);
     std::vector<ColliderProxy*> Along(const btVector3& from, const btVector3& to);

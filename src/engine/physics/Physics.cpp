@@ -8,6 +8,8 @@ namespace {
 
 /// Longer than the world is wide, and short enough for single precision.
 constexpr float LONGEST_CAST = 4000;
+/// Kept round what a cast sweeps past, more than rounding can take off it.
+constexpr float SLACK = 0.05f;
 
 struct Segment {
     Segment(Vec3 origin, Vec3 direction, float maxDistance)
@@ -92,9 +94,18 @@ std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, floa
     auto swept = btDbvtVolume::FromCR(ray.from, radius);
     Merge(swept, btDbvtVolume::FromCR(ray.to, radius), swept);
 
+    // A long cast on a slant has a box that holds much that its sphere never comes near. Only a collider whose bounds,
+    // widened by the sphere, the cast's line crosses can be hit or started in.
+    const btVector3 reach(radius + SLACK, radius + SLACK, radius + SLACK);
+    const auto comesNear = [&](const ColliderProxy& proxy) {
+        btScalar along = 1;
+        btVector3 normal;
+        return btRayAabb(ray.from, ray.to, proxy.leaf->volume.Mins() - reach, proxy.leaf->volume.Maxs() + reach, along,
+                         normal);
+    };
     std::optional<RayHit> nearest;
     for (ColliderProxy* proxy : world.Within(swept)) {
-        if (!Passes(proxy->collider, filter) || world.Penetration(start, *proxy))
+        if (!Passes(proxy->collider, filter) || !comesNear(*proxy) || world.Penetration(start, *proxy))
             continue;
         btCollisionWorld::ClosestConvexResultCallback result(ray.from, ray.to);
         btCollisionWorld::objectQuerySingle(&sphere, At(ray.from), At(ray.to), &proxy->object, proxy->shape.get(),

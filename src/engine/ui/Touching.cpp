@@ -55,6 +55,19 @@ Widget* HitBelow(const Object& object, Vec3 worldPoint)
     return nullptr;
 }
 
+/// On the canvases touched before `floor`, or on all of them.
+Widget* TopmostAbove(Vec2 screenPoint, const Canvas* floor)
+{
+    for (const Canvas* canvas : ScreenCanvases()) {
+        if (canvas == floor)
+            return nullptr;
+        const Vec3 point = canvas->ToWorld(screenPoint);
+        if (Widget* hit = AncestorsAdmit(canvas->Self(), point) ? HitBelow(canvas->Self(), point) : nullptr)
+            return hit;
+    }
+    return nullptr;
+}
+
 bool IsNamed(const Object& object, const std::string& name)
 {
     return object.Name() == name || object.Name() == name + "(Clone)";
@@ -83,12 +96,12 @@ void CollectMatches(Object& object, std::span<const std::string> names, std::vec
 
 Widget* WidgetAt(Vec2 screenPoint)
 {
-    for (const Canvas* canvas : ScreenCanvases()) {
-        const Vec3 point = canvas->ToWorld(screenPoint);
-        if (Widget* hit = AncestorsAdmit(canvas->Self(), point) ? HitBelow(canvas->Self(), point) : nullptr)
-            return hit;
-    }
-    return nullptr;
+    return TopmostAbove(screenPoint, nullptr);
+}
+
+Widget* WidgetAbove(Vec2 screenPoint, const Canvas& floor)
+{
+    return TopmostAbove(screenPoint, &floor);
 }
 
 bool KeepsFingerAt(Vec2 screenPoint)

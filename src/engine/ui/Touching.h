@@ -2,11 +2,18 @@
 
 #include "engine/ui/Control.h"
 
+namespace engine::ui {
+class Canvas;
+}
+
 // What a finger would find on the screen canvases.
 namespace engine::ui {
 
 /// The topmost widget that stops a touch at that screen position; null where the touch reaches the world.
 Widget* WidgetAt(Vec2 screenPoint);
+/// As `WidgetAt`, but only on the canvases that are touched before `floor`: null where a touch there would come down to
+/// `floor`. Much cheaper than `WidgetAt` when `floor` is a large canvas touched last, such as the HUD.
+Widget* WidgetAbove(Vec2 screenPoint, const Canvas& floor);
 /// Whether a finger that goes down there lands on a widget that keeps its fingers, or below one.
 bool KeepsFingerAt(Vec2 screenPoint);
 /// The control that a touch there would press; null when there is none, or it is not interactable.

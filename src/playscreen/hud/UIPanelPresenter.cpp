@@ -348,10 +348,13 @@ bool UIPanelPresenter::IsSwipeHintCovered()
     // holds the screen; a toast takes no fingers. The hint stays where it was put, so its place is known while hidden.
     if (const auto middle = engine::ui::ScreenPositionOf(guideHand->Self()))
         swipeHintSpot = *middle;
-    const engine::ui::Widget* over = engine::ui::WidgetAt(swipeHintSpot);
-    const auto* cover = over ? over->Self().GetInParent<engine::ui::Canvas>() : nullptr;
     const auto* hud = guideHand->Self().GetInParent<engine::ui::Canvas>();
-    return cover && hud && cover->SortingOrder() > hud->SortingOrder();
+    if (!hud)
+        return false;
+    // In every frame until he walks: what lies on the HUD itself, or under it, is not looked through.
+    const engine::ui::Widget* over = engine::ui::WidgetAbove(swipeHintSpot, *hud);
+    const auto* cover = over ? over->Self().GetInParent<engine::ui::Canvas>() : nullptr;
+    return cover && cover->SortingOrder() > hud->SortingOrder();
 }
 
 void UIPanelPresenter::RefreshGuiderText(const std::optional<std::string>& text)

@@ -4,7 +4,7 @@
 #include "core/Tags.h"
 #include "engine/physics/Physics.h"
 
-#include <queue>
+#include <limits>
 
 namespace KRGame {
 namespace {
@@ -71,21 +71,17 @@ std::optional<Vec3> Step(Vec3 from, Vec3 offset)
     return blocked ? std::nullopt : floor;
 }
 
-struct Node {
-    Vec3 floor;
-    glm::ivec2 cell;
-    float cost;
-    int previous;
-};
-
-std::vector<Vec3> TraceBack(const std::vector<Node>& nodes, int last)
+/// The block that holds a cell, and the cell's bit in it.
+std::pair<std::int64_t, std::size_t> Locate(glm::ivec2 cell, int block)
 {
-    std::vector<Vec3> route;
-    for (int i = last; i >= 0; i = nodes[i].previous)
-        route.push_back(nodes[i].floor);
-    std::ranges::reverse(route);
-    return route;
+    const auto below = [block](int along) { return along / block - (along % block < 0 ? 1 : 0); };
+    const glm::ivec2 corner{below(cell.x), below(cell.y)};
+    const glm::ivec2 within = cell - corner * block;
+    return {static_cast<std::int64_t>(corner.x) << 32 | static_cast<std::uint32_t>(corner.y),
+            static_cast<std::size_t>(within.x * block + within.y)};
 }
+
+constexpr glm::ivec2 NEIGHBOURS[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 } // namespace
 
@@ -111,33 +107,76 @@ bool CanWalkStraight(Vec3 from, Vec3 to, float room)
 
 std::optional<std::vector<Vec3>> FindAvatarRoute(Vec3 from, Vec3 goal, float reach)
 {
-    constexpr glm::ivec2 NEIGHBOURS[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    const auto keyOf = [](glm::ivec2 cell) { return cell.x * 0x10000 + cell.y; };
-    const auto isWanted = [wanted = CostlyZonesAt(goal)](const Collider* zone) {
-        return std::ranges::count(wanted, zone) > 0;
-    };
+    AvatarRouteSearch search(from, goal, reach);
+    while (!search.Advance(std::numeric_limits<int>::max())) {
+    }
+    return search.Way();
+}
 
-    std::vector<Node> nodes{{FloorUnder(from).value_or(from), {0, 0}, 0, -1}};
-    std::unordered_set<int> seen{0};
-    std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> open;
-    for (open.emplace(0, 0); !open.empty();) {
+AvatarRouteSearch::AvatarRouteSearch(Vec3 from, Vec3 goal, float reach)
+    : goal(goal), reach(reach), wanted(CostlyZonesAt(goal)), nodes{{FloorUnder(from).value_or(from), {0, 0}, 0, -1}}
+{
+    seen.Insert({0, 0});
+    open.emplace(0, 0);
+}
+
+bool AvatarRouteSearch::Cells::Contains(glm::ivec2 cell) const
+{
+    const auto [key, bit] = Locate(cell, BLOCK);
+    const auto block = blocks.find(key);
+    return block != blocks.end() && block->second.test(bit);
+}
+
+void AvatarRouteSearch::Cells::Insert(glm::ivec2 cell)
+{
+    const auto [key, bit] = Locate(cell, BLOCK);
+    blocks[key].set(bit);
+}
+
+bool AvatarRouteSearch::Advance(int places)
+{
+    const auto isWanted = [this](const Collider* zone) { return std::ranges::count(wanted, zone) > 0; };
+    for (int left = places; !over && left > 0; --left) {
+        if (open.empty()) {
+            over = true;
+            break;
+        }
         const int index = open.top().second;
         const Node node = nodes[index];
         open.pop();
-        if (LevelDistance(node.floor, goal) <= std::max(reach, CELL))
-            return TraceBack(nodes, index);
+        ++searched;
+        if (LevelDistance(node.floor, goal) <= std::max(reach, CELL)) {
+            TraceBack(index);
+            break;
+        }
         for (const glm::ivec2 direction : NEIGHBOURS) {
             const Vec3 offset = Vec3(direction.x, 0, direction.y) * CELL;
-            const auto floor = seen.contains(keyOf(node.cell + direction)) ? std::nullopt : Step(node.floor, offset);
+            const auto floor = seen.Contains(node.cell + direction) ? std::nullopt : Step(node.floor, offset);
             if (!floor)
                 continue;
             const float penalty = std::ranges::all_of(CostlyZonesAt(*floor), isWanted) ? 0 : ZONE_PENALTY;
             nodes.push_back({*floor, node.cell + direction, node.cost + glm::length(offset) + penalty, index});
-            seen.insert(keyOf(nodes.back().cell));
+            seen.Insert(nodes.back().cell);
             open.emplace(nodes.back().cost + GREED * LevelDistance(*floor, goal), nodes.size() - 1);
         }
     }
-    return std::nullopt;
+    // What is left to search is no longer wanted.
+    if (over) {
+        open = {};
+        seen = {};
+        nodes = {};
+    }
+    return over;
+}
+
+void AvatarRouteSearch::TraceBack(int last)
+{
+    std::vector<Vec3> route;
+    for (int i = last; i >= 0; i = nodes[i].previous)
+        route.push_back(nodes[i].floor);
+    std::ranges::reverse(route);
+    way = std::move(route);
+    over = true;
 }
 
 } // namespace KRGame

@@ -9,10 +9,10 @@
 #include "park/ground/GroundItemPresenter.h"
 #include "park/ground/GroundManager.h"
 #include "park/ground/GroundObjManager.h"
-#include "playscreen/player/AvatarRoute.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationPointPresenter.h"
+#include "progression/navigation/WayAhead.h"
 #include "progression/tutorial/GuideManager.h"
 
 using engine::Vec3;
@@ -35,6 +35,7 @@ ArrowNavigationHelper::Requests& ArrowNavigationHelper::State()
 void ArrowNavigationHelper::GuideToPosition(Vec3 navPosition)
 {
     Requests& state = State();
+    state.findingWay.Stop();
     state.guideToPosition.Stop();
     ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find();
     if (!arrow) {
@@ -51,6 +52,36 @@ void ArrowNavigationHelper::TryPassiveGuideToPosition(Vec3 navPosition)
 {
     if (IsFree())
         GuideToPosition(navPosition);
+}
+
+void ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(Vec3 place)
+{
+    Requests& state = State();
+    if (!IsFree() || (state.findingWay.IsRunning() && state.wayTo == place))
+        return;
+    const auto* keeper = Hub().CharacterManager().CurrentNormalCharacterController();
+    ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find();
+    if (!keeper || !arrow) {
+        GuideToPosition(place);
+        return;
+    }
+    const Vec3 from = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
+    auto way = std::make_shared<KRGame::WayAhead>(from, place);
+    // A short way is known within this frame's share, and shown at once.
+    if (const auto aim = way->Advance()) {
+        GuideToPosition(*aim);
+        return;
+    }
+    state.findingWay.Stop();
+    state.wayTo = place;
+    state.findingWay = engine::EveryFrame(*arrow, [way](engine::Tick& tick) {
+        if (const auto aim = way->Advance()) {
+            tick.Stop();
+            // Unless a lesson or the player has taken the arrow meanwhile.
+            if (IsFree())
+                GuideToPosition(*aim);
+        }
+    });
 }
 
 void ArrowNavigationHelper::TryForceGuideToPosition(Vec3 navPosition)
@@ -74,6 +105,7 @@ void ArrowNavigationHelper::TryGuideToMainTaskPosition(Vec3 navPosition)
 void ArrowNavigationHelper::TryDismissGuideToPosition()
 {
     Requests& state = State();
+    state.findingWay.Stop();
     if (!state.isGuidingToPosition)
         return;
     state.guideToPosition.Stop();
@@ -166,31 +198,6 @@ void ArrowNavigationHelper::PointStarted()
 void ArrowNavigationHelper::PointReached()
 {
     State().isManualGuiding = false;
-}
-
-Vec3 ArrowNavigationHelper::OnTheWayTo(Vec3 place)
-{
-    /// Within a zone's rim.
-    constexpr float REACH = 1.5f;
-    /// Beside the way's corners, so that he passes them rather than brushing them.
-    constexpr float ROOM = 0.3f;
-    /// Of the way's steps, to aim at when even the next corner is too close to a wall to be seen with room to spare.
-    constexpr std::size_t A_FEW_STEPS = 3;
-    const auto* keeper = Hub().CharacterManager().CurrentNormalCharacterController();
-    if (!keeper)
-        return place;
-    const Vec3 from = Hub().CharacterManager().CurrentCharacterObjTransform().Position();
-    if (KRGame::CanWalkStraight(from, place, ROOM))
-        return place;
-    const auto way = KRGame::FindAvatarRoute(from, place, REACH);
-    if (!way || way->size() < 2)
-        return place;
-    for (auto point = way->rbegin(); point != way->rend() - 1; ++point) {
-        if (KRGame::CanWalkStraight(from, *point, ROOM))
-            return {point->x, place.y, point->z};
-    }
-    const Vec3 ahead = (*way)[std::min(A_FEW_STEPS, way->size() - 1)];
-    return {ahead.x, place.y, ahead.z};
 }
 
 std::optional<Vec3> ArrowNavigationHelper::JudgeLeastCostObjPosition(bool& isGround)

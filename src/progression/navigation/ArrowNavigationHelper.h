@@ -16,12 +16,17 @@ public:
     /// Whoever holds it.
     static void GuideToPosition(engine::Vec3 navPosition);
     static void TryPassiveGuideToPosition(engine::Vec3 navPosition);
+    /// A hint that may come wherever the keeper stands: it leads along his way to the place (`KRGame::WayAhead`). A way
+    /// that takes longer than a frame to work out is worked on in the frames after, and then shown; asked for again
+    /// meanwhile, it goes on rather than starting again.
+    static void TryPassiveGuideOnTheWayTo(engine::Vec3 place);
     /// An arrow that is forced already keeps its point.
     static void TryForceGuideToPosition(engine::Vec3 navPosition);
     /// Refused with a toast during a lesson.
     static void TryGuideToMainTaskPosition(engine::Vec3 navPosition);
 
-    // Each does nothing before the arrow has been aimed for a frame.
+    // Each does nothing before the arrow has been aimed for a frame, other than to drop a hint's way that is still
+    // being worked out.
     static void TryDismissGuideToPosition();
     static void TryDismissPassiveGuide();
     static void TryDismissForceGuide();
@@ -39,10 +44,6 @@ public:
     static void PointStarted();
     static void PointReached();
 
-    /// Where an arrow that leads from wherever the avatar happens to stand points: at the place itself when he can walk
-    /// straight there, else at the farthest point of his way there that he can walk straight to.
-    static engine::Vec3 OnTheWayTo(engine::Vec3 place);
-
     /// Where the cheapest next thing is paid for. For a new plot that is its middle, and `isGround` is set.
     static std::optional<engine::Vec3> JudgeLeastCostObjPosition(bool& isGround);
 
@@ -53,6 +54,9 @@ private:
         bool isGuidingToPosition = false;
         bool isGuidingToMainTask = false;
         engine::Timer guideToPosition;
+        /// A hint's way that is being worked out, and the place that it leads to.
+        engine::Timer findingWay;
+        engine::Vec3 wayTo = engine::ZERO;
     };
 
     static Requests& State();

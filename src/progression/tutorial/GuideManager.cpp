@@ -89,7 +89,7 @@ bool GuideManager::PointArrow() const
     if (current->GuideType == GuideType::Tutorial_Guide)
         ArrowNavigationHelper::TryForceGuideToPosition(*position);
     else if (current->GuideType == GuideType::Normal_Guide) // Comes whenever it is wanted, wherever the keeper is.
-        ArrowNavigationHelper::TryPassiveGuideToPosition(ArrowNavigationHelper::OnTheWayTo(*position));
+        ArrowNavigationHelper::TryPassiveGuideOnTheWayTo(*position);
     else
         ArrowNavigationHelper::TryPassiveGuideToPosition(*position);
     return true;
