@@ -28,6 +28,7 @@
 #include "playtest/Shortcuts.h"
 #include "playtest/player/Player.h"
 #include "progression/daily/DailyTaskDialog.h"
+#include "progression/daily/TaskBoardPresenter.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
@@ -681,6 +682,88 @@ TEST_F(Guide, AMarkWithNothingToDoNeverKeepsTheKeeperFromOneThatHeIsDrawnOver)
         EXPECT_EQ(std::ranges::count(within, ring.Get<engine::Collider>()), busy ? 1 : 0);
         EXPECT_EQ(outcome.Happened(), !busy)
             << "his feet on the ring, his figure over the mark of " << (*price)->Self().Path();
+    }
+}
+
+/// Hears every zone that the keeper leaves.
+class Leaving : public engine::Component {
+public:
+    std::vector<const engine::Collider*> left;
+
+private:
+    void OnTriggerExit(engine::Collider& other) override { left.push_back(&other); }
+};
+
+/// Standing still where his figure first reaches a mark's paint, he breathes and his mount bobs its head, which carries
+/// the figure on and off its rim: the mark that took him keeps him, so that the gate's check-in never starts over and
+/// the task board's dialog never closes by itself.
+TEST_F(Guide, StandingStillAtAMarksRimOnFootOrMountedHeNeverLeavesIt)
+{
+    constexpr float STEP = 0.1f;
+    constexpr float CLOSER = 0.05f;
+    constexpr auto IDLING = 3s;
+    FullPark(play);
+    engine::Object& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& body = avatar.Require<engine::RigidBody>();
+    auto& leaving = avatar.Add<Leaving>();
+    const auto isIn = [&](const engine::Collider& zone) { return std::ranges::count(body.Triggers(), &zone) > 0; };
+    DinoMountPresenter& rider = DinoMountPresenter::OfAvatar();
+    std::vector<std::string> figures{"on foot"};
+    for (const auto& [key, mount] : Hub().DinoMountManager().DinoMountModels())
+        figures.push_back(key);
+    for (const std::string& figure : figures) {
+        SCOPED_TRACE(figure);
+        const auto zones = std::to_array<std::pair<std::string_view, const engine::Collider*>>({
+            {"the gate's check-in",
+             &Construction(GATE).At("ConsFuncTriggerContainer/CheckInTrigger").Require<engine::Collider>()},
+            {"the task board", &engine::FindComponent<TaskBoardPresenter>()->Self().Require<engine::Collider>()},
+        });
+        for (const auto& [name, zone] : zones) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(zone->IsActiveAndEnabled());
+            const Vec3 centre = zone->Self().Position();
+            const auto standBelow = [&](float out) {
+                PutAvatar(centre.x, centre.z - out);
+                if (figure != "on foot" && !rider.IsRiding()) {
+                    rider.RideMount(Hub().DinoMountManager().DinoMountModels().at(figure));
+                    play.Wait(1s);
+                }
+            };
+            const auto awayAndBack = [&](float out) {
+                standBelow(out + 10);
+                play.Wait(0.5s);
+                Player(play).ClearScreen();
+                standBelow(out);
+            };
+            // Riding up from below, the first place where the mark takes him.
+            float first = 9;
+            awayAndBack(first);
+            for (; first > 0 && !isIn(*zone); first -= STEP) {
+                standBelow(first);
+                play.Wait(0.1s);
+            }
+            ASSERT_TRUE(isIn(*zone)) << "nothing took him on the way in";
+            // About there, wherever it takes him, it keeps him while he idles.
+            int taken = 0;
+            for (float out = first + STEP; out > first - 3 * STEP; out -= CLOSER) {
+                awayAndBack(out);
+                leaving.left.clear();
+                bool in = false;
+                int exits = 0;
+                for (engine::Seconds idled{}; idled < IDLING; idled += Playthrough::FRAME) {
+                    play.Frame();
+                    in = in || isIn(*zone);
+                    exits = static_cast<int>(std::ranges::count(leaving.left, zone));
+                }
+                taken += in ? 1 : 0;
+                EXPECT_EQ(exits, 0) << "standing still " << out << " below the middle of the mark, it let him go "
+                                    << exits << " times";
+            }
+            EXPECT_GT(taken, 0);
+        }
+        if (rider.IsRiding())
+            rider.StopRiding();
+        play.Wait(1s);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "core/catalogues/SpriteManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/events/NotificationCenter.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/FloatingSign.h"
 #include "engine/ui/Room.h"
 #include "playscreen/player/CharacterManager.h"
+#include "playscreen/player/ZoneChooser.h"
 #include "sdk/local/VideoScreen.h"
 #include "support/Seen.h"
 #include "support/Sent.h"
@@ -127,11 +129,18 @@ TEST_F(TaskTest, AnEscortedVisitorsBubbleLeavesTheKeeperAndTheButtonsUncovered)
     EXPECT_GT(seen, 0) << "the goal showed over the visitor";
 }
 
-/// Where the keeper is drawn on the screen, on foot or in the saddle.
+/// Where the keeper is drawn on the screen, on foot or in the saddle: his figure as the marks see it, which the marks'
+/// sweeps hold to the pixels that drawing him adds.
 engine::ui::Box SeenKeeper()
 {
-    const Vec3 feet = Hub().CharacterManager().CurrentCharacterTransform().Position();
-    return SeenBox(engine::Bounds{feet + Vec3(-0.45f, 0.3f, -0.45f), feet + Vec3(0.45f, 3.2f, 0.45f)});
+    engine::ui::Box seen{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const auto& part : engine::FindWithTag(Tags::Player)->Require<ZoneChooser>().FigureAt(engine::ZERO)) {
+        for (const Vec3 point : part) {
+            const engine::Vec2 pixel(engine::Camera::Main()->WorldToScreen(point));
+            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        }
+    }
+    return seen;
 }
 
 bool Contains(const engine::ui::Box& box, engine::Vec2 point)

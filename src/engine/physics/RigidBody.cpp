@@ -70,6 +70,7 @@ void RigidBody::StepAll()
 void RigidBody::Move()
 {
     Object& self = Self();
+    const Vec3 lastEnd = stepEnd;
     const bool teleported = self.LocalPosition() != stepEnd;
     velocity += (std::exchange(force, ZERO) + (usesGravity ? GRAVITY : ZERO)) * STEP_SECONDS;
 
@@ -90,6 +91,7 @@ void RigidBody::Move()
         self.SetPosition(self.Position() + offset);
     lastMove = offset;
     stepEnd = self.LocalPosition();
+    moved = stepEnd - lastEnd;
 }
 
 void RigidBody::SendCollisions()
@@ -135,10 +137,12 @@ std::vector<Collider*> RigidBody::TriggersMeeting(const Bounds& box) const
 void RigidBody::SendTriggers()
 {
     const Ref<Collider> own = Self().Get<Collider>();
+    // A body that chooses its triggers may ask which it was within until now.
+    const std::vector<Collider*> within = own ? TriggersAt(ZERO) : std::vector<Collider*>{};
     const Colliders before = std::exchange(triggers, {});
     if (!own)
         return;
-    for (Collider* trigger : TriggersAt(ZERO)) {
+    for (Collider* trigger : within) {
         if (entersTriggers || Holds(before, trigger))
             triggers.emplace_back(trigger);
     }

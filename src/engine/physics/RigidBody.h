@@ -26,13 +26,17 @@ public:
     bool walksRound = false;
     /// Says which triggers the body is within, where the overlap of its shape is not what counts: it is given where
     /// the body would stand and the triggers that its shape overlaps there, and may leave out or add any. Without it,
-    /// the body is within every trigger that its shape overlaps.
+    /// the body is within every trigger that its shape overlaps. While it is called, `Triggers` are still those of the
+    /// last step, so that it may keep a body in one that it has not clearly left.
     std::function<void(Vec3 position, std::vector<Collider*>& within)> choosesTriggers;
 
     /// Acts during the next step.
     void AddForce(Vec3 value) { force += value; }
     /// Whether the last step left it standing on something.
     bool IsOnGround() const { return onGround; }
+    /// How far it went from where the step before left it to where the last step did, teleported or not, in its
+    /// parent's space.
+    Vec3 Moved() const { return moved; }
     /// Those that it was within after the last step.
     std::vector<const Collider*> Triggers() const;
     /// Those that it would be within if it stood `offset` away, whether or not it enters triggers.
@@ -57,6 +61,7 @@ private:
     Vec3 force = ZERO;
     bool onGround = false;
     Vec3 lastMove = ZERO;
+    Vec3 moved = ZERO;
     /// The local position after the last step. Any other means that the body was teleported.
     Vec3 stepEnd = ZERO;
     Detour detour;

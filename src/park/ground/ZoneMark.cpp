@@ -137,14 +137,14 @@ void WidenMarkedZone(engine::Object& zone, engine::SpriteRenderer& mark, float f
         Fit(*square, square->GetFootprint()->halfSize.x * factor, square->GetFootprint()->paint);
 }
 
-bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float grown)
+bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float margin)
 {
     if (!zone.GetFootprint())
         return false;
-    auto footprint = zone.GetFootprint();
-    footprint->halfSize += grown;
+    engine::Collider::Footprint footprint = *zone.GetFootprint();
+    footprint.halfSize += margin;
     const engine::Object& self = zone.Self();
-    const float floor = footprint->paint ? footprint->paint->Position().y : self.Position().y;
+    const float floor = footprint.paint ? footprint.paint->Position().y : self.Position().y;
     const Vec3 eye = figure.eye;
     for (const SeenFigure::Part& part : figure.parts) {
         // Where the eye sees each point on the floor of the paint, in the zone's own space.
@@ -157,7 +157,7 @@ bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float g
             const Vec3 local = self.InverseTransformPoint(onFloor);
             seen[i] = {local.x, local.z};
         }
-        if (!behind && Meets(Hull(seen), *footprint))
+        if (!behind && Meets(Hull(seen), footprint))
             return true;
     }
     return false;

@@ -54,6 +54,5 @@ struct SeenFigure {
 };
 
 /// Whether the figure is drawn over the paint of a zone that `AddMarkedZone` made: whether, from the eye, some part of
-/// it lies before some of the paint.
-/// With `grown`, as if the paint reached that much farther.
-bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float grown = 0);
+/// it lies before some of the paint, or before the floor within `margin` of it.
+bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float margin = 0);

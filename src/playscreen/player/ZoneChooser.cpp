@@ -10,14 +10,18 @@
 namespace KRGame {
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 
 /// Marks that touch or overlap each other are all stood on.
 constexpr float SAME = 0.01f;
 /// Below his feet, a mark on a lower floor that he may still be drawn over.
 constexpr float FLOORS_BELOW = 3;
-/// How far his figure may sway off a mark that holds him, as he idles, before he leaves it.
-constexpr float SWAY = 0.2f;
+/// Once a mark has taken him, it keeps him while his figure is drawn within this of its paint, or his feet stand
+/// within it: his breathing, his stride or his mount's bobbing head at the rim must not let him go and take him back.
+constexpr float HOLD = 0.3f;
+/// Less than any step of a walk: he stands still.
+constexpr float STILL = 1e-3f;
 
 bool HasWork(const engine::Collider& zone)
 {
@@ -86,54 +90,66 @@ Vec3 ZoneChooser::EyeAt(Vec3 offset) const
 void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) const
 {
     std::erase_if(within, [](const engine::Collider* trigger) { return trigger->GetFootprint().has_value(); });
+    const auto& body = Self().Require<engine::RigidBody>();
     const Vec3 offset = position - Self().Position();
     const std::vector<SeenFigure::Part> parts = FigureAt(offset);
     const SeenFigure figure{.parts = parts, .eye = EyeAt(offset)};
+    // Standing where he stood, however he breathes or his mount bobs its head, he stays where he was.
+    const Vec3 moved = body.Moved();
+    const bool still = offset == engine::ZERO && glm::length(Vec2(moved.x, moved.z)) < STILL;
+    const std::vector<const engine::Collider*> held = body.Triggers();
 
     // Where on the floors about his feet the figure can be seen over anything.
-    engine::Bounds body;
-    body.Include(position);
+    engine::Bounds figureBounds;
+    figureBounds.Include(position);
     for (const SeenFigure::Part& part : parts) {
         for (const Vec3 corner : part)
-            body.Include(corner);
+            figureBounds.Include(corner);
     }
     engine::Bounds seen;
     for (const float floor : {position.y - FLOORS_BELOW, position.y + 1}) {
-        for (const Vec3 corner : body.Corners())
+        for (const Vec3 corner : figureBounds.Corners())
             seen.Include(figure.eye + (corner - figure.eye) * ((figure.eye.y - floor) / (figure.eye.y - corner.y)));
     }
-    seen.Include(body);
+    seen.Include(figureBounds);
 
+    // Those that he is seen on, and those that took him before and that he is not yet clearly off.
     std::vector<engine::Collider*> over;
-    for (engine::Collider* zone : Self().Require<engine::RigidBody>().TriggersMeeting(seen)) {
+    std::vector<engine::Collider*> kept;
+    for (engine::Collider* zone : body.TriggersMeeting({seen.min - HOLD, seen.max + HOLD})) {
+        if (!zone->IsActiveAndEnabled() || !zone->GetFootprint())
+            continue;
+        const float feet = zone->DistanceToFootprint(position).value_or(std::numeric_limits<float>::infinity());
+        const bool isHeld = std::ranges::count(held, zone) > 0;
         // Where his feet stand on a mark, he is on it, however his figure hops or bows.
-        if (!zone->IsActiveAndEnabled() || !zone->GetFootprint() ||
-            (zone->DistanceToFootprint(position) != 0.0f &&
-             !IsDrawnOver(*zone, figure,
-                          offset == Vec3(0) && std::ranges::count(held, zone, &engine::Ref<engine::Collider>::Get) > 0
-                              ? SWAY
-                              : 0)))
+        const bool isSeen = feet == 0 || IsDrawnOver(*zone, figure);
+        const bool isKept = !isSeen && isHeld && (feet <= HOLD || IsDrawnOver(*zone, figure, HOLD));
+        if (!isSeen && !isKept && !(isHeld && still))
             continue;
         // A mark that is hidden shows nowhere to stand: it takes him where he would be seen on it, and keeps him from
         // nothing.
         if (!zone->ShowsFootprint())
             within.push_back(zone);
-        else
+        else if (isSeen || still)
             over.push_back(zone);
+        else
+            kept.push_back(zone);
     }
-    const bool anyWork = std::ranges::any_of(over, [](const engine::Collider* zone) { return HasWork(*zone); });
+    const auto hasWork = [](const engine::Collider* zone) { return HasWork(*zone); };
+    const bool anyWork = std::ranges::any_of(over, hasWork) || std::ranges::any_of(kept, hasWork);
     std::erase_if(over, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
+    std::erase_if(kept, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
+    // A neighbour that he is seen on takes him at once from one that he is only near.
+    if (over.empty()) {
+        within.insert(within.end(), kept.begin(), kept.end());
+        return;
+    }
     float nearest = std::numeric_limits<float>::infinity();
     for (const engine::Collider* zone : over)
         nearest = std::min(nearest, *zone->DistanceToFootprint(position));
-    if (offset == Vec3(0))
-        held.clear();
     for (engine::Collider* zone : over) {
-        if (*zone->DistanceToFootprint(position) <= nearest + SAME) {
+        if (*zone->DistanceToFootprint(position) <= nearest + SAME)
             within.push_back(zone);
-            if (offset == Vec3(0))
-                held.emplace_back(zone);
-        }
     }
 }
 

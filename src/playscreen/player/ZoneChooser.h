@@ -13,7 +13,8 @@ namespace KRGame {
 /// has nothing to do gives way to one that has. Every other trigger takes him where his capsule meets it.
 ///
 /// While a ride is set aside, as when he digs, he is seen as when he last rode; and a mark that he is on holds him
-/// until his figure is clear of it by a little, so that his idling never takes him off and on again.
+/// while he stands still, and until his figure is clear of it by a little, so that his idling never takes him off and
+/// on again; a neighbour that he is seen on takes him from it at once.
 class ZoneChooser : public engine::Component {
 public:
     /// The figure as it stands now, as if the keeper stood `offset` away.
@@ -27,8 +28,6 @@ private:
 
     /// The figure when he last rode, about his feet.
     mutable std::vector<SeenFigure::Part> ridden;
-    /// The marks that he was seen on where he stands, which his figure's idling must not take him off.
-    mutable std::vector<engine::Ref<engine::Collider>> held;
 };
 
 } // namespace KRGame

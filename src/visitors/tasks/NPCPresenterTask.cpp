@@ -14,6 +14,7 @@
 #include "engine/ui/Room.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
+#include "playscreen/player/ZoneChooser.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "visitors/actor/NPCUIPresenter.h"
 #include "visitors/director/NPCManager.h"
@@ -37,15 +38,17 @@ private:
     void OnTriggerStay(Collider& other) override
     {
         auto& visitor = *Self().GetInParent<NPCPresenter>();
-        if (other.HasTag(Tags::Player) && !Hub().CharacterManager().IsDoingTask() &&
+        const auto* keeper = other.HasTag(Tags::Player) ? other.Self().Get<ZoneChooser>() : nullptr;
+        if (keeper && !Hub().CharacterManager().IsDoingTask() &&
             std::ranges::count(NPCManager::Instance().NpcTaskEffectingNPCIDs(), visitor.NpcModel->ID) > 0 &&
-            IsSeenAt(visitor.Self().Position()))
+            IsSeenAt(*keeper, visitor.Self().Position()))
             visitor.OnPlayerEnterTaskTrigger();
     }
 
-    /// In front of the visitor, toward the camera, his figure covers its knees; behind it, its figure covers his;
-    /// beside it, the two figures meet; and closer than that, always.
-    static bool IsSeenAt(Vec3 visitor)
+    /// In front of the visitor, toward the camera, his figure as it is drawn now, on foot, in the saddle or in
+    /// costume, covers its knees; behind it, its figure covers his; beside it, the two figures meet; and closer than
+    /// that, always.
+    static bool IsSeenAt(const ZoneChooser& keeper, Vec3 visitor)
     {
         constexpr float CLOSE = 1.6f + CharacterBody::CAPSULE_RADIUS;
         constexpr float KNEE = 0.8f;
@@ -58,10 +61,10 @@ private:
         const Camera* camera = Camera::Main();
         if (!camera)
             return false;
-        const auto seen = [camera](const Bounds& bounds) {
+        const auto seen = [camera](const auto& points) {
             ui::Box box{Vec2(1e9f), Vec2(-1e9f)};
-            for (const Vec3 corner : bounds.Corners()) {
-                const Vec2 pixel(camera->WorldToScreen(corner));
+            for (const Vec3 point : points) {
+                const Vec2 pixel(camera->WorldToScreen(point));
                 box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
             }
             return box;
@@ -69,12 +72,14 @@ private:
         const auto contains = [](const ui::Box& box, Vec2 point) {
             return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
         };
-        // His body sits higher in the saddle, and so is drawn farther up the screen.
-        constexpr float HALF = CharacterBody::FIGURE_HALF_WIDTH;
-        const ui::Box him =
-            seen(Bounds{feet + Vec3(-HALF, 0, -HALF), feet + Vec3(HALF, CharacterBody::FIGURE_TOP, HALF)});
+        ui::Box him{Vec2(1e9f), Vec2(-1e9f)};
+        for (const SeenFigure::Part& part : keeper.FigureAt(ZERO)) {
+            const ui::Box box = seen(part);
+            him = {glm::min(him.min, box.min), glm::max(him.max, box.max)};
+        }
         const ui::Box it = seen(Bounds{visitor + Vec3(-VISITOR_HALF_WIDTH, 0, -VISITOR_HALF_WIDTH),
-                                       visitor + Vec3(VISITOR_HALF_WIDTH, VISITOR_TOP, VISITOR_HALF_WIDTH)});
+                                       visitor + Vec3(VISITOR_HALF_WIDTH, VISITOR_TOP, VISITOR_HALF_WIDTH)}
+                                    .Corners());
         const auto knee = [camera](Vec3 at) { return Vec2(camera->WorldToScreen(at + Vec3(0, KNEE, 0))); };
         if (feet.z < visitor.z - BESIDE)
             return contains(him, knee(visitor));
