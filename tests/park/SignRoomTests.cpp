@@ -700,6 +700,16 @@ void ParkAt(playtest::Playthrough& play, int level, std::optional<std::vector<st
     SetCoins(0);
 }
 
+/// The keeper stands at `at` in such a park, where nothing he walks onto opens or pays, and the signs have settled.
+void StandInAQuietPark(playtest::Playthrough& play, int level, std::optional<std::vector<std::string>> only,
+                       engine::Vec2 at, engine::Seconds settling)
+{
+    ParkAt(play, level, std::move(only));
+    SwitchOffZones();
+    PutAvatar(at.x, at.y);
+    play.Wait(settling);
+}
+
 TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
 {
     struct Walk {
@@ -726,10 +736,7 @@ TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
                {0, 45},
                {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {-10, 50}, {-20, 62}, {0, 62}, {0, 80}, {-14, 85}, {4, 95}}}}) {
         SCOPED_TRACE(walk.what);
-        ParkAt(play, walk.level, walk.plots);
-        SwitchOffZones();
-        PutAvatar(walk.start.x, walk.start.y);
-        play.Wait(1s);
+        StandInAQuietPark(play, walk.level, walk.plots, walk.start, 1s);
 
         engine::Scope watching;
         Watched watched;
@@ -754,10 +761,7 @@ TEST_F(SignRoom, WhileTheCameraDrawsBackAndClosesInNoBubbleGoesToTheOtherSideOfI
                              Spot{"level 5 north", 5, std::vector<std::string>{"Ground_2_0"}, {0, 42}},
                              Spot{"level 13", 13, {}, {17, 45}}, Spot{"level 14", 14, {}, {0, 62}}}) {
         SCOPED_TRACE(spot.what);
-        ParkAt(play, spot.level, spot.plots);
-        SwitchOffZones();
-        PutAvatar(spot.avatar.x, spot.avatar.y);
-        play.Wait(1.5s);
+        StandInAQuietPark(play, spot.level, spot.plots, spot.avatar, 1.5s);
 
         engine::Scope watching;
         Watched watched;
