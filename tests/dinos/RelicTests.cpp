@@ -1,4 +1,5 @@
 #include "dinos/DinoTest.h"
+#include "support/Seen.h"
 
 #include "core/storage/SavedState.h"
 #include "dinos/actor/DinoPresenter.h"
@@ -269,11 +270,7 @@ TEST_F(DigTest, NothingThatStandsBeforeTheEggHidesItInTheCloseUp)
 
     // A plain blue board, as a lamp post, a fence or a building would stand between the camera and the egg.
     constexpr float BOARD = 0.3f;
-    auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
-    material->unlit = true;
-    engine::Object& board = engine::NewObject("Board");
-    board.Add<engine::MeshRenderer>(engine::MakeBoxMesh({3, 3, BOARD})).SetMaterial(material);
-    board.SetRotation(camera.Self().Rotation());
+    engine::Object& board = CoverBoard(camera, {3, 3, BOARD});
     const engine::Vec3 towardCamera = glm::normalize(camera.Self().Position() - egg.Centre());
     const float eggReach = glm::length(egg.Size()) / 2;
     for (const float gap : {0.1f, 1.0f, 4.0f}) {

@@ -20,6 +20,7 @@
 #include "progression/tutorial/GuideManager.h"
 #include "services/analytics/LogEvent.h"
 #include "services/analytics/LogManager.h"
+#include "support/Seen.h"
 
 #include "support/MoneyTest.h"
 
@@ -462,11 +463,7 @@ TEST_F(Tutorial, TheArrowShowsThroughABoardHoweverCloseBeforeIt)
 
     // A plain blue board, square to the camera, standing that far before the arrow's surface on the way to the pixel.
     constexpr float BOARD = 1;
-    auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
-    material->unlit = true;
-    engine::Object& board = engine::NewObject("Board");
-    board.Add<engine::MeshRenderer>(engine::MakeBoxMesh({4, 4, BOARD})).SetMaterial(material);
-    board.SetRotation(camera.Self().Rotation());
+    engine::Object& board = CoverBoard(camera, {4, 4, BOARD});
     const engine::Vec3 ahead = camera.Self().Forward();
     for (const float gap : {0.05f, 0.5f, 3.0f}) {
         const float depth = glm::dot(*met - eye, ahead) - gap - BOARD / 2;

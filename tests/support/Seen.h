@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Room.h"
 #include "engine/ui/Touching.h"
@@ -48,4 +51,15 @@ inline std::vector<engine::ui::Box> HudButtons()
 inline std::string Describe(const engine::ui::Box& box)
 {
     return fmt::format("({:.0f}, {:.0f})..({:.0f}, {:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// A plain blue board, square to `camera`, as a lamp post, a fence or a building would stand before what it looks at.
+inline engine::Object& CoverBoard(const engine::Camera& camera, engine::Vec3 size)
+{
+    auto material = std::make_shared<engine::Material>(engine::Color::Hex(0x0000FF));
+    material->unlit = true;
+    engine::Object& board = engine::NewObject("Board");
+    board.Add<engine::MeshRenderer>(engine::MakeBoxMesh(size)).SetMaterial(material);
+    board.SetRotation(camera.Self().Rotation());
+    return board;
 }
