@@ -4,6 +4,7 @@
 #include "engine/base/Single.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -283,6 +284,28 @@ std::optional<Box> GroundMark::ScreenBox(const View& view) const
         return std::nullopt;
     const auto corners = shown->WorldBounds().Corners();
     return view.Around(corners);
+}
+
+void Obstruction::OnCreate()
+{
+    if (!body)
+        body = &Self();
+    Roster<Obstruction>::Join(*this);
+}
+
+void Obstruction::AddScreenBoxes(const View& view, const Box& screen, std::vector<Box>& boxes) const
+{
+    if (!IsActiveAndEnabled() || !body || !body->IsActive())
+        return;
+    for (const MeshRenderer* mesh : body->GetAllInChildren<MeshRenderer>(Inactive::Skip)) {
+        if (!mesh->IsEnabled())
+            continue;
+        const Bounds bounds = mesh->WorldBounds();
+        if (bounds.IsEmpty())
+            continue;
+        if (const auto seen = view.Around(bounds.Corners()); HasArea(seen) && Overlap(*seen, screen))
+            boxes.push_back(*seen);
+    }
 }
 
 void KeepOut::OnCreate()
