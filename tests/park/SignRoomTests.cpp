@@ -812,7 +812,7 @@ TEST_F(SignRoom, NoSignCoversABuildingButItsOwn)
 {
     // At level 13, with the plots open that it opens and the buildings of the levels before: the prices of the plots
     // beyond the management centre and of the sites around it, the dig rings' signs and the cards of the buildings lie
-    // among the ice cream stand, the management centre and the mailbox.
+    // among the ice cream stand, the management centre and the saddlery.
     std::vector<std::string> built;
     for (const auto& [id, model] : Constructions().ConstructionItemModels()) {
         if (model.Catalogue().UnlockLevel <= 12)

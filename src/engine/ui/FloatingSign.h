@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class MeshRenderer;
 class Renderer;
 } // namespace engine
 
@@ -159,13 +160,20 @@ public:
     Obstruction() = default;
     explicit Obstruction(Object& body) : body(&body) {}
 
-    /// Adds where each of its meshes is seen that lies on `screen`. None while it is disabled or inactive.
-    void AddScreenBoxes(const signs::View& view, const Box& screen, std::vector<Box>& boxes) const;
+    /// Adds where each of its meshes is seen that lies on `screen`, of those that `sight` may see. None while it is
+    /// disabled or inactive.
+    void AddScreenBoxes(const signs::View& view, const Frustum& sight, const Box& screen, std::vector<Box>& boxes);
 
 private:
     void OnCreate() override;
 
     Ref<Object> body;
+    /// Its meshes, as found in the frame when they were last looked for: a building changes seldom, and then over
+    /// a while.
+    std::vector<Ref<MeshRenderer>> meshes;
+    std::int64_t lookedFor = 0;
+    /// Where they stood in the last frame when they were seen: while that is out of sight, they are not.
+    Bounds lastSeen;
 };
 
 /// The screen boxes of the keep-outs, except those below `except`.

@@ -546,12 +546,13 @@ std::vector<Box> SeenMarks(const View& view, const Box& screen)
 
 /// Where the buildings are seen that lie on the screen, the boxes of each together; and for each sign, the boxes of
 /// the one that it stands on, which it may cover.
-std::vector<Box> SeenBuildings(const View& view, const Box& screen, std::vector<Wanted>& wanted)
+std::vector<Box> SeenBuildings(const Camera& camera, const View& view, const Box& screen, std::vector<Wanted>& wanted)
 {
+    const Frustum sight(camera.WorldToClip());
     std::vector<Box> boxes;
-    for (const Obstruction* building : Roster<Obstruction>::Members()) {
+    for (Obstruction* building : Roster<Obstruction>::Members()) {
         const std::size_t from = boxes.size();
-        building->AddScreenBoxes(view, screen, boxes);
+        building->AddScreenBoxes(view, sight, screen, boxes);
         if (boxes.size() == from)
             continue;
         for (Wanted& each : wanted) {
@@ -616,7 +617,8 @@ void PlaceSigns()
     }
     const std::vector<Box> marks = wanted.empty() ? std::vector<Box>() : SeenMarks(view, screen);
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
-    const std::vector<Box> buildings = placed.empty() ? std::vector<Box>() : SeenBuildings(view, screen, placed);
+    const std::vector<Box> buildings =
+        placed.empty() ? std::vector<Box>() : SeenBuildings(*camera, view, screen, placed);
     Placement(placed, marks, buildings, keptOut, uncrossed, screen).Place();
     std::ranges::copy(placed, wanted.begin());
     // One seen only for a moment goes clear of the others too where it can, and else over them.
