@@ -792,7 +792,9 @@ std::vector<std::pair<const engine::Object*, Box>> DrawnBuildings()
                 ConstructionStatus::UnlockedAndDisplaying)
             continue;
         for (auto* mesh : body->GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip)) {
-            for (const auto& outline : mesh->IsEnabled() ? mesh->PartOutlines() : decltype(mesh->PartOutlines()){}) {
+            if (!mesh->IsEnabled())
+                continue;
+            for (const auto& outline : mesh->PartOutlines()) {
                 Box seen{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
                 bool isInFront = !outline.empty();
                 for (const engine::Vec3 corner : outline) {
