@@ -1,5 +1,7 @@
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
@@ -263,6 +265,35 @@ TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
     RunFrames();
     EXPECT_FALSE(faded.ScreenBox());
     EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+}
+
+TEST_F(FloatingSignTest, ASignKeepsOffABuildingButTheOneThatItStandsOn)
+{
+    // A building a little way behind the two signs, which stand side by side, seen wider than both and as high as
+    // either.
+    Object& building = NewObject("Building");
+    Object& body = building.AddChild("Body", {0, 0, 24});
+    const auto& mesh = body.Add<MeshRenderer>(MakeBoxMesh({14, 3, 1}));
+    Obstruction& obstruction = building.Add<Obstruction>(body);
+    FloatingSign& own = AddSign("Own", {-2.5f, 0, 20});
+    own.Self().SetParent(&building);
+    const FloatingSign& other = AddSign("Other", {2.5f, 0, 20});
+    RunFor(1s);
+
+    Box seen{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3 corner : mesh.WorldBounds().Corners()) {
+        const Vec2 pixel(Camera::Main()->WorldToScreen(corner));
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    ASSERT_TRUE(own.ScreenBox() && other.ScreenBox());
+    EXPECT_TRUE(Overlap(*own.ScreenBox(), seen)) << "it stands on it";
+    EXPECT_THAT(own.Self().Position(), IsNear(Vec3(-2.5f, 0, 20)));
+    EXPECT_FALSE(Overlap(*other.ScreenBox(), seen));
+
+    // Once it is no obstacle, the other goes home.
+    obstruction.SetEnabled(false);
+    RunFor(1s);
+    EXPECT_THAT(other.Self().Position(), IsNear(Vec3(2.5f, 0, 20)));
 }
 
 TEST_F(FloatingSignTest, ASignKeepsAReadableSizeWhenTheCameraComesClose)

@@ -777,6 +777,74 @@ TEST_F(SignRoom, WhileTheCameraDrawsBackAndClosesInNoBubbleGoesToTheOtherSideOfI
     }
 }
 
+/// Where each part of every building that stands is drawn, with the building: the screen box of the part's outline,
+/// for each part wholly in front of the camera.
+std::vector<std::pair<const engine::Object*, Box>> DrawnBuildings()
+{
+    using Function = ConstructionItemModel::FunctionType;
+    std::vector<std::pair<const engine::Object*, Box>> parts;
+    for (auto* building : engine::SceneTree().GetAllInChildren<ZOKA::KRGame::PlayRoom::ConstructionItemPresenter>(
+             engine::Inactive::Skip)) {
+        const ConstructionItemModel* model = Constructions().ItemModel(building->ConstructionID());
+        engine::Object* body = building->ConstructionContainer();
+        if (!model || model->Function() == Function::Decoration || !body || !body->IsActive() ||
+            Constructions().GetSingleConstructionIDStatus(building->ConstructionID()) !=
+                ConstructionStatus::UnlockedAndDisplaying)
+            continue;
+        for (auto* mesh : body->GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip)) {
+            if (!mesh->IsEnabled())
+                continue;
+            for (const auto& outline : mesh->PartOutlines()) {
+                Box seen{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+                bool isInFront = !outline.empty();
+                for (const engine::Vec3 corner : outline) {
+                    const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreen(corner);
+                    isInFront = isInFront && pixel.z > 0;
+                    seen = {glm::min(seen.min, engine::Vec2(pixel)), glm::max(seen.max, engine::Vec2(pixel))};
+                }
+                if (isInFront)
+                    parts.emplace_back(&building->Self(), seen);
+            }
+        }
+    }
+    return parts;
+}
+
+TEST_F(SignRoom, NoSignCoversABuildingButItsOwn)
+{
+    // At level 13, with the plots open that it opens and the buildings of the levels before: the prices of the plots
+    // beyond the management centre and of the sites around it, the dig rings' signs and the cards of the buildings lie
+    // among the ice cream stand, the management centre and the saddlery.
+    std::vector<std::string> built;
+    for (const auto& [id, model] : Constructions().ConstructionItemModels()) {
+        if (model.Catalogue().UnlockLevel <= 12)
+            built.push_back(id);
+    }
+    ParkAt(play, 13);
+    Build(play, built);
+    SetCoins(0);
+    SwitchOffZones();
+    int signs = 0;
+    int buildings = 0;
+    for (const engine::Vec2 at : {engine::Vec2(8, 52), {4, 60}, {14, 50}, {10, 64}, {0, 60}, {20, 66}}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", at.x, at.y));
+        PutAvatar(at.x, at.y);
+        play.Wait(1.5s);
+        const auto parts = DrawnBuildings();
+        const auto drawn = DrawnSigns(SeenGroundMarks());
+        signs += static_cast<int>(drawn.size());
+        buildings += static_cast<int>(parts.size());
+        for (const DrawnSign& sign : drawn) {
+            for (const auto& [building, part] : parts) {
+                EXPECT_TRUE(sign.sign->Self().IsChildOf(*building) || !Overlap(sign.body, part))
+                    << sign.name << " " << Describe(sign.body) << " over " << building->Name() << " " << Describe(part);
+            }
+        }
+    }
+    EXPECT_GT(signs, 0) << "signs were drawn";
+    EXPECT_GT(buildings, 0) << "buildings were in view";
+}
+
 TEST_F(SignRoom, ABuildingsOrANestsCardKeepsOffItsCoinRingAsTheKeeperWalksUpToIt)
 {
     constexpr auto SHOP = "Constructions_3_dian1";

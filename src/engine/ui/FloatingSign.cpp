@@ -4,6 +4,7 @@
 #include "engine/base/Single.h"
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,8 @@ namespace {
 
 using namespace signs;
 
+/// Frames after which an obstruction looks for its meshes again.
+constexpr std::int64_t LOOK_AGAIN = 30;
 /// Seconds in which a sign goes most of the way to a new place, and in which one fades most of the way in or out.
 constexpr float GLIDE_TIME = 0.12f;
 constexpr float FADE_TIME = 0.15f;
@@ -283,6 +286,42 @@ std::optional<Box> GroundMark::ScreenBox(const View& view) const
         return std::nullopt;
     const auto corners = shown->WorldBounds().Corners();
     return view.Around(corners);
+}
+
+void Obstruction::OnCreate()
+{
+    if (!body)
+        body = &Self();
+    // Those made together look again in different frames.
+    static std::int64_t made = 0;
+    lookedFor = FrameCount() - made++ % LOOK_AGAIN;
+    Roster<Obstruction>::Join(*this);
+}
+
+void Obstruction::AddScreenBoxes(const View& view, const Frustum& sight, const Box& screen, std::vector<Box>& boxes)
+{
+    if (!IsActiveAndEnabled() || !body || !body->IsActive()) {
+        meshes.clear();
+        return;
+    }
+    if (meshes.empty() || FrameCount() - lookedFor >= LOOK_AGAIN) {
+        const auto found = body->GetAllInChildren<MeshRenderer>(Inactive::Include);
+        meshes.assign(found.begin(), found.end());
+        lookedFor = FrameCount();
+    } else if (!sight.Sees(lastSeen)) {
+        return;
+    }
+    lastSeen = {};
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+        if (!mesh || !mesh->IsActiveAndEnabled())
+            continue;
+        const Bounds bounds = mesh->WorldBounds();
+        if (bounds.IsEmpty())
+            continue;
+        lastSeen.Include(bounds);
+        if (const auto seen = view.Around(bounds.Corners()); HasArea(seen) && Overlap(*seen, screen))
+            boxes.push_back(*seen);
+    }
 }
 
 void KeepOut::OnCreate()

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class MeshRenderer;
 class Renderer;
 } // namespace engine
 
@@ -18,15 +19,15 @@ class View;
 }
 
 /// On a world canvas: while the main camera sees it, it slides across the screen, in its own plane, until it covers
-/// no `KeepOut`, no other sign and no mark painted on the ground, its own included, and lies wholly on the screen. It
-/// goes as short a way as it can, and where no room lies within reach it fades away where it is, until there is room
-/// again. Beside another sign it keeps to its own side, in the order in which the two stand across the screen, and it
-/// goes over or under one only where neither then hides the other's way down to where it stands, so that each is
-/// plainly its own; where that leaves it no room, the signs in its way move aside for it. Once moved, it keeps its
-/// place while that is free; it goes home once that is clear, and otherwise back toward it as far as the way is clear.
-/// Where it must move, it goes to the nearest room from where it was that stays free for a moment as the view moves on,
-/// so that it does not go to and fro while the camera moves. It glides from place to place, unless it would pass over a
-/// mark on the way, and shows up where it belongs.
+/// no `KeepOut`, no other sign, no mark painted on the ground, its own included, and no `Obstruction` but one that it
+/// stands on, and lies wholly on the screen. It goes as short a way as it can, and where no room lies within reach it
+/// fades away where it is, until there is room again. Beside another sign it keeps to its own side, in the order in
+/// which the two stand across the screen, and it goes over or under one only where neither then hides the other's way
+/// down to where it stands, so that each is plainly its own; where that leaves it no room, the signs in its way move
+/// aside for it. Once moved, it keeps its place while that is free; it goes home once that is clear, and otherwise back
+/// toward it as far as the way is clear. Where it must move, it goes to the nearest room from where it was that stays
+/// free for a moment as the view moves on, so that it does not go to and fro while the camera moves. It glides from
+/// place to place, unless it would pass over a mark on the way, and shows up where it belongs.
 class FloatingSign : public Widget {
 public:
     /// Pixels from the bottom left: where the last placement put what it shows. None while it took no part, or found
@@ -150,6 +151,29 @@ private:
     void OnCreate() override;
 
     Ref<Renderer> paint;
+};
+
+/// What stands in the world, such as a building, that floating signs do not cover, but for those that stand on it:
+/// it is seen where the meshes below its body are drawn, each as the screen box of its bounds.
+class Obstruction : public EngineComponent {
+public:
+    Obstruction() = default;
+    explicit Obstruction(Object& body) : body(&body) {}
+
+    /// Adds where each of its meshes is seen that lies on `screen`, of those that `sight` may see. None while it is
+    /// disabled or inactive.
+    void AddScreenBoxes(const signs::View& view, const Frustum& sight, const Box& screen, std::vector<Box>& boxes);
+
+private:
+    void OnCreate() override;
+
+    Ref<Object> body;
+    /// Its meshes, as found in the frame when they were last looked for: a building changes seldom, and then over
+    /// a while.
+    std::vector<Ref<MeshRenderer>> meshes;
+    std::int64_t lookedFor = 0;
+    /// Where they stood in the last frame when they were seen: while that is out of sight, they are not.
+    Bounds lastSeen;
 };
 
 /// The screen boxes of the keep-outs, except those below `except`.

@@ -41,7 +41,7 @@ struct Leeway {
 /// Boxes that are in the way, kept in a few lists of their own kinds and taken together.
 class Taken {
 public:
-    static constexpr std::size_t MOST_LISTS = 6;
+    static constexpr std::size_t MOST_LISTS = 7;
 
     Taken(std::span<const Box> boxes) : lists{boxes}, count(1) {}
     Taken(const std::vector<Box>& boxes) : Taken(std::span<const Box>(boxes)) {}

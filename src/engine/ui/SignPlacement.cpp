@@ -8,8 +8,8 @@
 
 #include <ranges>
 
-// Where each floating sign stands in a frame: clear of the others, of the marks on the ground, of the keep-outs and of
-// the screen's edge, and as near as it may be to where it stood.
+// Where each floating sign stands in a frame: clear of the others, of the marks on the ground, of the buildings but its
+// own, of the keep-outs and of the screen's edge, and as near as it may be to where it stood.
 namespace engine::ui {
 namespace {
 
@@ -82,6 +82,8 @@ struct Wanted {
     Vec2 ahead{};
     /// Whether it found no room in the last frame.
     bool wasCrowdedOut = false;
+    /// Of the buildings seen, those that it stands on, which it may cover: from and to in their boxes.
+    std::pair<std::size_t, std::size_t> ownBuilding{};
 
     Vec2 Shift() const { return room->min - box.min; }
 
@@ -203,11 +205,15 @@ enum class Where { Home, Aside };
 /// What is in the way of the signs of one placement, kept by kind.
 class Obstacles {
 public:
-    Obstacles(const std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& keptOut,
-              const std::vector<Box>& uncrossed, const Box& screen, const Box& far, float clear)
-        : marks(marks), keptOut(keptOut), clearOfMarks(marks.size()), signs(wanted.size())
+    Obstacles(const std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& buildings,
+              const std::vector<Box>& keptOut, const std::vector<Box>& uncrossed, const Box& screen, const Box& far,
+              float clear)
+        : marks(marks), keptOut(keptOut), clearOfMarks(marks.size()), buildings(buildings),
+          clearOfBuildings(buildings.size()), signs(wanted.size())
     {
-        std::ranges::transform(marks, clearOfMarks.begin(), [&](const Box& mark) { return mark.Grown(Vec2(clear)); });
+        const auto grown = [&](const Box& box) { return box.Grown(Vec2(clear)); };
+        std::ranges::transform(marks, clearOfMarks.begin(), grown);
+        std::ranges::transform(buildings, clearOfBuildings.begin(), grown);
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             const Wanted& each = wanted[i];
             OfSign& of = signs[i];
@@ -233,6 +239,7 @@ public:
                     of.farSide.push_back({{each.Foot().x + side + width / 2, far.min.y}, far.max});
             }
             of.shadows.assign(wanted.size(), NOWHERE);
+            of.ownBuilding = each.ownBuilding;
         }
     }
 
@@ -242,16 +249,23 @@ public:
         const OfSign& of = signs[i];
         const bool now = when == When::Now;
         const bool home = where == Where::Home;
-        return {home ? std::span<const Box>(of.waysDown) : std::span<const Box>(of.farSide), MarksFor(when),
-                now ? keptOut : of.keptOutAhead, of.behindUncrossed, of.shadows};
+        const auto [before, after] = BuildingsFor(i, when);
+        return {home ? std::span<const Box>(of.waysDown) : std::span<const Box>(of.farSide),
+                MarksFor(when),
+                now ? keptOut : of.keptOutAhead,
+                of.behindUncrossed,
+                of.shadows,
+                before,
+                after};
     }
-    /// What bars it aside and stays as it is in this placement, whichever other signs move: the marks and the
-    /// keep-outs.
+    /// What bars it aside and stays as it is in this placement, whichever other signs move: the marks, the buildings
+    /// and the keep-outs.
     Taken FixedFor(std::size_t i, When when) const
     {
         const OfSign& of = signs[i];
         const bool now = when == When::Now;
-        return {MarksFor(when), now ? keptOut : of.keptOutAhead, of.behindUncrossed};
+        const auto [before, after] = BuildingsFor(i, when);
+        return {MarksFor(when), now ? keptOut : of.keptOutAhead, of.behindUncrossed, before, after};
     }
 
     /// Lets the sign go to the far side of its mark, where it has no room on its own.
@@ -277,14 +291,26 @@ private:
         std::vector<Box> shadows;
         /// Aside, the far side of its mark from where it was.
         std::vector<Box> farSide;
+        /// The boxes of the building that it stands on, which it leaves out.
+        std::pair<std::size_t, std::size_t> ownBuilding{};
     };
 
     /// The marks as they bar a sign, now or for a new place.
     const std::vector<Box>& MarksFor(When when) const { return when == When::Now ? marks : clearOfMarks; }
+    /// The buildings as they bar sign `i`, now or for a new place: those before the one that it stands on, and those
+    /// after.
+    std::pair<std::span<const Box>, std::span<const Box>> BuildingsFor(std::size_t i, When when) const
+    {
+        const std::span<const Box> all(when == When::Now ? buildings : clearOfBuildings);
+        const auto [from, to] = signs[i].ownBuilding;
+        return {all.first(from), all.subspan(to)};
+    }
 
     const std::vector<Box>& marks;
     const std::vector<Box>& keptOut;
     std::vector<Box> clearOfMarks;
+    const std::vector<Box>& buildings;
+    std::vector<Box> clearOfBuildings;
     std::vector<OfSign> signs;
 };
 
@@ -296,11 +322,11 @@ private:
 /// finds no room is left without, and fades.
 class Placement {
 public:
-    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& keptOut,
-              const std::vector<Box>& uncrossed, const Box& screen)
+    Placement(std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& buildings,
+              const std::vector<Box>& keptOut, const std::vector<Box>& uncrossed, const Box& screen)
         : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
           hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
-          obstacles(wanted, marks, keptOut, uncrossed, screen, far, clear)
+          obstacles(wanted, marks, buildings, keptOut, uncrossed, screen, far, clear)
     {}
 
     void Place()
@@ -518,6 +544,29 @@ std::vector<Box> SeenMarks(const View& view, const Box& screen)
     return marks;
 }
 
+/// Where the buildings are seen that lie on the screen, the boxes of each together; and for each sign, the boxes of
+/// the one that it stands on, which it may cover.
+std::vector<Box> SeenBuildings(const Camera& camera, const View& view, const Box& screen, std::vector<Wanted>& wanted)
+{
+    const Frustum sight(camera.WorldToClip());
+    std::vector<Box> boxes;
+    for (Obstruction* building : Roster<Obstruction>::Members()) {
+        const std::size_t from = boxes.size();
+        building->AddScreenBoxes(view, sight, screen, boxes);
+        if (boxes.size() == from)
+            continue;
+        for (Wanted& each : wanted) {
+            if (each.sign->Self().IsChildOf(building->Self()))
+                each.ownBuilding = {from, boxes.size()};
+        }
+    }
+    for (Wanted& each : wanted) {
+        if (each.ownBuilding.second == 0)
+            each.ownBuilding = {boxes.size(), boxes.size()};
+    }
+    return boxes;
+}
+
 } // namespace
 
 void PlaceSigns()
@@ -568,7 +617,9 @@ void PlaceSigns()
     }
     const std::vector<Box> marks = wanted.empty() ? std::vector<Box>() : SeenMarks(view, screen);
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
-    Placement(placed, marks, keptOut, uncrossed, screen).Place();
+    const std::vector<Box> buildings =
+        placed.empty() ? std::vector<Box>() : SeenBuildings(*camera, view, screen, placed);
+    Placement(placed, marks, buildings, keptOut, uncrossed, screen).Place();
     std::ranges::copy(placed, wanted.begin());
     // One seen only for a moment goes clear of the others too where it can, and else over them.
     std::vector<Box> taken = keptOut;

@@ -9,6 +9,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/FloatingSign.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionPriceBoardPresenter.h"
 #include "progression/tutorial/GuideManager.h"
@@ -176,6 +177,9 @@ void ConstructionItemPresenter::ShowBuilding(bool visible, bool solid)
     DealCollider(*constructionContainer, solid);
     DealMeshRenderer(*constructionContainer, visible && !solid);
     constructionContainer->SetActive(visible);
+    // Its preview, seen through, is no obstacle to the signs around it.
+    if (auto* obstruction = Self().Get<engine::ui::Obstruction>())
+        obstruction->SetEnabled(solid);
 }
 
 void ConstructionItemPresenter::DealCollider(Object& root, bool enabled)

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/DialogManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/FloatingSign.h"
 #include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
@@ -167,6 +168,9 @@ bool Build(ConstructionItemModel& model, Object& parent)
         !AddModels(container, model, *layout) || (hasZones && !AddZones(root, *layout)))
         return false;
 
+    // Signs keep off a building, but not off a decoration, which stands low among the others.
+    if (model.Function() != ConstructionItemModel::FunctionType::Decoration)
+        root.Add<engine::ui::Obstruction>(container);
     root.Add<ConstructionItemPresenter>();
     if (hasZones)
         AddFunction(root, model, layout->consBillboardObjModel);
