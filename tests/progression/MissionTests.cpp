@@ -498,6 +498,48 @@ TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
     EXPECT_NEAR(pin.Alpha(), 1, 0.1f);
 }
 
+TEST_F(Signposts, OneInViewKeepsTheBubblesOutOfOnePlaceWhileItBobs)
+{
+    using engine::ui::Box;
+    engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    Signpost signpost(layer, "Probe", 0);
+    engine::Object& probe = layer.At("Probe");
+    const auto keptOut = [&] {
+        std::optional<Box> kept;
+        for (const auto* keepOut : probe.GetAllInChildren<engine::ui::KeepOut>(engine::Inactive::Skip)) {
+            if (const auto box = keepOut->ScreenBox())
+                kept = kept ? Box{glm::min(kept->min, box->min), glm::max(kept->max, box->max)} : *box;
+        }
+        return kept;
+    };
+    signpost.Position = hands.AvatarPosition() + engine::Vec3(3, 0, 3);
+    const auto showFor = [&](engine::Seconds time, auto&& eachFrame) {
+        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30)) {
+            ShowAlone(signpost);
+            eachFrame();
+        }
+    };
+    showFor(0.1s, [] {});
+    const std::optional<Box> first = keptOut();
+    ASSERT_TRUE(first);
+    float lowest = SeenBox(probe.Child(0)).min.y;
+    float highest = lowest;
+    // A whole bob, up and down again.
+    showFor(1.2s, [&] {
+        const Box pin = SeenBox(probe.Child(0));
+        lowest = std::min(lowest, pin.min.y);
+        highest = std::max(highest, pin.min.y);
+        const auto kept = keptOut();
+        ASSERT_TRUE(kept);
+        EXPECT_NEAR(kept->min.y, first->min.y, 0.5f);
+        EXPECT_NEAR(kept->max.y, first->max.y, 0.5f);
+        EXPECT_NEAR(kept->min.x, first->min.x, 0.5f);
+        EXPECT_LE(kept->min.y, pin.min.y + 0.5f) << Describe(pin) << " is out of " << Describe(*kept);
+        EXPECT_GE(kept->max.y, pin.max.y - 0.5f) << Describe(pin) << " is out of " << Describe(*kept);
+    });
+    EXPECT_GT(highest - lowest, 0.005f * engine::ScreenSize().y);
+}
+
 TEST_F(Signposts, TheCheapestShowsFromLevelSevenTwentySecondsAfterEachUnlock)
 {
     const auto isShown = [] { return engine::SceneTree().FindDescendant("Cheapest")->IsActiveSelf(); };
