@@ -1,6 +1,9 @@
+#include "core/events/NotificationCenter.h"
 #include "dinos/nests/NestManager.h"
+#include "engine/ui/Ui.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/ground/GroundManager.h"
+#include "playscreen/camera/CameraManager.h"
 #include "playtest/player/Player.h"
 #include "playtest/player/Tutorial.h"
 #include "progression/missions/MainMissionsManager.h"
@@ -89,6 +92,15 @@ protected:
         return target;
     }
 
+    /// Wherever its target lies, in view or beyond the edge.
+    static bool SignpostInSight()
+    {
+        engine::Object& pin = *engine::SceneTree().FindDescendant("Cheapest");
+        const auto images = pin.GetAllInChildren<engine::ui::Image>(engine::Inactive::Skip);
+        return pin.IsActive() && !images.empty() &&
+               std::ranges::all_of(images, [](const auto* image) { return image->Alpha() >= 1; });
+    }
+
     /// What is sold where the screen leads: the offer whose zone, or the point that the arrow aims at for it, lies
     /// nearest.
     static std::optional<Offer> SoldAt(engine::Vec3 lead)
@@ -169,6 +181,9 @@ TEST_F(MissionPlaces, EveryPlaceThatAMissionAsksForIsLedToFromTheMomentItBecomes
             const bool onSale =
                 std::ranges::any_of(offers, [&](const Offer& offer) { return way.contains(offer.name); });
             const auto offer = lead ? SoldAt(*lead) : std::nullopt;
+            if (onSale && Levels().Level() >= GuideManager::beginnerLevel && !SignpostInSight())
+                astray.push_back(fmt::format("\"{}\" at level {}: the signpost to {} has faded", asked,
+                                             Levels().Level(), offer ? offer->name : "it"));
             if (!offer || (onSale && !way.contains(offer->name)) || purchases == MOST_PURCHASES) {
                 astray.push_back(
                     fmt::format("\"{}\" at level {}: {}", asked, Levels().Level(),
@@ -221,6 +236,56 @@ TEST_F(MissionPlaces, TheSignpostTurnsToAMissionsSiteAsSoonAsAClaimOrALevelOpens
         Finish(*Current());
     play.Wait(0.1s);
     EXPECT_EQ(signpost(), boardOf(BALLOONS));
+
+    // In view among other prices, it stays over the one that leads there. The stall stands on this plot and the next.
+    const engine::Vec3 board = boardOf(BALLOONS);
+    const engine::Vec3 plot = Hub().groundManager().ItemModel("Ground_4_1")->GridOffset();
+    PutAvatar(board.x, plot.z);
+    play.Wait(2s);
+    const engine::Object& pin = *engine::SceneTree().FindDescendant("Cheapest");
+    ASSERT_TRUE(pin.IsActive());
+    EXPECT_EQ(pin.Child(0).Require<engine::ui::Image>().Alpha(), 1);
+    const engine::Vec2 below =
+        engine::Vec2(Hub().CameraManager().MainCamera().WorldToViewport(board)) * engine::ScreenSize();
+    EXPECT_NEAR(engine::ui::ScreenPositionOf(pin)->x, below.x, 2);
+}
+
+TEST_F(MissionPlaces, ASignpostThatShowsTheCheapestStaysInSightOnceAMissionAsksForWhatItShows)
+{
+    SetLevel(play, GuideManager::beginnerLevel);
+    play.Wait(25s);
+    const auto signpost = [] { return engine::FindComponent<NavigateSignpostManager>()->CheapestTarget(); };
+    const Offer cheapest = Offers().front();
+    ASSERT_TRUE(signpost() == cheapest.landmark || signpost() == cheapest.zone) << cheapest.name;
+    // A mission that asks for what is cheapest: that construction, what stands on that plot, or the nest that pen
+    // opens.
+    const std::string penPrefix = "the pen on ";
+    std::pair<Mission::MissionConditionType, std::string> asked{ConsUnlocked, ""};
+    if (cheapest.name.starts_with(penPrefix)) {
+        for (const auto& [id, nest] : Nests().MetaModels()) {
+            if (nest.initGroundID == cheapest.name.substr(penPrefix.size()))
+                asked = {NestUnlocked, id};
+        }
+    }
+    for (const auto& [id, building] : Constructions().ConstructionItemModels()) {
+        if (asked.second.empty() &&
+            (id == cheapest.name || std::ranges::count(building.Catalogue().UnlockedGroundIDs, cheapest.name) > 0))
+            asked.second = id;
+    }
+    ASSERT_FALSE(asked.second.empty()) << cheapest.name;
+    const auto shown = signpost();
+
+    // In view, where it has faded, until the mission asks for that.
+    PutAvatar(cheapest.zone.x, cheapest.zone.z - 3);
+    play.Wait(1s);
+    ASSERT_FALSE(SignpostInSight());
+    Mission& mission = *Current();
+    std::tie(mission.ConditionType, mission.TargetID) = asked;
+    mission.HasFinished = false;
+    Bus().PostNotification(EventName::MainMissionsStatusChanged);
+    play.Wait(0.5s);
+    EXPECT_EQ(signpost(), shown);
+    EXPECT_TRUE(SignpostInSight());
 }
 
 } // namespace

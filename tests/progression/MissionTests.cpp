@@ -69,21 +69,33 @@ TEST_F(Missions, AFinishedOneIsClaimedOnceByTouch)
     ExpectSteering();
 }
 
-TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheMissionWhetherOrNotItIsFinished)
+TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheButtonThatShows)
 {
-    const auto handShows = [this](int level, bool finished) {
-        SetLevel(play, level);
-        Current().HasFinished = finished;
-        auto& dialog = Dialogs().GetMainTaskDialog();
-        dialog.Show();
-        play.Wait(0.5s);
-        const bool shows = dialog.hand->IsActive();
-        dialog.Dismiss();
-        return shows;
+    struct Case {
+        const char* name;
+        Mission::MissionConditionType type;
+        bool finished;
+        const char* button;
     };
-    for (const bool finished : {false, true}) {
-        EXPECT_TRUE(handShows(6, finished)) << finished;
-        EXPECT_FALSE(handShows(7, finished)) << finished;
+    constexpr Case CASES[] = {{"finished", ConsUnlocked, true, "ClaimButton"},
+                              {"traced", ConsAbilityLevel, false, "GuideButton"},
+                              {"with neither button", ConsUnlocked, false, nullptr}};
+    // The gate, whose ability comes first among the missions, so that that one can be traced.
+    Build(play, {"Constructions_1_damen1"});
+    for (const Case& kind : CASES) {
+        SkipTo(kind.type);
+        for (const int level : {6, 7}) {
+            SetLevel(play, level);
+            Current().HasFinished = kind.finished;
+            auto& dialog = Dialogs().GetMainTaskDialog();
+            dialog.Show();
+            play.Wait(0.5s);
+            EXPECT_EQ(dialog.hand->IsActive(), kind.button && level < GuideManager::beginnerLevel)
+                << kind.name << " at level " << level;
+            if (kind.button)
+                EXPECT_TRUE(dialog.Self().FindDescendant(kind.button)->IsActive()) << kind.name;
+            dialog.Dismiss();
+        }
     }
 }
 
@@ -496,6 +508,48 @@ TEST_F(Signposts, OneWhoseTargetComesIntoViewFadesOutWithinHalfASecond)
     signpost.Position = hands.AvatarPosition() + engine::Vec3(0, 0, -150);
     showFor(0.1s);
     EXPECT_NEAR(pin.Alpha(), 1, 0.1f);
+}
+
+TEST_F(Signposts, OneInViewKeepsTheBubblesOutOfOnePlaceWhileItBobs)
+{
+    using engine::ui::Box;
+    engine::Object& layer = engine::FindComponent<NavigateSignpostManager>()->Self();
+    Signpost signpost(layer, "Probe", 0);
+    engine::Object& probe = layer.At("Probe");
+    const auto keptOut = [&] {
+        std::optional<Box> kept;
+        for (const auto* keepOut : probe.GetAllInChildren<engine::ui::KeepOut>(engine::Inactive::Skip)) {
+            if (const auto box = keepOut->ScreenBox())
+                kept = kept ? Box{glm::min(kept->min, box->min), glm::max(kept->max, box->max)} : *box;
+        }
+        return kept;
+    };
+    signpost.Position = hands.AvatarPosition() + engine::Vec3(3, 0, 3);
+    const auto showFor = [&](engine::Seconds time, auto&& eachFrame) {
+        for (const engine::Seconds end = play.Played() + time; play.Played() < end; play.Wait(1.0s / 30)) {
+            ShowAlone(signpost);
+            eachFrame();
+        }
+    };
+    showFor(0.1s, [] {});
+    const std::optional<Box> first = keptOut();
+    ASSERT_TRUE(first);
+    float lowest = SeenBox(probe.Child(0)).min.y;
+    float highest = lowest;
+    // A whole bob, up and down again.
+    showFor(1.2s, [&] {
+        const Box pin = SeenBox(probe.Child(0));
+        lowest = std::min(lowest, pin.min.y);
+        highest = std::max(highest, pin.min.y);
+        const auto kept = keptOut();
+        ASSERT_TRUE(kept);
+        EXPECT_NEAR(kept->min.y, first->min.y, 0.5f);
+        EXPECT_NEAR(kept->max.y, first->max.y, 0.5f);
+        EXPECT_NEAR(kept->min.x, first->min.x, 0.5f);
+        EXPECT_LE(kept->min.y, pin.min.y + 0.5f) << Describe(pin) << " is out of " << Describe(*kept);
+        EXPECT_GE(kept->max.y, pin.max.y - 0.5f) << Describe(pin) << " is out of " << Describe(*kept);
+    });
+    EXPECT_GT(highest - lowest, 0.005f * engine::ScreenSize().y);
 }
 
 TEST_F(Signposts, TheCheapestShowsFromLevelSevenTwentySecondsAfterEachUnlock)

@@ -110,7 +110,13 @@ void NavigateSignpostManager::OnLateUpdate()
     researchCenterSignpostInfo.Position =
         isResearchCenterUnlocked && needNavigateToResearchCenter ? std::optional(RESEARCH_CENTER_DOOR) : std::nullopt;
     std::vector<engine::ui::Box> taken = HudButtons();
-    signpostCount = cheapestTriggerSignpostInfo.ShowWhileOutOfScreen(taken);
+    // Where several prices are in view, it stays over the one on the way to the mission's place.
+    if (leadsToMissionPlace) {
+        cheapestTriggerSignpostInfo.Alpha(1);
+        signpostCount = cheapestTriggerSignpostInfo.Show(taken);
+    } else {
+        signpostCount = cheapestTriggerSignpostInfo.ShowWhileOutOfScreen(taken);
+    }
     for (Signpost* signpost : {&researchCenterSignpostInfo, &nestSignpostInfo, &taskDestinationSignpostInfo})
         signpostCount += signpost->Show(taken);
     for (Signpost& signpost : fConstructionSignposts)
@@ -142,14 +148,18 @@ void NavigateSignpostManager::RestartCheapest()
 void NavigateSignpostManager::RefreshCheapest()
 {
     bool isGround = false;
-    const auto target = ArrowNavigationHelper::JudgeNextUnlockPosition(isGround);
-    PointCheapestAt(target, isGround);
+    if (const auto place = ArrowNavigationHelper::JudgeMissionPlacePosition(isGround))
+        return PointCheapestAt(place, isGround, true);
+    const auto cheapest = ArrowNavigationHelper::JudgeLeastCostObjPosition(isGround);
+    PointCheapestAt(cheapest, isGround, false);
 }
 
-void NavigateSignpostManager::PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround)
+void NavigateSignpostManager::PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround,
+                                              bool isMissionPlace)
 {
     cheapestTriggerSignpostInfo.Position = target;
     cheapestTriggerSignpostInfo.SetIcon(kit::IconSprite(isGround ? "Parcel" : "Hammer"));
+    leadsToMissionPlace = isMissionPlace;
 }
 
 void NavigateSignpostManager::LeadToMissionPlace()
@@ -159,8 +169,9 @@ void NavigateSignpostManager::LeadToMissionPlace()
         return;
     bool isGround = false;
     const auto place = ArrowNavigationHelper::JudgeMissionPlacePosition(isGround);
-    if (place && place != cheapestTriggerSignpostInfo.Position)
-        PointCheapestAt(place, isGround);
+    // The cheapest thing may well be on the way already, but it is now shown as the way.
+    if (place && (place != cheapestTriggerSignpostInfo.Position || !leadsToMissionPlace))
+        PointCheapestAt(place, isGround, true);
 }
 
 void NavigateSignpostManager::CheckResearchCenter()

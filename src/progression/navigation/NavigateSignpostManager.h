@@ -25,7 +25,7 @@ private:
 
     void RestartCheapest();
     void RefreshCheapest();
-    void PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround);
+    void PointCheapestAt(const std::optional<engine::Vec3>& target, bool isGround, bool isMissionPlace);
     /// Turns the signpost of what to buy next to the way to what the current mission asks for, once that is open.
     void LeadToMissionPlace();
     void CheckResearchCenter();
@@ -42,6 +42,8 @@ private:
     static constexpr int maxSignpostCount = 4;
 
     Signpost cheapestTriggerSignpostInfo;
+    /// It leads to what the current mission asks for, and so stays in sight over its target too.
+    bool leadsToMissionPlace = false;
     engine::Timer timer;
     Signpost researchCenterSignpostInfo;
     bool isResearchCenterUnlocked = false;

@@ -41,9 +41,10 @@ void BuildSignpost(Object& root)
 {
     kit::Put(root, kit::BottomLeft(0, 0, 0, 0));
     auto& background = kit::Icon(root, "Background", kit::At(0, SIZE / 2, SIZE, SIZE), "Signpost");
-    // Bubbles in the park make room for a signpost, since it points to somewhere worth going.
-    background.Self().Add<ui::KeepOut>();
     kit::Icon(background, "Icon", kit::At(0, SIZE * 0.05f, SIZE * 0.56f, SIZE * 0.56f));
+    // Bubbles in the park make room for a signpost, since it points to somewhere worth going. The room stands still
+    // while the pin bobs within it, or the bubbles beside it would bob along.
+    kit::Put(root.AddChild("Room"), kit::At(0, SIZE / 2, SIZE, SIZE)).Self().Add<ui::KeepOut>();
 }
 
 const Template SIGNPOST("Prefabs/Guider/Signpost", BuildSignpost);
@@ -57,12 +58,14 @@ Signpost::Signpost(Object& layer, std::string_view name, float lastTimeOutOfScre
     SignpostRect = root.Require<ui::Rect>();
     signpostBgImage = root.Child(0).Require<ui::Image>();
     SignpostIcon = root.Child(0).Child(0).Require<ui::Image>();
+    room = root.Child(1).Require<ui::Rect>();
 }
 
 void Signpost::Alpha(float value)
 {
     SignpostIcon->SetAlpha(value);
     signpostBgImage->SetAlpha(value);
+    room->Self().Require<ui::KeepOut>().SetEnabled(value > 0);
 }
 
 void Signpost::Clear()
@@ -138,6 +141,8 @@ void Signpost::SetBobbing(bool bobbing, float distance)
         return;
     anim.Kill();
     ui::Rect& pin = signpostBgImage->GetRect().SetAnchoredY(SIZE / 2);
+    const float reach = bobbing ? distance : 0;
+    room->SetHeight(SIZE + reach).SetAnchoredY((SIZE + reach) / 2);
     if (bobbing)
         anim = Sequence(pin)
                    .Append(AnchoredMoveTo(pin, Axis::Y, SIZE / 2 + distance, 0.5s))

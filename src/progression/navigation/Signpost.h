@@ -29,6 +29,8 @@ private:
     engine::Ref<engine::ui::Rect> SignpostRect;
     engine::Ref<engine::ui::Image> signpostBgImage;
     engine::Ref<engine::ui::Image> SignpostIcon;
+    /// What it keeps the park's bubbles out of: the pin, and the height it bobs to.
+    engine::Ref<engine::ui::Rect> room;
     /// Game time.
     float LastTimeOutOfScreen = 0;
     engine::Tween anim;
