@@ -69,33 +69,21 @@ TEST_F(Missions, AFinishedOneIsClaimedOnceByTouch)
     ExpectSteering();
 }
 
-TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheButtonThatShows)
+TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheMissionWhetherOrNotItIsFinished)
 {
-    struct Case {
-        const char* name;
-        Mission::MissionConditionType type;
-        bool finished;
-        const char* button;
+    const auto handShows = [this](int level, bool finished) {
+        SetLevel(play, level);
+        Current().HasFinished = finished;
+        auto& dialog = Dialogs().GetMainTaskDialog();
+        dialog.Show();
+        play.Wait(0.5s);
+        const bool shows = dialog.hand->IsActive();
+        dialog.Dismiss();
+        return shows;
     };
-    constexpr Case CASES[] = {{"finished", ConsUnlocked, true, "ClaimButton"},
-                              {"traced", ConsAbilityLevel, false, "GuideButton"},
-                              {"with neither button", ConsUnlocked, false, nullptr}};
-    // The gate, whose ability comes first among the missions, so that that one can be traced.
-    Build(play, {"Constructions_1_damen1"});
-    for (const Case& kind : CASES) {
-        SkipTo(kind.type);
-        for (const int level : {6, 7}) {
-            SetLevel(play, level);
-            Current().HasFinished = kind.finished;
-            auto& dialog = Dialogs().GetMainTaskDialog();
-            dialog.Show();
-            play.Wait(0.5s);
-            EXPECT_EQ(dialog.hand->IsActive(), kind.button && level < GuideManager::beginnerLevel)
-                << kind.name << " at level " << level;
-            if (kind.button)
-                EXPECT_TRUE(dialog.Self().FindDescendant(kind.button)->IsActive()) << kind.name;
-            dialog.Dismiss();
-        }
+    for (const bool finished : {false, true}) {
+        EXPECT_TRUE(handShows(6, finished)) << finished;
+        EXPECT_FALSE(handShows(7, finished)) << finished;
     }
 }
 

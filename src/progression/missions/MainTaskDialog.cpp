@@ -38,8 +38,7 @@ void BuildMainTaskDialog(engine::Object& root)
     const Place buttons = Bottom(0, 0, 360, 104);
     dialog.confirmButton = Button(body, "ClaimButton", buttons, Tone::Confirm, Key("claim"));
     dialog.guideButton = Button(body, "GuideButton", buttons, Tone::Diamond, Key("show_the_way"), "Navigate");
-    // Over whichever button shows, but a piece of its own: it points at the trace of a mission that is not finished
-    // too.
+    // Over whichever button shows, but a piece of its own: it shows for a mission that is not finished too.
     dialog.hand = PointingHand(Group(body, "HandSpot", buttons)).SetAnchoredPosition({110, -10}).Self();
 }
 
@@ -73,16 +72,12 @@ void MainTaskDialog::SetModel(Mission& mission)
         .SetTint(mission.HasFinished ? FINISHED_COLOR : UNFINISHED_COLOR);
     ShowReward(*diamondRewardText, mission.RewardDiamond);
     ShowReward(*coinRewardText, mission.RewardGold);
-
-    const bool traceable = !mission.IsFinished() && mission.NeedGuide();
-    // Where neither button shows, it would point at nothing.
-    SetHandPulsing(*hand, handAnim,
-                   Hub().levelManager().Level() < GuideManager::beginnerLevel && (mission.IsFinished() || traceable));
+    SetHandPulsing(*hand, handAnim, Hub().levelManager().Level() < GuideManager::beginnerLevel);
 
     confirmButton->Self().SetActive(mission.IsFinished());
     confirmButton->onClick.Clear();
     confirmButton->onClick.Add(*this, [this, id = mission.ID] { Claim(id); });
-    guideButton->Self().SetActive(traceable);
+    guideButton->Self().SetActive(!mission.IsFinished() && mission.NeedGuide());
     guideButton->onClick.Clear();
     guideButton->onClick.Add(*this, [this, mission] { Trace(mission); });
 }
