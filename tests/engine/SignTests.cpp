@@ -52,6 +52,46 @@ TEST(FindRoom, MovesABoxTheShortestWayThatIsFreeAndAllowed)
     }
 }
 
+TEST(FindRoom, ASearchThatRemembersTheLastRunAnswersAsOneThatLooksAgain)
+{
+    // A row of boxes that the box can only go along, to its nearer end, which a large budget reaches and a small one
+    // does not.
+    const Box wanted{{0, 0}, {10, 10}};
+    const Box within{{-200, -200}, {200, 200}};
+    std::vector<Box> row;
+    for (int i = -6; i < 6; ++i)
+        row.push_back({{i * 12.0f - 2, -3}, {i * 12.0f + 12, 13}});
+    std::vector<Box> longer = row;
+    longer.back().max.x += 0.5f;
+    struct Run {
+        const char* what;
+        const std::vector<Box>& taken;
+        int places;
+        std::optional<float> left;
+    };
+    const std::vector<Run> runs{
+        {"first", row, 400, 72},
+        {"asked again", row, 400, 72},
+        {"with the row a little longer", longer, 400, 72.5f},
+        {"asked again", longer, 400, 72.5f},
+        {"with a small budget", longer, 3, std::nullopt},
+        {"asked again", longer, 3, std::nullopt},
+        {"as at first", row, 400, 72},
+        {"with a place less", row, 399, 72},
+    };
+    SearchMemo memo;
+    for (const Run& run : runs) {
+        memo.NextRun();
+        SearchBudget remembering{run.places, &memo};
+        SearchBudget looking{run.places};
+        const auto found = FindFreeRoom(wanted, run.taken, within, {.upAndDown = false, .budget = &remembering});
+        const auto looked = FindFreeRoom(wanted, run.taken, within, {.upAndDown = false, .budget = &looking});
+        EXPECT_EQ(found, looked) << run.what;
+        EXPECT_EQ(found ? std::optional(found->min.x) : std::nullopt, run.left) << run.what;
+        EXPECT_EQ(remembering.places, looking.places) << run.what;
+    }
+}
+
 struct FixedDisplay : Display {
     Vec2 Size() const override { return REFERENCE_SIZE; }
 };

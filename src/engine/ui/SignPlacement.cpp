@@ -1,4 +1,5 @@
 #include "engine/base/Roster.h"
+#include "engine/base/Single.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -296,12 +297,15 @@ private:
 /// finds no room is left without, and fades.
 class Placement {
 public:
+    /// `searches` holds what the placement of the frame before found, and is given what this one finds.
     Placement(std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& keptOut,
-              const std::vector<Box>& uncrossed, const Box& screen)
+              const std::vector<Box>& uncrossed, const Box& screen, SearchMemo& searches)
         : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
           hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
-          obstacles(wanted, marks, keptOut, uncrossed, screen, far, clear)
-    {}
+          obstacles(wanted, marks, keptOut, uncrossed, screen, far, clear), budget{MOST_PLACES_LOOKED_AT, &searches}
+    {
+        searches.NextRun();
+    }
 
     void Place()
     {
@@ -504,8 +508,12 @@ private:
     float hidden;
     float clear;
     Obstacles obstacles;
-    mutable SearchBudget budget{MOST_PLACES_LOOKED_AT};
+    mutable SearchBudget budget;
 };
+
+/// What the searches of the last frame's placement found: while the view and the signs stand still, this frame's
+/// asks the same, and is answered without looking again.
+struct LastSearches : SearchMemo {};
 
 /// Where the marks on the ground are seen that lie on the screen.
 std::vector<Box> SeenMarks(const View& view, const Box& screen)
@@ -568,7 +576,7 @@ void PlaceSigns()
     }
     const std::vector<Box> marks = wanted.empty() ? std::vector<Box>() : SeenMarks(view, screen);
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
-    Placement(placed, marks, keptOut, uncrossed, screen).Place();
+    Placement(placed, marks, keptOut, uncrossed, screen, Single<LastSearches>()).Place();
     std::ranges::copy(placed, wanted.begin());
     // One seen only for a moment goes clear of the others too where it can, and else over them.
     std::vector<Box> taken = keptOut;
