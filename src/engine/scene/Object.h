@@ -115,6 +115,8 @@ public:
     Vec3 TransformPoint(Vec3 point) const { return LocalToWorld() * Vec4(point, 1); }
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 point) const;
+    /// The same for many points at once, each as it would give.
+    void InverseTransformPoints(std::span<Vec3> points) const;
     Vec3 TransformDirection(Vec3 direction) const { return Rotation() * direction; }
     Vec3 InverseTransformDirection(Vec3 direction) const { return glm::conjugate(Rotation()) * direction; }
     /// Differs from the last reading whenever the world pose has changed since.
@@ -172,8 +174,10 @@ public:
     {
         std::vector<T*> found;
         const auto collect = [&](Object& object) {
-            for (T* match : object.GetAll<T>())
-                found.push_back(match);
+            for (const auto& component : object.components) {
+                if (T* match = dynamic_cast<T*>(component.get()))
+                    found.push_back(match);
+            }
         };
         ForEachInSubtree(collect, inactive);
         return found;
@@ -212,6 +216,8 @@ private:
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
     void ComputePose() const;
+    /// A point in the parent's space, in its own, given the conjugate of its local rotation.
+    Vec3 IntoOwnSpace(Vec3 inParent, Quat unturn) const;
     const Object& Posed() const
     {
         if (moved)
