@@ -8,7 +8,8 @@ Quat PictureRotation(Facing facing, Quat objectRotation, Quat cameraRotation)
 {
     if (facing == Facing::Camera)
         return cameraRotation;
-    return facing == Facing::Ground ? objectRotation * AngleAxis(90, RIGHT) : objectRotation;
+    static const Quat ONTO_THE_GROUND = AngleAxis(90, RIGHT);
+    return facing == Facing::Ground ? objectRotation * ONTO_THE_GROUND : objectRotation;
 }
 
 Vec2 SpriteRenderer::Size() const
