@@ -1,5 +1,6 @@
 #include "engine/devices/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
@@ -303,6 +304,38 @@ TEST_F(FloatingSignTest, WhatIsHiddenTakesNoRoom)
     RunFrames();
     EXPECT_FALSE(faded.ScreenBox());
     EXPECT_EQ(middle.Self().Position(), Vec3(0, 0, 20));
+}
+
+TEST_F(FloatingSignTest, TheMarksThatCanBeSeenAreThoseEnabledOnActiveObjectsInTheOrderTheyWereMade)
+{
+    const auto paint = std::make_shared<const Sprite>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    std::vector<GroundMark*> marks;
+    for (const char* name : {"First", "Second", "Third", "Fourth"}) {
+        Object& object = NewObject(name);
+        object.Add<SpriteRenderer>(paint);
+        marks.push_back(&object.Add<GroundMark>());
+    }
+    const auto enabled = [] {
+        std::vector<std::string> names;
+        for (const GroundMark* mark : GroundMark::Enabled())
+            names.push_back(mark->Self().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(enabled(), (Names{"First", "Second", "Third", "Fourth"}));
+
+    marks[0]->Self().SetActive(false);
+    marks[2]->SetEnabled(false);
+    EXPECT_EQ(enabled(), (Names{"Second", "Fourth"}));
+    // Shown again, each takes its old place, not the last.
+    marks[2]->SetEnabled(true);
+    marks[0]->Self().SetActive(true);
+    EXPECT_EQ(enabled(), (Names{"First", "Second", "Third", "Fourth"}));
+
+    Destroy(&marks[1]->Self());
+    DestroyImmediate(marks[3]);
+    RunFrames();
+    EXPECT_EQ(enabled(), (Names{"First", "Third"}));
 }
 
 TEST_F(FloatingSignTest, ASignKeepsAReadableSizeWhenTheCameraComesClose)

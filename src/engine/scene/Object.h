@@ -173,13 +173,7 @@ public:
     std::vector<T*> GetAllInChildren(Inactive inactive = Inactive::Include)
     {
         std::vector<T*> found;
-        const auto collect = [&](Object& object) {
-            for (const auto& component : object.components) {
-                if (T* match = dynamic_cast<T*>(component.get()))
-                    found.push_back(match);
-            }
-        };
-        ForEachInSubtree(collect, inactive);
+        CollectBelow(found, inactive);
         return found;
     }
 
@@ -211,6 +205,19 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void* FindOwn(Matcher matcher) const;
     void* FindBelow(Matcher matcher, Inactive inactive) const;
+    /// Its own and its descendants' components of type `T`, parents first, as `ForEachInSubtree` visits them.
+    template <class T>
+    void CollectBelow(std::vector<T*>& found, Inactive inactive) const
+    {
+        if (inactive == Inactive::Skip && !active)
+            return;
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
+        }
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i]->CollectBelow(found, inactive);
+    }
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);

@@ -519,7 +519,7 @@ struct LastSearches : SearchMemo {};
 std::vector<Box> SeenMarks(const View& view, const Box& screen)
 {
     std::vector<Box> marks;
-    for (const GroundMark* mark : Roster<GroundMark>::Members()) {
+    for (const GroundMark* mark : GroundMark::Enabled()) {
         if (const auto seen = mark->ScreenBox(view); HasArea(seen) && Overlap(*seen, screen))
             marks.push_back(*seen);
     }
