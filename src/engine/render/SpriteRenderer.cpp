@@ -33,11 +33,15 @@ Bounds SpriteRenderer::WorldBounds() const
     // on the floor is seen no higher than it lies.
     if (facing == Facing::Camera)
         return Bounds::Around(ZERO, glm::length(Size()) / 2).Transformed(Self().LocalToWorld());
+    const std::uint32_t poseStamp = Self().PoseStamp();
+    if (bounds && bounds->poseStamp == poseStamp)
+        return bounds->bounds;
     const auto [across, up] = HalfSides(UNROTATED);
-    Bounds bounds;
+    Bounds corners;
     for (const Vec3 corner : {-across - up, across - up, across + up, -across + up})
-        bounds.Include(Self().Position() + corner);
-    return bounds;
+        corners.Include(Self().Position() + corner);
+    bounds = KnownBounds{poseStamp, corners};
+    return corners;
 }
 
 void SpriteRenderer::Draw(Pass& pass)
