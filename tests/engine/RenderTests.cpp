@@ -5,6 +5,7 @@
 #include "engine/render/ModelInstance.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "support/ListCanvas.h"
 
@@ -38,6 +39,29 @@ TEST_F(RenderTest, ScreenPointsAndRaysAgreeWithTheProjection)
     EXPECT_THAT(camera.WorldToViewport(point), IsNear(Vec3(Vec2(clip) / clip.w / 2.0f + 0.5f, 30)));
     EXPECT_THAT(camera.ScreenToWorld(pixel, 30), IsNear(point));
     EXPECT_LT(camera.WorldToViewport(camera.Self().TransformPoint(-FORWARD)).z, 0);
+}
+
+TEST_F(RenderTest, ASpritesBoundsFollowItsObjectItsParentAndItsSize)
+{
+    const auto picture = std::make_shared<const Sprite>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    Object& holder = NewObject("Holder");
+    Object& object = holder.AddChild("Mark");
+    auto& sprite = object.Add<SpriteRenderer>(picture, Vec2(2, 2), Facing::Ground);
+    const auto expectAround = [&](Vec3 centre, float half, const char* what) {
+        const Bounds bounds = sprite.WorldBounds();
+        EXPECT_LT(glm::distance(bounds.min, centre - Vec3(half, 0, half)), 1e-5f) << what;
+        EXPECT_LT(glm::distance(bounds.max, centre + Vec3(half, 0, half)), 1e-5f) << what;
+    };
+    expectAround(ZERO, 1, "at first");
+    expectAround(ZERO, 1, "asked again");
+    object.SetLocalPosition({3, 0, 0});
+    expectAround({3, 0, 0}, 1, "moved");
+    holder.SetPosition({0, 0, 5});
+    expectAround({3, 0, 5}, 1, "its parent moved");
+    holder.SetLocalScale(2);
+    expectAround({6, 0, 5}, 2, "its parent grown");
+    sprite.SetSize({1, 1});
+    expectAround({6, 0, 5}, 1, "made smaller");
 }
 
 TEST_F(RenderTest, TheMainCameraIsRememberedWhileItIsOff)

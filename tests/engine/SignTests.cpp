@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
@@ -51,6 +52,46 @@ TEST(FindRoom, MovesABoxTheShortestWayThatIsFreeAndAllowed)
     for (const Case& each : cases) {
         const Box room = FindRoom(wanted, each.taken, each.within, each.leeway);
         EXPECT_EQ(room, each.expected) << each.what << ": " << room.min.x << ", " << room.min.y;
+    }
+}
+
+TEST(FindRoom, ASearchThatRemembersTheLastRunAnswersAsOneThatLooksAgain)
+{
+    // A row of boxes that the box can only go along, to its nearer end, which a large budget reaches and a small one
+    // does not.
+    const Box wanted{{0, 0}, {10, 10}};
+    const Box within{{-200, -200}, {200, 200}};
+    std::vector<Box> row;
+    for (int i = -6; i < 6; ++i)
+        row.push_back({{i * 12.0f - 2, -3}, {i * 12.0f + 12, 13}});
+    std::vector<Box> longer = row;
+    longer.back().max.x += 0.5f;
+    struct Run {
+        const char* what;
+        const std::vector<Box>& taken;
+        int places;
+        std::optional<float> left;
+    };
+    const std::vector<Run> runs{
+        {"first", row, 400, 72},
+        {"asked again", row, 400, 72},
+        {"with the row a little longer", longer, 400, 72.5f},
+        {"asked again", longer, 400, 72.5f},
+        {"with a small budget", longer, 3, std::nullopt},
+        {"asked again", longer, 3, std::nullopt},
+        {"as at first", row, 400, 72},
+        {"with a place less", row, 399, 72},
+    };
+    SearchMemo memo;
+    for (const Run& run : runs) {
+        memo.NextRun();
+        SearchBudget remembering{run.places, &memo};
+        SearchBudget looking{run.places};
+        const auto found = FindFreeRoom(wanted, run.taken, within, {.upAndDown = false, .budget = &remembering});
+        const auto looked = FindFreeRoom(wanted, run.taken, within, {.upAndDown = false, .budget = &looking});
+        EXPECT_EQ(found, looked) << run.what;
+        EXPECT_EQ(found ? std::optional(found->min.x) : std::nullopt, run.left) << run.what;
+        EXPECT_EQ(remembering.places, looking.places) << run.what;
     }
 }
 
@@ -294,6 +335,38 @@ TEST_F(FloatingSignTest, ASignKeepsOffABuildingButTheOneThatItStandsOn)
     obstruction.SetEnabled(false);
     RunFor(1s);
     EXPECT_THAT(other.Self().Position(), IsNear(Vec3(2.5f, 0, 20)));
+}
+
+TEST_F(FloatingSignTest, TheMarksThatCanBeSeenAreThoseEnabledOnActiveObjectsInTheOrderTheyWereMade)
+{
+    const auto paint = std::make_shared<const Sprite>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    std::vector<GroundMark*> marks;
+    for (const char* name : {"First", "Second", "Third", "Fourth"}) {
+        Object& object = NewObject(name);
+        object.Add<SpriteRenderer>(paint);
+        marks.push_back(&object.Add<GroundMark>());
+    }
+    const auto enabled = [] {
+        std::vector<std::string> names;
+        for (const GroundMark* mark : GroundMark::Enabled())
+            names.push_back(mark->Self().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(enabled(), (Names{"First", "Second", "Third", "Fourth"}));
+
+    marks[0]->Self().SetActive(false);
+    marks[2]->SetEnabled(false);
+    EXPECT_EQ(enabled(), (Names{"Second", "Fourth"}));
+    // Shown again, each takes its old place, not the last.
+    marks[2]->SetEnabled(true);
+    marks[0]->Self().SetActive(true);
+    EXPECT_EQ(enabled(), (Names{"First", "Second", "Third", "Fourth"}));
+
+    Destroy(&marks[1]->Self());
+    DestroyImmediate(marks[3]);
+    RunFrames();
+    EXPECT_EQ(enabled(), (Names{"First", "Third"}));
 }
 
 TEST_F(FloatingSignTest, ASignKeepsAReadableSizeWhenTheCameraComesClose)

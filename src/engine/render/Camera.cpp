@@ -3,6 +3,8 @@
 #include "engine/base/Roster.h"
 #include "engine/devices/Display.h"
 
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -32,7 +34,12 @@ void Camera::OnCreate()
 Vec2 Camera::HalfExtent() const
 {
     const Vec2 screen = ScreenSize();
-    return Vec2(screen.x / screen.y, 1) * std::tan(glm::radians(fieldOfView) / 2);
+    // Many points are seen in each frame, and the field of view seldom changes.
+    if (std::bit_cast<std::uint32_t>(fieldOfView) != std::bit_cast<std::uint32_t>(tangentFor)) {
+        tangentFor = fieldOfView;
+        tangent = std::tan(glm::radians(fieldOfView) / 2);
+    }
+    return Vec2(screen.x / screen.y, 1) * tangent;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel) const

@@ -4,6 +4,8 @@
 #include "engine/math/Ray.h"
 #include "engine/scene/Object.h"
 
+#include <limits>
+
 namespace engine {
 
 inline constexpr std::string_view MAIN_CAMERA_TAG = "MainCamera";
@@ -50,6 +52,9 @@ private:
     Vec2 HalfExtent() const;
 
     float fieldOfView = 60;
+    /// Of half the field of view, and the field of view that it was worked out for.
+    mutable float tangent = 0;
+    mutable float tangentFor = std::numeric_limits<float>::quiet_NaN();
     LayerMask cullingMask = ALL_LAYERS;
     float depth = 0;
     ClearMode clearMode = ClearMode::Color;

@@ -8,7 +8,8 @@ Quat PictureRotation(Facing facing, Quat objectRotation, Quat cameraRotation)
 {
     if (facing == Facing::Camera)
         return cameraRotation;
-    return facing == Facing::Ground ? objectRotation * AngleAxis(90, RIGHT) : objectRotation;
+    static const Quat ONTO_THE_GROUND = AngleAxis(90, RIGHT);
+    return facing == Facing::Ground ? objectRotation * ONTO_THE_GROUND : objectRotation;
 }
 
 Vec2 SpriteRenderer::Size() const
@@ -32,11 +33,15 @@ Bounds SpriteRenderer::WorldBounds() const
     // on the floor is seen no higher than it lies.
     if (facing == Facing::Camera)
         return Bounds::Around(ZERO, glm::length(Size()) / 2).Transformed(Self().LocalToWorld());
+    const std::uint32_t poseStamp = Self().PoseStamp();
+    if (bounds && bounds->poseStamp == poseStamp)
+        return bounds->bounds;
     const auto [across, up] = HalfSides(UNROTATED);
-    Bounds bounds;
+    Bounds corners;
     for (const Vec3 corner : {-across - up, across - up, across + up, -across + up})
-        bounds.Include(Self().Position() + corner);
-    return bounds;
+        corners.Include(Self().Position() + corner);
+    bounds = KnownBounds{poseStamp, corners};
+    return corners;
 }
 
 void SpriteRenderer::Draw(Pass& pass)

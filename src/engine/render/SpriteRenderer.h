@@ -3,6 +3,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine {
 
 /// How a flat picture lies in space.
@@ -28,11 +31,23 @@ public:
     {}
 
     const SpritePtr& GetSprite() const { return sprite; }
-    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    void SetSprite(SpritePtr value)
+    {
+        sprite = std::move(value);
+        bounds.reset();
+    }
     /// In the object's units.
     Vec2 Size() const;
-    void SetSize(Vec2 value) { size = value; }
-    void SetFacing(Facing value) { facing = value; }
+    void SetSize(Vec2 value)
+    {
+        size = value;
+        bounds.reset();
+    }
+    void SetFacing(Facing value)
+    {
+        facing = value;
+        bounds.reset();
+    }
 
     Bounds WorldBounds() const override;
 
@@ -44,6 +59,13 @@ private:
     SpritePtr sprite;
     Vec2 size;
     Facing facing;
+    /// The last bounds, and the pose they were worked out for: the marks on the ground are asked for theirs in every
+    /// frame, and seldom move.
+    struct KnownBounds {
+        std::uint32_t poseStamp;
+        Bounds bounds;
+    };
+    mutable std::optional<KnownBounds> bounds;
 };
 
 } // namespace engine

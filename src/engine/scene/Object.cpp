@@ -3,6 +3,8 @@
 #include "engine/base/Single.h"
 #include "engine/scene/World.h"
 
+#include <ranges>
+
 namespace engine {
 
 Object::Object(std::string_view name, Object* parent) : name(name), parent(parent)
@@ -239,7 +241,25 @@ Vec3 Object::InverseTransformPoint(Vec3 point) const
     if (isScene)
         return point;
     const Vec3 inParent = parent ? parent->InverseTransformPoint(point) : point;
-    const Vec3 unturned = glm::conjugate(localRotation) * (inParent - localPosition);
+    return IntoOwnSpace(inParent, glm::conjugate(localRotation));
+}
+
+void Object::InverseTransformPoints(std::span<Vec3> points) const
+{
+    // Down from the top of the tree, as for a single point.
+    std::vector<const Object*> above;
+    for (const Object* each = this; each && !each->isScene; each = each->parent)
+        above.push_back(each);
+    for (const Object* each : above | std::views::reverse) {
+        const Quat unturn = glm::conjugate(each->localRotation);
+        for (Vec3& point : points)
+            point = each->IntoOwnSpace(point, unturn);
+    }
+}
+
+Vec3 Object::IntoOwnSpace(Vec3 inParent, Quat unturn) const
+{
+    const Vec3 unturned = unturn * (inParent - localPosition);
     return glm::mix(unturned / localScale, ZERO, glm::equal(localScale, ZERO));
 }
 

@@ -115,6 +115,8 @@ public:
     Vec3 TransformPoint(Vec3 point) const { return LocalToWorld() * Vec4(point, 1); }
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 point) const;
+    /// The same for many points at once, each as it would give.
+    void InverseTransformPoints(std::span<Vec3> points) const;
     Vec3 TransformDirection(Vec3 direction) const { return Rotation() * direction; }
     Vec3 InverseTransformDirection(Vec3 direction) const { return glm::conjugate(Rotation()) * direction; }
     /// Differs from the last reading whenever the world pose has changed since.
@@ -171,11 +173,7 @@ public:
     std::vector<T*> GetAllInChildren(Inactive inactive = Inactive::Include)
     {
         std::vector<T*> found;
-        const auto collect = [&](Object& object) {
-            for (T* match : object.GetAll<T>())
-                found.push_back(match);
-        };
-        ForEachInSubtree(collect, inactive);
+        CollectBelow(found, inactive);
         return found;
     }
 
@@ -207,11 +205,26 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void* FindOwn(Matcher matcher) const;
     void* FindBelow(Matcher matcher, Inactive inactive) const;
+    /// Its own and its descendants' components of type `T`, parents first, as `ForEachInSubtree` visits them.
+    template <class T>
+    void CollectBelow(std::vector<T*>& found, Inactive inactive) const
+    {
+        if (inactive == Inactive::Skip && !active)
+            return;
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
+        }
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i]->CollectBelow(found, inactive);
+    }
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
     void ComputePose() const;
+    /// A point in the parent's space, in its own, given the conjugate of its local rotation.
+    Vec3 IntoOwnSpace(Vec3 inParent, Quat unturn) const;
     const Object& Posed() const
     {
         if (moved)

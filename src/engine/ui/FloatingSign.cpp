@@ -12,6 +12,9 @@
 #include "engine/ui/SignView.h"
 #include "engine/ui/Text.h"
 
+#include <bit>
+#include <cstdint>
+
 // The sign itself: how it glides, fades, points its tails and stretches its link, once the placement has found it
 // room (in SignPlacement.cpp); and the keep-outs that the placement keeps it off.
 namespace engine::ui {
@@ -273,10 +276,44 @@ void FloatingSign::StandStill()
         link->Self().SetActive(false);
 }
 
+namespace {
+
+/// The ground marks that are enabled on active objects, by the order they were made in; and how many were made. The
+/// park hides most of its marks, and the placement of signs looks at those that show in every frame.
+struct EnabledGroundMarks {
+    std::vector<std::pair<std::uint64_t, Ref<GroundMark>>> marks;
+    std::uint64_t made = 0;
+};
+
+} // namespace
+
+std::vector<GroundMark*> GroundMark::Enabled()
+{
+    std::vector<GroundMark*> enabled;
+    for (const auto& [made, mark] : Single<EnabledGroundMarks>().marks) {
+        if (GroundMark* each = mark.Get())
+            enabled.push_back(each);
+    }
+    return enabled;
+}
+
 void GroundMark::OnCreate()
 {
     paint = Self().Get<Renderer>();
-    Roster<GroundMark>::Join(*this);
+    madeAfter = Single<EnabledGroundMarks>().made++;
+}
+
+void GroundMark::OnEnable()
+{
+    auto& marks = Single<EnabledGroundMarks>().marks;
+    const auto after = std::ranges::upper_bound(marks, madeAfter, {}, [](const auto& each) { return each.first; });
+    marks.emplace(after, madeAfter, *this);
+}
+
+void GroundMark::OnDisable()
+{
+    if (auto* enabled = FindSingle<EnabledGroundMarks>())
+        std::erase_if(enabled->marks, [this](const auto& each) { return each.first == madeAfter; });
 }
 
 std::optional<Box> GroundMark::ScreenBox(const View& view) const
@@ -284,7 +321,11 @@ std::optional<Box> GroundMark::ScreenBox(const View& view) const
     const Renderer* shown = paint.Get();
     if (!shown || !shown->IsActiveAndEnabled() || !IsEnabled())
         return std::nullopt;
-    const auto corners = shown->WorldBounds().Corners();
+    const Bounds bounds = shown->WorldBounds();
+    const auto corners = bounds.Corners();
+    // Paint that lies level has each corner twice over.
+    if (std::bit_cast<std::uint32_t>(bounds.min.y) == std::bit_cast<std::uint32_t>(bounds.max.y))
+        return view.Around(std::array{corners[0], corners[1], corners[4], corners[5]});
     return view.Around(corners);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Bounds.h"
 #include "engine/ui/Widget.h"
 
@@ -143,14 +145,21 @@ private:
 /// whosever it is.
 class GroundMark : public EngineComponent {
 public:
+    /// Those that are enabled on active objects, which alone can be seen, in the order they were made.
+    static std::vector<GroundMark*> Enabled();
+
     /// Where it is painted, as seen. None while it is hidden or not in front of the camera.
     std::optional<Box> ScreenBox(const signs::View& view) const;
     const Renderer* Paint() const { return paint.Get(); }
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Renderer> paint;
+    /// How many were made before it.
+    std::uint64_t madeAfter = 0;
 };
 
 /// What stands in the world, such as a building, that floating signs do not cover, but for those that stand on it:

@@ -1,6 +1,7 @@
 #include "engine/ui/Room.h"
 
 #include <bitset>
+#include <cstring>
 #include <queue>
 
 namespace engine::ui {
@@ -74,10 +75,10 @@ private:
     std::size_t count = 0;
 };
 
-/// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
-/// that costs `most` or more.
-std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, const Box& bounds, const Leeway& leeway,
-                           float most = std::numeric_limits<float>::infinity())
+/// The cheapest free shift of `wanted`, by the cost of going there from `start`, among what lies `near` it; none that
+/// costs `most` or more.
+std::optional<Vec2> Look(const Box& wanted, Vec2 start, const std::vector<Box>& near, const Box& bounds,
+                         const Leeway& leeway, float most)
 {
     std::priority_queue<Try, std::vector<Try>, std::greater<>> open;
     Seen seen;
@@ -85,16 +86,6 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, co
         if (glm::length(shift) <= leeway.reach + TOLERANCE && IsInside(Moved(wanted, shift), bounds) && seen.Add(shift))
             open.push({leeway.Cost(shift - start), shift});
     };
-
-    // Only what lies within reach can be in the way.
-    const Box reachable{glm::max(wanted.min - leeway.reach, bounds.min),
-                        glm::min(wanted.max + leeway.reach, bounds.max)};
-    std::vector<Box> near;
-    taken.Any([&](const Box& each) {
-        if (Overlap(each, reachable))
-            near.push_back(each);
-        return false;
-    });
 
     consider(start);
     // From the edge of `bounds`, where a box that sticks out is pulled in.
@@ -127,7 +118,88 @@ std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, co
     return std::nullopt;
 }
 
+/// The cheapest free shift of `wanted`, by the cost of going there from `start`, and within reach of `wanted`; none
+/// that costs `most` or more.
+std::optional<Vec2> Search(const Box& wanted, Vec2 start, const Taken& taken, const Box& bounds, const Leeway& leeway,
+                           float most = std::numeric_limits<float>::infinity())
+{
+    SearchBudget* const budget = leeway.budget;
+    // Once the budget is spent, every search finds nothing.
+    if (budget && budget->places <= 0)
+        return std::nullopt;
+    // Only what lies within reach can be in the way.
+    const Box reachable{glm::max(wanted.min - leeway.reach, bounds.min),
+                        glm::min(wanted.max + leeway.reach, bounds.max)};
+    std::vector<Box> near;
+    taken.Any([&](const Box& each) {
+        if (Overlap(each, reachable))
+            near.push_back(each);
+        return false;
+    });
+    if (!budget || !budget->memo)
+        return Look(wanted, start, near, bounds, leeway, most);
+
+    SearchMemo::Asked asked{.wanted = wanted,
+                            .start = start,
+                            .bounds = bounds,
+                            .reach = leeway.reach,
+                            .downwardCost = leeway.downwardCost,
+                            .most = most,
+                            .sideways = leeway.sideways,
+                            .upAndDown = leeway.upAndDown,
+                            .places = budget->places,
+                            .near = std::move(near)};
+    if (const auto found = budget->memo->Recall(asked)) {
+        budget->places = found->places;
+        return found->shift;
+    }
+    const auto shift = Look(wanted, start, asked.near, bounds, leeway, most);
+    budget->memo->Keep(std::move(asked), {shift, budget->places});
+    return shift;
+}
+
+/// Whether the two hold the same bits, so that a search sees no difference between them.
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 } // namespace
+
+bool SearchMemo::Asked::IsSame(const Asked& other) const
+{
+    static_assert(sizeof(Box) == 4 * sizeof(float), "a box is compared bit by bit");
+    return SameBits(wanted, other.wanted) && SameBits(start, other.start) && SameBits(bounds, other.bounds) &&
+           SameBits(reach, other.reach) && SameBits(downwardCost, other.downwardCost) && SameBits(most, other.most) &&
+           sideways == other.sideways && upAndDown == other.upAndDown && places == other.places &&
+           near.size() == other.near.size() &&
+           (near.empty() || std::memcmp(near.data(), other.near.data(), near.size() * sizeof(Box)) == 0);
+}
+
+std::optional<SearchMemo::Found> SearchMemo::Recall(const Asked& asked)
+{
+    const auto it = std::ranges::find_if(last, [&](const auto& each) { return each.first.IsSame(asked); });
+    if (it == last.end())
+        return std::nullopt;
+    const Found found = it->second;
+    // Each answer is given once a run, and kept for the next.
+    now.push_back(std::move(*it));
+    last.erase(it);
+    return found;
+}
+
+void SearchMemo::Keep(Asked asked, Found found)
+{
+    now.emplace_back(std::move(asked), found);
+}
+
+void SearchMemo::NextRun()
+{
+    last = std::move(now);
+    now.clear();
+}
 
 Taken::Taken(std::initializer_list<std::span<const Box>> each)
 {

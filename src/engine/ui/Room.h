@@ -11,10 +11,51 @@
 
 namespace engine::ui {
 
+/// What the searches of one run asked and found, kept for the next run. A search that asks just what one of the last
+/// run did, to the bit, as they do while the view and what is in it stand still, is answered so, and spends as many
+/// places of its budget, without looking at any.
+class SearchMemo {
+public:
+    /// All that a search's answer follows from.
+    struct Asked {
+        Box wanted;
+        Vec2 start;
+        Box bounds;
+        float reach;
+        float downwardCost;
+        float most;
+        bool sideways;
+        bool upAndDown;
+        /// Of its budget, what was left when it began.
+        int places;
+        /// What lies within its reach, in order.
+        std::vector<Box> near;
+
+        bool IsSame(const Asked& other) const;
+    };
+    struct Found {
+        std::optional<Vec2> shift;
+        /// Of its budget, what was left when it ended.
+        int places;
+    };
+
+    /// What the last run found when it was asked this, if it was; it is kept for the next run too.
+    std::optional<Found> Recall(const Asked& asked);
+    void Keep(Asked asked, Found found);
+    /// Ends a run: what it found is kept for the next, and what was found before it is forgotten.
+    void NextRun();
+
+private:
+    std::vector<std::pair<Asked, Found>> last;
+    std::vector<std::pair<Asked, Found>> now;
+};
+
 /// Places that a run of searches may look at between them, so that a crowd in which little fits costs no more than a
 /// few searches do.
 struct SearchBudget {
     int places;
+    /// What the run before asked and found, where the run is one of a series.
+    SearchMemo* memo = nullptr;
 };
 
 /// How far and which ways a box may be moved to make room for it.

@@ -1,4 +1,5 @@
 #include "engine/base/Roster.h"
+#include "engine/base/Single.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -322,12 +323,17 @@ private:
 /// finds no room is left without, and fades.
 class Placement {
 public:
+    /// `searches` holds what the placement of the frame before found, and is given what this one finds.
     Placement(std::vector<Wanted>& wanted, const std::vector<Box>& marks, const std::vector<Box>& buildings,
-              const std::vector<Box>& keptOut, const std::vector<Box>& uncrossed, const Box& screen)
+              const std::vector<Box>& keptOut, const std::vector<Box>& uncrossed, const Box& screen,
+              SearchMemo& searches)
         : wanted(wanted), screen(screen), far(screen.Grown(screen.Size())), level(LEVEL * CanvasScale()),
           hidden(HIDDEN * CanvasScale()), clear(CLEARANCE * CanvasScale()),
-          obstacles(wanted, marks, buildings, keptOut, uncrossed, screen, far, clear)
-    {}
+          obstacles(wanted, marks, buildings, keptOut, uncrossed, screen, far, clear),
+          budget{MOST_PLACES_LOOKED_AT, &searches}
+    {
+        searches.NextRun();
+    }
 
     void Place()
     {
@@ -530,14 +536,18 @@ private:
     float hidden;
     float clear;
     Obstacles obstacles;
-    mutable SearchBudget budget{MOST_PLACES_LOOKED_AT};
+    mutable SearchBudget budget;
 };
+
+/// What the searches of the last frame's placement found: while the view and the signs stand still, this frame's
+/// asks the same, and is answered without looking again.
+struct LastSearches : SearchMemo {};
 
 /// Where the marks on the ground are seen that lie on the screen.
 std::vector<Box> SeenMarks(const View& view, const Box& screen)
 {
     std::vector<Box> marks;
-    for (const GroundMark* mark : Roster<GroundMark>::Members()) {
+    for (const GroundMark* mark : GroundMark::Enabled()) {
         if (const auto seen = mark->ScreenBox(view); HasArea(seen) && Overlap(*seen, screen))
             marks.push_back(*seen);
     }
@@ -619,7 +629,7 @@ void PlaceSigns()
     std::vector<Wanted> placed(wanted.begin(), passing.begin());
     const std::vector<Box> buildings =
         placed.empty() ? std::vector<Box>() : SeenBuildings(*camera, view, screen, placed);
-    Placement(placed, marks, buildings, keptOut, uncrossed, screen).Place();
+    Placement(placed, marks, buildings, keptOut, uncrossed, screen, Single<LastSearches>()).Place();
     std::ranges::copy(placed, wanted.begin());
     // One seen only for a moment goes clear of the others too where it can, and else over them.
     std::vector<Box> taken = keptOut;

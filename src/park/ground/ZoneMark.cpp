@@ -146,18 +146,21 @@ bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float m
     const engine::Object& self = zone.Self();
     const float floor = footprint.paint ? footprint.paint->Position().y : self.Position().y;
     const Vec3 eye = figure.eye;
+    std::vector<Vec3> local;
+    std::vector<Vec2> seen;
     for (const SeenFigure::Part& part : figure.parts) {
+        // A part as high as the eye is not seen on the floor.
+        if (std::ranges::any_of(part, [&](Vec3 point) { return eye.y - point.y <= 0; }))
+            continue;
         // Where the eye sees each point on the floor of the paint, in the zone's own space.
-        std::vector<Vec2> seen(part.size());
-        bool behind = false;
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            const float drop = eye.y - part[i].y;
-            behind = behind || drop <= 0;
-            const Vec3 onFloor = eye + (part[i] - eye) * ((eye.y - floor) / std::max(drop, 1e-3f));
-            const Vec3 local = self.InverseTransformPoint(onFloor);
-            seen[i] = {local.x, local.z};
-        }
-        if (!behind && Meets(Hull(seen), footprint))
+        local.resize(part.size());
+        for (std::size_t i = 0; i < part.size(); ++i)
+            local[i] = eye + (part[i] - eye) * ((eye.y - floor) / std::max(eye.y - part[i].y, 1e-3f));
+        self.InverseTransformPoints(local);
+        seen.resize(part.size());
+        for (std::size_t i = 0; i < part.size(); ++i)
+            seen[i] = {local[i].x, local[i].z};
+        if (Meets(Hull(seen), footprint))
             return true;
     }
     return false;
