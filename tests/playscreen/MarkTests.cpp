@@ -1,10 +1,6 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
-#include "dinos/nests/DinoNestedDialog.h"
-#include "dinos/nests/NestManager.h"
-#include "dinos/nests/NestPresenter.h"
-#include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "dinos/riding/DinoMountPresenter.h"
 #include "economy/shop/IAPDialog.h"
@@ -28,7 +24,6 @@
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
-#include "playscreen/player/ZoneChooser.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/player/Player.h"
@@ -687,70 +682,6 @@ TEST_F(Guide, AMarkWithNothingToDoNeverKeepsTheKeeperFromOneThatHeIsDrawnOver)
         EXPECT_EQ(std::ranges::count(within, ring.Get<engine::Collider>()), busy ? 1 : 0);
         EXPECT_EQ(outcome.Happened(), !busy)
             << "his feet on the ring, his figure over the mark of " << (*price)->Self().Path();
-    }
-}
-
-/// The pen's decoration is sold just above the pen's ring. Walking up from the ring, the keeper's head lies over the
-/// decoration's mark while his feet are still on the ring: at its rim, a ring with nothing to collect leaves him to the
-/// price, and one with coins in it pays them out first; standing well inside it, he has come for the pen's sheet.
-TEST_F(Guide, APensRingWithNothingToCollectLeavesTheKeeperToThePriceHeIsDrawnOverAboveIt)
-{
-    OpenPlots(play, {"Ground_2_0"}, true);
-    SetLevel(play, GuideManager::interactionTriggerShowLevel);
-    const auto rings = engine::SceneTree().GetAllInChildren<NestTriggerPresenter>(engine::Inactive::Skip);
-    const auto pen = std::ranges::find_if(
-        rings, [](const NestTriggerPresenter* ring) { return ring->nestPresenter->nestID == NestManager::NEST_1_ID; });
-    ASSERT_NE(pen, rings.end());
-    NestPresenter& nest = *(*pen)->nestPresenter;
-    const auto& ring = (*pen)->Self().At("SmallTrigger").Require<engine::Collider>();
-    const auto& price = Construction("Constructions_1_decor3")
-                            .At("ConstructionTriggerContainer/UnlockTrigger")
-                            .Require<engine::Collider>();
-    ASSERT_TRUE(ActsAtOnce(price, "construction"));
-    const Vec3 centre = ring.Self().Position();
-    const auto& avatar = *engine::FindWithTag(Tags::Player);
-    const auto& chooser = avatar.Require<ZoneChooser>();
-    const auto& body = avatar.Require<engine::RigidBody>();
-    enum class Acts { Price, Ring, Sheet };
-    struct Case {
-        std::string_view name;
-        Vec2 feet;
-        double stored;
-        Acts acts;
-    };
-    // Toward the decoration's mark, up and to the right.
-    const std::array cases{
-        Case{"at the rim, nothing in the pen", {1, 0.9f}, 0, Acts::Price},
-        Case{"at the rim, coins in the pen", {1, 0.9f}, 50, Acts::Ring},
-        Case{"in the middle, nothing in the pen", {0.3f, 0.3f}, 0, Acts::Sheet},
-    };
-    for (const Case& tried : cases) {
-        SCOPED_TRACE(tried.name);
-        PutAvatar(centre.x, centre.z - 10);
-        play.Wait(0.5s);
-        Player(play).ClearScreen();
-        SetCoins(1);
-        nest.NestModel().CurrentStorageModel.StoredCoin = tried.stored;
-        const Outcome outcome(price, "construction");
-        const Vec3 feet = centre + Vec3{tried.feet.x, 0, tried.feet.y};
-        PutAvatar(feet.x, feet.z);
-        const Vec3 offset = Vec3{feet.x, avatar.Position().y, feet.z} - avatar.Position();
-        ASSERT_EQ(ring.DistanceToFootprint(Hands::AvatarPosition()), 0.0f) << "his feet are off the ring";
-        const auto parts = chooser.FigureAt(offset);
-        ASSERT_TRUE(IsDrawnOver(price, {.parts = parts, .eye = chooser.EyeAt(offset)}))
-            << "his figure is not drawn over the decoration's mark";
-        play.Wait(0.5s);
-        if (tried.acts == Acts::Ring) {
-            EXPECT_EQ(nest.CurrentStoredCoin(), 0) << "the pen's coins were not collected";
-            continue;
-        }
-        const auto within = body.Triggers();
-        const bool toPrice = tried.acts == Acts::Price;
-        EXPECT_EQ(std::ranges::count(within, &price), toPrice ? 1 : 0);
-        EXPECT_EQ(std::ranges::count(within, &ring), toPrice ? 0 : 1);
-        EXPECT_EQ(outcome.Happened(), toPrice) << "the decoration's price";
-        EXPECT_EQ(Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowing(), !toPrice)
-            << "the pen's sheet";
     }
 }
 

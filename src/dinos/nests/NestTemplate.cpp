@@ -23,16 +23,6 @@ void AddZones(Object& trigger, const PlotLayout::Nest& nest)
     Object& inner = trigger.AddChild("SmallTrigger");
     inner.Add<NestSmallTriggerPresenter>();
     AddMarkedZone(inner, {.picture = "Nest", .width = MarkSizes::NEST});
-    // With nothing to collect the ring only opens the nest's dialog: where the keeper stands at its rim and is seen on
-    // a neighbour that has something to do, such as the price of the pen's decoration just above it, the neighbour
-    // takes him; standing well inside it, he came for the dialog.
-    auto& zone = inner.Require<MarkedZone>();
-    zone.hasWork = [ring = engine::Ref<Object>(inner)] {
-        const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
-        const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
-        return !nest || nest->CurrentStoredCoin() > 0 || nest->CurrentStoredDiamond() > 0;
-    };
-    zone.keepsWithin = MarkSizes::NEST / 4;
 }
 
 Object& AddCoinFountain(Object& trigger)

@@ -29,8 +29,6 @@ class MarkedZone : public engine::Component {
 public:
     /// Empty while the mark always has something to do.
     std::function<bool()> hasWork;
-    /// Where his feet stand this near its middle, it keeps him even with nothing to do: he came for what it opens.
-    float keepsWithin = 0;
 
     bool HasWork() const { return !hasWork || hasWork(); }
 };

@@ -23,13 +23,10 @@ constexpr float HOLD = 0.3f;
 /// Less than any step of a walk: he stands still.
 constexpr float STILL = 1e-3f;
 
-bool HasWork(const engine::Collider& zone, Vec3 feet)
+bool HasWork(const engine::Collider& zone)
 {
     const auto* marked = zone.Self().Get<MarkedZone>();
-    if (!marked || marked->HasWork())
-        return true;
-    const Vec3 middle = zone.Self().Position();
-    return glm::length(Vec2(feet.x - middle.x, feet.z - middle.z)) < marked->keepsWithin;
+    return !marked || marked->HasWork();
 }
 
 } // namespace
@@ -138,10 +135,10 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
         else
             kept.push_back(zone);
     }
-    const auto hasWork = [&](const engine::Collider* zone) { return HasWork(*zone, position); };
+    const auto hasWork = [](const engine::Collider* zone) { return HasWork(*zone); };
     const bool anyWork = std::ranges::any_of(over, hasWork) || std::ranges::any_of(kept, hasWork);
-    std::erase_if(over, [&](const engine::Collider* zone) { return anyWork && !hasWork(zone); });
-    std::erase_if(kept, [&](const engine::Collider* zone) { return anyWork && !hasWork(zone); });
+    std::erase_if(over, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
+    std::erase_if(kept, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
     // A neighbour that he is seen on takes him at once from one that he is only near.
     if (over.empty()) {
         within.insert(within.end(), kept.begin(), kept.end());
