@@ -700,23 +700,27 @@ void ParkAt(playtest::Playthrough& play, int level, std::optional<std::vector<st
     SetCoins(0);
 }
 
-/// The keeper stands at `at` in such a park, where nothing he walks onto opens or pays, and the signs have settled.
-void StandInAQuietPark(playtest::Playthrough& play, int level, std::optional<std::vector<std::string>> only,
-                       engine::Vec2 at, engine::Seconds settling)
+/// Where the keeper stands in such a park, with the plots open that it names or else every one that its level opens.
+struct QuietSpot {
+    const char* what;
+    int level;
+    std::optional<std::vector<std::string>> plots;
+    engine::Vec2 at;
+};
+
+/// The keeper stands at the spot, where nothing he walks onto opens or pays, and the signs have settled.
+void StandInAQuietPark(playtest::Playthrough& play, const QuietSpot& spot, engine::Seconds settling)
 {
-    ParkAt(play, level, std::move(only));
+    ParkAt(play, spot.level, spot.plots);
     SwitchOffZones();
-    PutAvatar(at.x, at.y);
+    PutAvatar(spot.at.x, spot.at.y);
     play.Wait(settling);
 }
 
 TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
 {
     struct Walk {
-        const char* what;
-        int level;
-        std::optional<std::vector<std::string>> plots;
-        engine::Vec2 start;
+        QuietSpot start;
         std::vector<engine::Vec2> goals;
     };
     // At level 5 the upgrade's mark lies just below the mark of the plot beyond and beside the next plot's, with a
@@ -724,19 +728,13 @@ TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
     // constructions to buy, of the upgrades and of the eggs lie close together in the middle of the park, and the
     // prices to the north rise to the guide line and the counters as the keeper walks south.
     for (const Walk& walk :
-         {Walk{"level 5",
-               5,
-               std::vector<std::string>{"Ground_2_0"},
-               {4, 35.5f},
+         {Walk{{"level 5", 5, std::vector<std::string>{"Ground_2_0"}, {4, 35.5f}},
                {{0, 42}, {4, 36}, {-4, 29.5f}, {0, 42}, {6, 40}, {8, 30}, {0, 25}, {4, 36}}},
-          Walk{"level 12", 12, {}, {0, 45}, {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {0, 30}, {-10, 50}, {0, 62}}},
-          Walk{"level 14",
-               14,
-               {},
-               {0, 45},
+          Walk{{"level 12", 12, {}, {0, 45}}, {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {0, 30}, {-10, 50}, {0, 62}}},
+          Walk{{"level 14", 14, {}, {0, 45}},
                {{0, 62}, {17, 60}, {30, 45}, {17, 45}, {-10, 50}, {-20, 62}, {0, 62}, {0, 80}, {-14, 85}, {4, 95}}}}) {
-        SCOPED_TRACE(walk.what);
-        StandInAQuietPark(play, walk.level, walk.plots, walk.start, 1s);
+        SCOPED_TRACE(walk.start.what);
+        StandInAQuietPark(play, walk.start, 1s);
 
         engine::Scope watching;
         Watched watched;
@@ -749,19 +747,13 @@ TEST_F(SignRoom, OnAWalkPastCloseMarksNoSignCoversAMarkOrTheHudOrGoesToAndFro)
 
 TEST_F(SignRoom, WhileTheCameraDrawsBackAndClosesInNoBubbleGoesToTheOtherSideOfItsMark)
 {
-    struct Spot {
-        const char* what;
-        int level;
-        std::optional<std::vector<std::string>> plots;
-        engine::Vec2 avatar;
-    };
     // Where price marks lie close together, as on the walks past them. The camera draws back as the keeper mounts, the
     // more for a larger mount, and closes in again as he gets off.
-    for (const Spot& spot : {Spot{"level 5", 5, std::vector<std::string>{"Ground_2_0"}, {4, 35.5f}},
-                             Spot{"level 5 north", 5, std::vector<std::string>{"Ground_2_0"}, {0, 42}},
-                             Spot{"level 13", 13, {}, {17, 45}}, Spot{"level 14", 14, {}, {0, 62}}}) {
+    for (const QuietSpot& spot : {QuietSpot{"level 5", 5, std::vector<std::string>{"Ground_2_0"}, {4, 35.5f}},
+                                  QuietSpot{"level 5 north", 5, std::vector<std::string>{"Ground_2_0"}, {0, 42}},
+                                  QuietSpot{"level 13", 13, {}, {17, 45}}, QuietSpot{"level 14", 14, {}, {0, 62}}}) {
         SCOPED_TRACE(spot.what);
-        StandInAQuietPark(play, spot.level, spot.plots, spot.avatar, 1.5s);
+        StandInAQuietPark(play, spot, 1.5s);
 
         engine::Scope watching;
         Watched watched;
