@@ -1,5 +1,6 @@
 #include "core/dialogs/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/pickups/RandomDropPropsManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
@@ -342,6 +343,9 @@ TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
             continue;
         ++counters;
         SCOPED_TRACE(building->ConstructionID());
+        // Walking off a counter, he may come upon something lost, whose dialog would keep him from the next.
+        for (const auto* find : engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>(engine::Inactive::Skip))
+            RandomDropPropsManager::Instance().NeedRemove(find->propModel);
         // With takings in its store, the counter's own card shows over it.
         ConsFunctions().IncreaseSingleGoods(Construction(building->ConstructionID()), 1000, 0);
         const Vec3 ring = building->CheckInTrigger()->Position();
