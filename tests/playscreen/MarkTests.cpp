@@ -1,6 +1,7 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/merging/DinoMergeManager.h"
 #include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
@@ -830,6 +831,10 @@ TEST_F(Guide, ARingsDialogThatHeClosedDoesNotOpenAgainWhenTheCoinsOfAnEarlierVis
     Build(play, {GATE});
     OpenPlots(play, {"Ground_2_0"}, true);
     SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    // Twins, for the merge game.
+    for (int twin = 0; twin < 2; ++twin)
+        AddDino("dino_1", NestManager::NEST_1_ID);
+    play.Restart();
     const auto rings = engine::SceneTree().GetAllInChildren<NestTriggerPresenter>(engine::Inactive::Skip);
     const auto pen = std::ranges::find_if(
         rings, [](const NestTriggerPresenter* ring) { return ring->nestPresenter->nestID == NestManager::NEST_1_ID; });
@@ -841,17 +846,24 @@ TEST_F(Guide, ARingsDialogThatHeClosedDoesNotOpenAgainWhenTheCoinsOfAnEarlierVis
         const engine::Collider* ring;
         std::function<void()> fill;
         std::function<bool()> dialogIsUp;
+        /// Tapped to go on from the dialog; without, the player closes it.
+        std::string_view goOn;
+    };
+    const auto& penRing = (*pen)->Self().At("SmallTrigger").Require<engine::Collider>();
+    const auto fillPen = [&] { nest.NestModel().CurrentStorageModel.StoredCoin = 50; };
+    const auto penDialogIsUp = [&] {
+        return Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(nest);
     };
     const std::array cases{
-        Case{"the pen's ring", &(*pen)->Self().At("SmallTrigger").Require<engine::Collider>(),
-             [&] { nest.NestModel().CurrentStorageModel.StoredCoin = 50; },
-             [&] { return Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(nest); }},
+        Case{"the pen's ring", &penRing, fillPen, penDialogIsUp, {}},
+        Case{"the pen's ring, on to the merge game", &penRing, fillPen, penDialogIsUp, "DinoNestedDialog/MergeButton"},
         Case{"the gate's coin ring",
              &Construction(GATE).At("ConsFuncTriggerContainer/InteractionTrigger").Require<engine::Collider>(),
              [&] { Hub().ConstructionManager().FunctionManager().IncreaseSingleGoods(gate, 50, 0); },
              [&] {
                  return Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(gate);
-             }},
+             },
+             {}},
     };
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
@@ -867,12 +879,22 @@ TEST_F(Guide, ARingsDialogThatHeClosedDoesNotOpenAgainWhenTheCoinsOfAnEarlierVis
         play.Wait(0.1s);
         PutAvatar(centre.x, centre.z);
         ASSERT_TRUE(play.WaitUntil(tried.dialogIsUp, 1s)) << "stepping on again opens nothing";
-        Player(play).ClearScreen();
+        if (tried.goOn.empty()) {
+            Player(play).ClearScreen();
+        } else {
+            play.Wait(0.5s);
+            hands.Tap(tried.goOn);
+        }
         ASSERT_FALSE(tried.dialogIsUp());
         // Long enough for every coin to land.
         play.Wait(4s);
         EXPECT_GT(Hub().coinManage().CurrentCoin(), coins) << "the coins were not collected";
-        EXPECT_FALSE(tried.dialogIsUp()) << "the dialog that he closed opened again by itself";
+        EXPECT_FALSE(tried.dialogIsUp()) << "the dialog that he left opened again by itself";
+        if (!tried.goOn.empty()) {
+            EXPECT_TRUE(DinoMergeManager::IsInMergeGame()) << "the merge game did not open, or closed";
+            hands.Tap("DinoMergeDialog/CloseButton");
+            play.Wait(1s);
+        }
     }
 }
 
