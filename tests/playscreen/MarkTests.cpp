@@ -1,6 +1,11 @@
 #include "core/Tags.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
+#include "dinos/merging/DinoMergeManager.h"
+#include "dinos/nests/DinoNestedDialog.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "dinos/riding/DinoMountPresenter.h"
 #include "economy/shop/IAPDialog.h"
@@ -12,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/constructions/ConstructionObjManager.h"
@@ -24,6 +30,7 @@
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
+#include "playscreen/player/ZoneChooser.h"
 #include "playtest/Route.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/player/Player.h"
@@ -682,6 +689,212 @@ TEST_F(Guide, AMarkWithNothingToDoNeverKeepsTheKeeperFromOneThatHeIsDrawnOver)
         EXPECT_EQ(std::ranges::count(within, ring.Get<engine::Collider>()), busy ? 1 : 0);
         EXPECT_EQ(outcome.Happened(), !busy)
             << "his feet on the ring, his figure over the mark of " << (*price)->Self().Path();
+    }
+}
+
+/// The pen's decoration is sold just above the pen's ring. Walking up from the ring, the keeper's head lies over the
+/// decoration's mark while his feet are still on the ring: at its rim, a ring with nothing to collect leaves him to the
+/// price, and one with coins in it pays them out first; standing well inside it, he has come for the pen's sheet.
+TEST_F(Guide, APensRingWithNothingToCollectLeavesTheKeeperToThePriceHeIsDrawnOverAboveIt)
+{
+    OpenPlots(play, {"Ground_2_0"}, true);
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    const auto rings = engine::SceneTree().GetAllInChildren<NestTriggerPresenter>(engine::Inactive::Skip);
+    const auto pen = std::ranges::find_if(
+        rings, [](const NestTriggerPresenter* ring) { return ring->nestPresenter->nestID == NestManager::NEST_1_ID; });
+    ASSERT_NE(pen, rings.end());
+    NestPresenter& nest = *(*pen)->nestPresenter;
+    const auto& ring = (*pen)->Self().At("SmallTrigger").Require<engine::Collider>();
+    const auto& price = Construction("Constructions_1_decor3")
+                            .At("ConstructionTriggerContainer/UnlockTrigger")
+                            .Require<engine::Collider>();
+    ASSERT_TRUE(ActsAtOnce(price, "construction"));
+    const Vec3 centre = ring.Self().Position();
+    const auto& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& chooser = avatar.Require<ZoneChooser>();
+    const auto& body = avatar.Require<engine::RigidBody>();
+    enum class Acts { Price, Ring, Sheet };
+    struct Case {
+        std::string_view name;
+        Vec2 feet;
+        double stored;
+        Acts acts;
+    };
+    // Toward the decoration's mark, up and to the right.
+    const std::array cases{
+        Case{"at the rim, nothing in the pen", {1, 0.9f}, 0, Acts::Price},
+        Case{"at the rim, coins in the pen", {1, 0.9f}, 50, Acts::Ring},
+        Case{"in the middle, nothing in the pen", {0.3f, 0.3f}, 0, Acts::Sheet},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        PutAvatar(centre.x, centre.z - 10);
+        play.Wait(0.5s);
+        Player(play).ClearScreen();
+        SetCoins(1);
+        nest.NestModel().CurrentStorageModel.StoredCoin = tried.stored;
+        const Outcome outcome(price, "construction");
+        const Vec3 feet = centre + Vec3{tried.feet.x, 0, tried.feet.y};
+        PutAvatar(feet.x, feet.z);
+        const Vec3 offset = Vec3{feet.x, avatar.Position().y, feet.z} - avatar.Position();
+        ASSERT_EQ(ring.DistanceToFootprint(Hands::AvatarPosition()), 0.0f) << "his feet are off the ring";
+        const auto parts = chooser.FigureAt(offset);
+        ASSERT_TRUE(IsDrawnOver(price, {.parts = parts, .eye = chooser.EyeAt(offset)}))
+            << "his figure is not drawn over the decoration's mark";
+        play.Wait(0.5s);
+        if (tried.acts == Acts::Ring) {
+            EXPECT_EQ(nest.CurrentStoredCoin(), 0) << "the pen's coins were not collected";
+            continue;
+        }
+        const auto within = body.Triggers();
+        const bool toPrice = tried.acts == Acts::Price;
+        EXPECT_EQ(std::ranges::count(within, &price), toPrice ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(within, &ring), toPrice ? 0 : 1);
+        EXPECT_EQ(outcome.Happened(), toPrice) << "the decoration's price";
+        EXPECT_EQ(Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowing(), !toPrice)
+            << "the pen's sheet";
+    }
+}
+
+/// The Main Gate's coin ring beside a neighbour just above it, which he is drawn over from the ring's rim: with no
+/// takings the ring leaves him to the neighbour, with takings it collects them; standing well inside it, or standing
+/// still with its dialog up, he keeps its dialog even when the neighbour comes to have something to do.
+TEST_F(Guide, ABuildingsCoinRingWithNothingToCollectLeavesTheKeeperToANeighbourHeIsDrawnOver)
+{
+    Build(play, {GATE});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    ConstructionItemModel& gate = *Hub().ConstructionManager().ItemModel(GATE);
+    const auto& ring = Construction(GATE).At("ConsFuncTriggerContainer/InteractionTrigger").Require<engine::Collider>();
+    const Vec3 centre = ring.Self().Position();
+    engine::Object& neighbour = engine::NewObject("Neighbour");
+    neighbour.SetPosition(centre + Vec3(0, 0, 2.5f));
+    AddMarkedZone(neighbour, {.picture = "Collect"});
+    bool neighbourHasWork = true;
+    neighbour.Require<MarkedZone>().hasWork = [&] { return neighbourHasWork; };
+    const auto& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& chooser = avatar.Require<ZoneChooser>();
+    const auto& body = avatar.Require<engine::RigidBody>();
+    const auto dialogIsUp = [&] {
+        return Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(gate);
+    };
+    enum class Takes { Neighbour, Ring };
+    struct Case {
+        std::string_view name;
+        float up;
+        double takings;
+        /// The neighbour has nothing to do as he comes, and something once he stands there.
+        bool neighbourWakes;
+        Takes takes;
+    };
+    const std::array cases{
+        Case{"at the rim, nothing to collect", 0.9f, 0, false, Takes::Neighbour},
+        Case{"at the rim, takings to collect", 0.9f, 50, false, Takes::Ring},
+        Case{"in the middle, nothing to collect", 0.2f, 0, false, Takes::Ring},
+        Case{"at the rim, its dialog up, and the neighbour comes to have work", 0.9f, 0, true, Takes::Ring},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        PutAvatar(centre.x, centre.z - 10);
+        play.Wait(0.5s);
+        Player(play).ClearScreen();
+        neighbourHasWork = !tried.neighbourWakes;
+        if (tried.takings > 0)
+            Hub().ConstructionManager().FunctionManager().IncreaseSingleGoods(gate, tried.takings, 0);
+        const double coins = Hub().coinManage().CurrentCoin();
+        const Vec3 feet = centre + Vec3{0, 0, tried.up};
+        PutAvatar(feet.x, feet.z);
+        const Vec3 offset = Vec3{feet.x, avatar.Position().y, feet.z} - avatar.Position();
+        ASSERT_EQ(ring.DistanceToFootprint(Hands::AvatarPosition()), 0.0f) << "his feet are off the ring";
+        const auto parts = chooser.FigureAt(offset);
+        ASSERT_TRUE(IsDrawnOver(*neighbour.Get<engine::Collider>(), {.parts = parts, .eye = chooser.EyeAt(offset)}))
+            << "his figure is not drawn over the neighbour";
+        play.Wait(1.5s);
+        if (tried.neighbourWakes) {
+            ASSERT_TRUE(dialogIsUp());
+            neighbourHasWork = true;
+            play.Wait(1s);
+        }
+        const auto within = body.Triggers();
+        const bool toRing = tried.takes == Takes::Ring;
+        EXPECT_EQ(std::ranges::count(within, &ring), toRing ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(within, neighbour.Get<engine::Collider>()), toRing ? 0 : 1);
+        EXPECT_EQ(dialogIsUp(), toRing) << "the gate's dialog";
+        EXPECT_EQ(Hub().coinManage().CurrentCoin() > coins, tried.takings > 0) << "the takings";
+    }
+}
+
+/// Stepping on a ring with coins in it, then off and on again at once, as a keeper does who walks along its rim: the
+/// coins of the first visit are still flying when the second opens the dialog. Closed by the player, or closed to go
+/// on to what it leads to, such as the merge game, the dialog must not open again by itself when they land.
+TEST_F(Guide, ARingsDialogThatHeClosedDoesNotOpenAgainWhenTheCoinsOfAnEarlierVisitLand)
+{
+    Build(play, {GATE});
+    OpenPlots(play, {"Ground_2_0"}, true);
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    // Twins, for the merge game.
+    for (int twin = 0; twin < 2; ++twin)
+        AddDino("dino_1", NestManager::NEST_1_ID);
+    play.Restart();
+    const auto rings = engine::SceneTree().GetAllInChildren<NestTriggerPresenter>(engine::Inactive::Skip);
+    const auto pen = std::ranges::find_if(
+        rings, [](const NestTriggerPresenter* ring) { return ring->nestPresenter->nestID == NestManager::NEST_1_ID; });
+    ASSERT_NE(pen, rings.end());
+    NestPresenter& nest = *(*pen)->nestPresenter;
+    ConstructionItemModel& gate = *Hub().ConstructionManager().ItemModel(GATE);
+    struct Case {
+        std::string_view name;
+        const engine::Collider* ring;
+        std::function<void()> fill;
+        std::function<bool()> dialogIsUp;
+        /// Tapped to go on from the dialog; without, the player closes it.
+        std::string_view goOn;
+    };
+    const auto& penRing = (*pen)->Self().At("SmallTrigger").Require<engine::Collider>();
+    const auto fillPen = [&] { nest.NestModel().CurrentStorageModel.StoredCoin = 50; };
+    const auto penDialogIsUp = [&] {
+        return Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(nest);
+    };
+    const std::array cases{
+        Case{"the pen's ring", &penRing, fillPen, penDialogIsUp, {}},
+        Case{"the pen's ring, on to the merge game", &penRing, fillPen, penDialogIsUp, "DinoNestedDialog/MergeButton"},
+        Case{"the gate's coin ring",
+             &Construction(GATE).At("ConsFuncTriggerContainer/InteractionTrigger").Require<engine::Collider>(),
+             [&] { Hub().ConstructionManager().FunctionManager().IncreaseSingleGoods(gate, 50, 0); },
+             [&] {
+                 return Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(gate);
+             },
+             {}},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        const Vec3 centre = tried.ring->Self().Position();
+        PutAvatar(centre.x, centre.z - 10);
+        play.Wait(0.5s);
+        Player(play).ClearScreen();
+        tried.fill();
+        const double coins = Hub().coinManage().CurrentCoin();
+        PutAvatar(centre.x, centre.z);
+        play.Wait(0.1s);
+        PutAvatar(centre.x, centre.z - 10);
+        play.Wait(0.1s);
+        PutAvatar(centre.x, centre.z);
+        ASSERT_TRUE(play.WaitUntil(tried.dialogIsUp, 1s)) << "stepping on again opens nothing";
+        if (tried.goOn.empty()) {
+            Player(play).ClearScreen();
+        } else {
+            play.Wait(0.5s);
+            hands.Tap(tried.goOn);
+        }
+        ASSERT_FALSE(tried.dialogIsUp());
+        // Long enough for every coin to land.
+        play.Wait(4s);
+        EXPECT_GT(Hub().coinManage().CurrentCoin(), coins) << "the coins were not collected";
+        EXPECT_FALSE(tried.dialogIsUp()) << "the dialog that he left opened again by itself";
+        if (!tried.goOn.empty()) {
+            EXPECT_TRUE(DinoMergeManager::IsInMergeGame()) << "the merge game did not open, or closed";
+            hands.Tap("DinoMergeDialog/CloseButton");
+            play.Wait(1s);
+        }
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void Dismiss() override;
     void DismissImmediately();
     void UpdateHeight();
+    /// Whether it is up, for `nest`.
+    bool IsShowingFor(const NestPresenter& nest) const { return IsShowing() && nestPresenter.Get() == &nest; }
     /// Closes, and opens the merge game. `entrance` names the button for analytics, and `chosen` may be null.
     void StartMerging(std::string_view entrance, const KRGame::DinoPtr& chosen);
 

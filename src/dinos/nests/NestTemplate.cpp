@@ -1,6 +1,9 @@
 #include "core/MarkSizes.h"
 #include "core/Tags.h"
+#include "core/dialogs/DialogManager.h"
 #include "core/kit/Kit.h"
+#include "dinos/merging/DinoMergeManager.h"
+#include "dinos/nests/DinoNestedDialog.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTriggerPresenter.h"
 #include "economy/billboards/RevenueBillBord.h"
@@ -23,6 +26,23 @@ void AddZones(Object& trigger, const PlotLayout::Nest& nest)
     Object& inner = trigger.AddChild("SmallTrigger");
     inner.Add<NestSmallTriggerPresenter>();
     AddMarkedZone(inner, {.picture = "Nest", .width = MarkSizes::NEST});
+    // With nothing to collect the ring only opens the nest's dialog: where the keeper stands at its rim and is seen on
+    // a neighbour that has something to do, such as the price of the pen's decoration just above it, the neighbour
+    // takes him; standing well inside it, he came for the dialog.
+    auto& zone = inner.Require<MarkedZone>();
+    zone.hasWork = [ring = engine::Ref<Object>(inner)] {
+        const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
+        const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
+        return !nest || trigger->IsCollecting() || nest->CurrentStoredCoin() > 0 || nest->CurrentStoredDiamond() > 0;
+    };
+    zone.keepsWithin = MarkSizes::NEST / 4;
+    // Its dialog, and the merge game that the dialog leads to.
+    zone.isOpen = [ring = engine::Ref<Object>(inner)] {
+        const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
+        const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
+        return nest && (DinoMergeManager::IsInMergeGame() ||
+                        (Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(*nest)));
+    };
 }
 
 Object& AddCoinFountain(Object& trigger)

@@ -64,15 +64,22 @@ void NestTriggerPresenter::PlayerExitBigTrigger()
 void NestTriggerPresenter::PlayerEnterSmallTrigger()
 {
     playerIsInInteractionTrigger = true;
+    ++visits;
+    collecting = false;
     if (nestPresenter->CurrentStoredCoin() <= 0 && nestPresenter->CurrentStoredDiamond() <= 0) {
         nestPresenter->PlayerEnterManagerTrigger();
         return;
     }
     RefreshBillboard();
-    const auto openDialog = [this] {
-        if (playerIsInInteractionTrigger)
-            nestPresenter->PlayerEnterManagerTrigger();
+    // Only for this visit: had he stepped off and on again meanwhile, the dialog opened then, and he may have gone on
+    // from it, to the merge game say, which a dialog opened now would cover.
+    const auto openDialog = [this, visit = visits] {
+        if (!playerIsInInteractionTrigger || visit != visits)
+            return;
+        collecting = false;
+        nestPresenter->PlayerEnterManagerTrigger();
     };
+    collecting = true;
     billBoard->PlayDealGoodsAnim([this] { UpdateTimerFired(); }, openDialog);
     nestPresenter->DealGainGoods();
 
@@ -91,6 +98,7 @@ void NestTriggerPresenter::PlayerStaysOnSmallTrigger()
 void NestTriggerPresenter::PlayerExitSmallTrigger()
 {
     playerIsInInteractionTrigger = false;
+    collecting = false;
     nestPresenter->PlayerExitManagerTrigger();
 }
 

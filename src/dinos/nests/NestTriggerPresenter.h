@@ -33,6 +33,8 @@ public:
     void RefreshBillboard();
     void RefreshDinoBubble();
     void UpdateTimerFired();
+    /// From stepping onto the small zone with something in the nest until its dialog opens.
+    bool IsCollecting() const { return collecting; }
     engine::Object* SmallTriggerPosition() const { return Self().Find("SmallTrigger"); }
 
 private:
@@ -40,6 +42,9 @@ private:
     void RefreshFare();
 
     bool playerIsInInteractionTrigger = false;
+    /// Counts his steps onto the small zone, so that what one began does not come after the next.
+    int visits = 0;
+    bool collecting = false;
 };
 
 /// The outer zone, from which the billboard is read.

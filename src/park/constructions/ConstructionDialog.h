@@ -43,6 +43,8 @@ public:
 
     /// Null is ignored.
     ConstructionDialog& Initialize(ConstructionItemModel* model);
+    /// Whether it is up, for `model`.
+    bool IsShowingFor(const ConstructionItemModel& model) const { return IsShowing() && tempModel == &model; }
     void Refresh() override;
     /// Not while the player is serving in person.
     void Show() override;

@@ -29,8 +29,14 @@ class MarkedZone : public engine::Component {
 public:
     /// Empty while the mark always has something to do.
     std::function<bool()> hasWork;
+    /// Where his feet stand this near its middle, it keeps him even with nothing to do: he came for what it opens.
+    float keepsWithin = 0;
+    /// Whether what it opened, such as its dialog, is up now: while he stands still on it, it keeps him even with
+    /// nothing to do, so that no neighbour closes or covers what he is using. Empty where it opens nothing.
+    std::function<bool()> isOpen;
 
     bool HasWork() const { return !hasWork || hasWork(); }
+    bool IsOpen() const { return isOpen && isOpen(); }
 };
 
 /// Makes `zone` a trigger that stands for its mark, and paints the mark on the floor that `zone` stands on, as the

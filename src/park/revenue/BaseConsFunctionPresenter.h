@@ -23,6 +23,8 @@ public:
     /// Near enough to read its billboard.
     virtual void OnInfoTriggerEntered();
     virtual void OnInfoTriggerExited();
+    /// Whether stepping on its ring would do more than open its dialog.
+    virtual bool HasWorkAtRing() const { return true; }
     /// At the building, to collect or to open its dialog.
     virtual void OnInteractionTriggerEntered() { playerIsInInteractionTrigger = true; }
     virtual void OnInteractionTriggerExited() { playerIsInInteractionTrigger = false; }

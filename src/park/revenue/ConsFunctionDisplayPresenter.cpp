@@ -30,6 +30,14 @@ bool ConsFunctionDisplayPresenter::Serves(const engine::Collider& zone)
     return zone.Self().Get<OwnDispatchZone>() || PresenterOf(zone);
 }
 
+bool ConsFunctionDisplayPresenter::HasWorkAt(const engine::Collider& zone)
+{
+    if (zone.Self().Get<OwnDispatchZone>())
+        return true;
+    const Presenter* presenter = PresenterOf(zone);
+    return presenter && presenter->HasWorkAtRing();
+}
+
 void ConsFunctionDisplayPresenter::OnTriggerEnter(engine::Collider& other)
 {
     Presenter* presenter = PresenterOf(other);

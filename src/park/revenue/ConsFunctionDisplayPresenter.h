@@ -9,6 +9,8 @@ class ConsFunctionDisplayPresenter : public engine::Component {
 public:
     /// Whether entering `zone` reaches a construction's presenter at all.
     static bool Serves(const engine::Collider& zone);
+    /// Whether entering `zone` would do more than open the construction's dialog, such as collect its takings.
+    static bool HasWorkAt(const engine::Collider& zone);
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -86,9 +86,18 @@ void TakingsPresenter::OnInfoTriggerExited()
         billboardPresenter->billBord->Dismiss();
 }
 
+bool TakingsPresenter::HasWorkAtRing() const
+{
+    // Until its coins have landed and its dialog opens, it is still collecting.
+    const ConsFunctionStoredModel* store = IsBuilt() ? CurrentFunctionModel() : nullptr;
+    return collecting || (store && store->HasMoney());
+}
+
 void TakingsPresenter::OnInteractionTriggerEntered()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerEntered();
+    ++visits;
+    collecting = false;
     if (!IsBuilt())
         return;
     const ConsFunctionStoredModel* store = CurrentFunctionModel();
@@ -101,10 +110,14 @@ void TakingsPresenter::OnInteractionTriggerEntered()
     }
     RefreshBillboard(store);
     DealGainGoods();
-    const auto onCollected = [this] {
-        if (PlayerIsInInteractionTrigger())
-            OpenDialog();
+    // Only for this visit, as for a nest.
+    const auto onCollected = [this, visit = visits] {
+        if (!PlayerIsInInteractionTrigger() || visit != visits)
+            return;
+        collecting = false;
+        OpenDialog();
     };
+    collecting = true;
     if (billboardPresenter)
         billboardPresenter->billBord->PlayDealGoodsAnim([this] { RefreshResidentBubble(); }, onCollected);
     else
@@ -115,6 +128,7 @@ void TakingsPresenter::OnInteractionTriggerExited()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();
     opening.Stop();
+    collecting = false;
     if (IsDisplaying())
         Dialogs().GetConstructionDialog().Dismiss();
 }

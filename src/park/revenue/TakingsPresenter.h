@@ -14,6 +14,8 @@ public:
 
     void OnInfoTriggerEntered() override;
     void OnInfoTriggerExited() override;
+    /// Only while it has takings to collect.
+    bool HasWorkAtRing() const override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
 
@@ -37,6 +39,10 @@ private:
     float latestAutoRefreshTs = -1;
     /// The dialog that waits to see whether the avatar stays on the ring.
     engine::Timer opening;
+    /// Counts his steps onto the ring, so that what one began does not come after the next.
+    int visits = 0;
+    /// From stepping onto the ring with takings until its dialog opens.
+    bool collecting = false;
 };
 
 } // namespace ZOKA::Game::PlayRoom

@@ -23,10 +23,14 @@ constexpr float HOLD = 0.3f;
 /// Less than any step of a walk: he stands still.
 constexpr float STILL = 1e-3f;
 
-bool HasWork(const engine::Collider& zone)
+/// `inUse` where he stands still on it, taken by it before.
+bool HasWork(const engine::Collider& zone, Vec3 feet, bool inUse)
 {
     const auto* marked = zone.Self().Get<MarkedZone>();
-    return !marked || marked->HasWork();
+    if (!marked || marked->HasWork() || (inUse && marked->IsOpen()))
+        return true;
+    const Vec3 middle = zone.Self().Position();
+    return glm::length(Vec2(feet.x - middle.x, feet.z - middle.z)) < marked->keepsWithin;
 }
 
 } // namespace
@@ -135,10 +139,12 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
         else
             kept.push_back(zone);
     }
-    const auto hasWork = [](const engine::Collider* zone) { return HasWork(*zone); };
+    const auto hasWork = [&](const engine::Collider* zone) {
+        return HasWork(*zone, position, still && std::ranges::count(held, zone) > 0);
+    };
     const bool anyWork = std::ranges::any_of(over, hasWork) || std::ranges::any_of(kept, hasWork);
-    std::erase_if(over, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
-    std::erase_if(kept, [&](const engine::Collider* zone) { return anyWork && !HasWork(*zone); });
+    std::erase_if(over, [&](const engine::Collider* zone) { return anyWork && !hasWork(zone); });
+    std::erase_if(kept, [&](const engine::Collider* zone) { return anyWork && !hasWork(zone); });
     // A neighbour that he is seen on takes him at once from one that he is only near.
     if (over.empty()) {
         within.insert(within.end(), kept.begin(), kept.end());
