@@ -37,10 +37,20 @@ public:
     }
 
 private:
+    /// The player level from which the buildings' zones show where their levels and abilities are bought.
+    static constexpr int FIRST_UPGRADING_LEVEL = 6;
+
     void Add(int step, const Mission& mission)
     {
         if (step < economy.StepCount())
             missions.emplace(step, mission);
+    }
+
+    /// Before those already planned at that step.
+    void AddFirst(int step, const Mission& mission)
+    {
+        if (step < economy.StepCount())
+            missions.emplace_hint(missions.lower_bound(step), step, mission);
     }
 
     void PlanNest(const Nest& nest)
@@ -77,7 +87,6 @@ private:
     {
         constexpr double CUSTOMERS = 12;
         constexpr double GUESTS = 20;
-        constexpr int FIRST_UPGRADING_LEVEL = 6;
         const int built = economy.StepOf(construction);
         if (built >= Economy::TUTORIAL_STEPS || construction.function == Function::Decoration)
             Add(built, {Condition::Built, construction.id});
@@ -117,6 +126,11 @@ private:
     void PlanMilestones()
     {
         constexpr double EARNING_MINUTES = 2;
+        // A building's levels and abilities are bought in its zone, which shows from that level on. A player who is
+        // quicker than the plan meets this first, and is not left with a mission that nothing on the screen leads to.
+        AddFirst(economy.StepReaching(FIRST_UPGRADING_LEVEL),
+                 {Condition::PlayerLevel, "", static_cast<double>(FIRST_UPGRADING_LEVEL),
+                  std::to_string(FIRST_UPGRADING_LEVEL)});
         for (int level = 7; level <= curves::LAST_LEVEL; level += level < 10 ? 3 : 5) {
             const int step = economy.StepReaching(level);
             Add(step, {Condition::PlayerLevel, "", static_cast<double>(level), std::to_string(level)});

@@ -291,6 +291,21 @@ TEST(Missions, UseEveryCondition)
     EXPECT_THAT(conditions, testing::ElementsAre(1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14));
 }
 
+TEST(Missions, ThoseBoughtInABuildingsZoneComeAfterOneThatAsksForTheLevelThatShowsIt)
+{
+    // The buildings' zones, where levels and abilities are bought, show from this player level on.
+    constexpr double ZONES_SHOW = 6;
+    constexpr int CONS_LEVEL = 2, CONS_ABILITY_LEVEL = 3, USER_LEVEL = 8;
+    double levelAsked = 0;
+    for (const Json& mission : Shipped().at(MISSIONS)) {
+        const int condition = mission.at("c_type").get<int>();
+        if (condition == USER_LEVEL)
+            levelAsked = std::max(levelAsked, mission.at("t_c").get<double>());
+        if (condition == CONS_LEVEL || condition == CONS_ABILITY_LEVEL)
+            EXPECT_GE(levelAsked, ZONES_SHOW) << mission.at("id").get<std::string>();
+    }
+}
+
 TEST(LostItems, LieAsideFromTheStreetsAndTheGuidedWay)
 {
     // Nearer than this, a keeper who walks by touches the find and is stopped by its dialog.

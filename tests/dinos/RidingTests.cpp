@@ -2,6 +2,7 @@
 
 #include "dinos/riding/DinoMountPresenter.h"
 #include "economy/shop/IAPDialog.h"
+#include "economy/wallets/CoinManager.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -54,6 +55,20 @@ TEST_F(RidingTest, EveryMountCarriesItsRiderUpright)
     EXPECT_EQ(Rider().dinoMountContainer->ChildCount(), 0);
     EXPECT_NEAR(rider.Position().y, standing, 0.01f);
     EXPECT_FLOAT_EQ(engine::Camera::Main()->FieldOfView(), 50);
+}
+
+TEST_F(RidingTest, MountedWhereHeStandsHeBuysNothingUntilHeStepsOntoTheMark)
+{
+    // On the first screen he stands just below the first plot's mark, which the mount's head comes to cover.
+    const auto coins = [] { return Hub().coinManage().CurrentCoin(); };
+    const double before = coins();
+    hands.Tap("RideButton");
+    ASSERT_TRUE(Rider().IsRiding());
+    play.Wait(3s);
+    EXPECT_EQ(coins(), before);
+
+    hands.Steer({0, 1}, 0.3s);
+    EXPECT_TRUE(play.WaitUntil([&] { return coins() < before; }, 2s));
 }
 
 TEST_F(RidingTest, AMountIsBoughtForItsExactPriceAndRemembered)

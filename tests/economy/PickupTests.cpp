@@ -18,6 +18,7 @@
 #include "playscreen/scene/ParkScenePresenter.h"
 #include "progression/rewards/EventItemDialog.h"
 #include "progression/rewards/OneTimeGainGoodsDialog.h"
+#include "progression/tutorial/GuideManager.h"
 #include "visitors/director/NPCManager.h"
 
 #include "support/MoneyTest.h"
@@ -273,9 +274,14 @@ TEST_F(Pickups, ALostItemPaysOnlyWhenItIsKept)
 {
     ASSERT_TRUE(play.WaitUntil([] { return Lying<RandomDropPropPresenter>().size() >= 2; }, 60s));
     for (const bool keep : {false, true}) {
-        const engine::Ref item = *Lying<RandomDropPropPresenter>().front();
-        WalkOnto(item->Self().Position());
+        WalkOnto(Lying<RandomDropPropPresenter>().front()->Self().Position());
         Await("KeepButton");
+        // He may have found another on the way, or beside the one before.
+        const auto lying = Lying<RandomDropPropPresenter>();
+        const auto found = std::ranges::find(lying, Dialogs().GetEventItemDialog().Found().ID,
+                                             [](const auto* item) { return item->propModel.ID; });
+        ASSERT_NE(found, lying.end());
+        const engine::Ref item = **found;
         SetCoins(0);
         const double worth = static_cast<double>(RandomDropPropsManager::PropModelEarnings(item->propModel));
         ASSERT_GT(worth, 0);
@@ -379,6 +385,49 @@ TEST_F(Pickups, TheBanksWalkInZoneAloneOpensTheCollectionOfItsArea)
     PutAvatar(door->Position().x, door->Position().z);
     play.Wait(1s);
     EXPECT_FALSE(Dialogs().GetOneTimeGainGoodsDialog().IsShowing());
+}
+
+/// A young park, where what is lost lies with room about it.
+class LostItems : public MoneyTest {
+protected:
+    void SetUp() override
+    {
+        MoneyTest::SetUp();
+        Build(play, {"Constructions_1_damen1"});
+        SetLevel(play, GuideManager::beginnerLevel);
+    }
+};
+
+TEST_F(LostItems, OneIsFoundWhereTheKeeperIsDrawnOverItAndNoFartherOff)
+{
+    ASSERT_TRUE(play.WaitUntil(
+        [] { return !engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>(engine::Inactive::Skip).empty(); },
+        60s));
+    const engine::Ref item =
+        *engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>(engine::Inactive::Skip).front();
+    // Where it has grass about it, and no ring.
+    const Vec3 at = item->Self().Position() + Vec3(1, 0, -6);
+    item->Self().SetPosition(at);
+    const auto isFound = [] { return Dialogs().EventItemDialogLoaded() && Dialogs().GetEventItemDialog().IsShowing(); };
+    // In front of it, toward the camera, his hat is drawn over it from farther off than his body reaches.
+    for (const auto& [offset, found] : {std::pair{Vec3(3, 0, 0), false},
+                                        {Vec3(0, 0, -5), false},
+                                        {Vec3(0, 0, 3.5f), false},
+                                        {Vec3(0, 0, -2.4f), true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", offset.x, offset.z));
+        // Put there at once, he is drawn on the way between for a moment, and the camera follows him a while.
+        item->Self().SetActive(false);
+        PutAvatar(at.x + offset.x, at.z + offset.z);
+        play.Wait(1.5s);
+        item->Self().SetActive(true);
+        ASSERT_LT(LevelDistance(hands.AvatarPosition(), at + offset), 0.3f);
+        // The camera closes in on it first.
+        play.Wait(1s);
+        EXPECT_EQ(isFound(), found);
+    }
+    TapTwice("GiveBackButton");
+    EXPECT_FALSE(item);
+    ExpectSteering();
 }
 
 } // namespace

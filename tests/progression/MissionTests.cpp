@@ -147,6 +147,38 @@ TEST_F(Missions, TracingPointsTheArrow)
     ExpectSteering();
 }
 
+TEST_F(Missions, ABuildingsMissionIsTracedOnlyOnceTheZoneThatItLeadsToShows)
+{
+    constexpr auto GATE = "Constructions_1_damen1";
+    Build(play, {GATE});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel - 1);
+    // Past the beginner steps, when the missions show.
+    Hub().TrySave(true);
+    engine::Prefs().SetString(GuideManager::Keys::FINISHED_GUIDE_SAVED_KEY, "[1,2,3,4,5,6,7,8,9,10,11]");
+    engine::Prefs().Commit();
+    play.Kill();
+    play.Start();
+    SkipTo(ConsAbilityLevel);
+    ASSERT_TRUE(Current().TargetID.starts_with(GATE)) << Current().TargetID;
+    const engine::Object& zone = *Constructions().InteractionTriggerForItemModel(*Constructions().ItemModel(GATE));
+
+    // Its abilities are bought in a zone that shows from a level on: before, there is nothing to lead to.
+    ASSERT_FALSE(zone.IsActive());
+    hands.Tap("MainTaskButton");
+    EXPECT_FALSE(IsOnScreen("MainTaskDialog/GuideButton"));
+    hands.Tap("MainTaskDialog/CloseButton");
+    play.Wait(0.5s);
+
+    GainLevel();
+    play.Wait(0.5s);
+    ASSERT_TRUE(zone.IsActive());
+    hands.Tap("MainTaskButton");
+    hands.Tap("MainTaskDialog/GuideButton");
+    play.Wait(0.5s);
+    EXPECT_TRUE(ArrowGuiderPresenter::Find()->IsShowing());
+    EXPECT_EQ(ArrowGuiderPresenter::Find()->arrowGuiderCollider->Position(), zone.Position());
+}
+
 TEST_F(Missions, ADamagedOneResumesAfterTheLastThatWasClaimed)
 {
     Skip();

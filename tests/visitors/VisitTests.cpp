@@ -1,16 +1,21 @@
 #include "core/dialogs/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/pickups/RandomDropPropsManager.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FloatingSign.h"
 #include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionObjManager.h"
+#include "playscreen/player/AvatarRoute.h"
 #include "playscreen/player/CharacterManager.h"
 #include "progression/missions/MainMissionsManager.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
+#include "progression/navigation/ArrowNavigationHelper.h"
 #include "services/cloud/ABManager.h"
 #include "support/Seen.h"
 #include "visitors/VisitorsTest.h"
@@ -296,6 +301,36 @@ TEST_F(VisitTest, SteppingBackOntoTheRingAfterAShiftServesAgainAtOnce)
     EXPECT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
 }
 
+TEST_F(VisitTest, BehindTheCounterTheGuideArrowShowsFromHimWhereverItPointsButAtTheCounter)
+{
+    OpenGate();
+    const auto& arrow = *ArrowGuiderPresenter::Find();
+    const auto seen = [&arrow] { return arrow.IsShowing() && arrow.arrow->Self().WorldScale().x > 0; };
+    const Vec3 ring = CheckInZoneOf(GATE);
+    hands.WalkTo(ring);
+    ASSERT_TRUE(play.WaitUntil(ArtificialCheckinManager::isInArtificialCheckin));
+    const Vec3 figure = Hub().CharacterManager().CurrentCharacterTransform().Position();
+
+    // Sent to the counter that he serves at, it would point at his feet.
+    ArrowNavigationHelper::TryGuideToMainTaskPosition(ring);
+    play.Wait(0.5s);
+    EXPECT_FALSE(seen());
+
+    // Sent on, as the guide's next step is once the line is served, it shows at once, from where he is drawn.
+    const Vec3 onward = ring + Vec3{0, 0, 20};
+    ArrowNavigationHelper::TryGuideToMainTaskPosition(onward);
+    play.Frame();
+    play.Frame();
+    EXPECT_TRUE(seen());
+    EXPECT_LT(LevelDistance(arrow.arrow->Self().Position(), figure), 0.1f);
+
+    // Off again, it is back on his capsule.
+    hands.Steer({0, -1}, 0.5s);
+    ASSERT_FALSE(ArtificialCheckinManager::isInArtificialCheckin());
+    EXPECT_TRUE(seen());
+    EXPECT_EQ(arrow.Self().LocalPosition(), engine::ZERO);
+}
+
 TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
 {
     playtest::FullPark(play);
@@ -308,6 +343,9 @@ TEST_F(VisitTest, WhileTheKeeperServesBehindACounterNoSignCoversHim)
             continue;
         ++counters;
         SCOPED_TRACE(building->ConstructionID());
+        // Walking off a counter, he may come upon something lost, whose dialog would keep him from the next.
+        for (const auto* find : engine::SceneTree().GetAllInChildren<RandomDropPropPresenter>(engine::Inactive::Skip))
+            RandomDropPropsManager::Instance().NeedRemove(find->propModel);
         // With takings in its store, the counter's own card shows over it.
         ConsFunctions().IncreaseSingleGoods(Construction(building->ConstructionID()), 1000, 0);
         const Vec3 ring = building->CheckInTrigger()->Position();

@@ -76,6 +76,8 @@ void DinoMountPresenter::SetLatestDinoMountId(const std::string& path)
 void DinoMountPresenter::RideMount(const DinoMountModel& mount)
 {
     StopRiding();
+    // Drawn larger, and seen from farther off, he may cover a mark that he did not walk onto.
+    Hub().CharacterManager().HoldNewZonesUntilHeMoves();
     const auto* species = Hub().DinoManager().MetaModel(mount.DinoID);
     if (!species)
         return;

@@ -11,8 +11,12 @@
 #include "economy/pickups/Pickup.h"
 #include "economy/wallets/CoinManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelInstance.h"
 #include "park/ground/GroundManager.h"
+#include "park/ground/ZoneMark.h"
+#include "playscreen/player/ZoneChooser.h"
 #include "progression/daily/DailyTaskManager.h"
 #include "progression/rewards/EventItemDialog.h"
 
@@ -25,11 +29,14 @@ constexpr std::string_view PROP_ADDRESS = "Prefabs/DropProp/DropProp";
 constexpr int MIN_LEVEL = 5;
 constexpr float FIRST_WALLET_SECONDS = 150;
 
+/// Farther than the figure of a keeper in the saddle is drawn over it from, in front of it, toward the camera.
+constexpr float SIGHT = 6;
+
 void BuildDropProp(engine::Object& root)
 {
     root.Add<RandomDropPropPresenter>();
     engine::Object& zone = root.AddChild("Trigger");
-    MakePickupZone(zone);
+    MakePickupZone(zone, SIGHT);
     zone.Add<RandomDropPropTriggerPresenter>();
     AddPickupGlitter(root);
     MarkAsPickup(root);
@@ -154,6 +161,8 @@ void RandomDropPropsManager::NeedRemove(const PropModel& prop)
         singleTypePropsCreateOrFullDestroyOneTime[family.ID] = engine::GameTime();
     std::erase(family.CreatedPositionIndexes, prop.PositionIndex);
     family.LatestDestroyIndex = prop.PositionIndex;
+    // At once, or its zone would find it again before the end of the frame.
+    placed.mapped()->SetActive(false);
     engine::Destroy(placed.mapped());
 }
 
@@ -175,8 +184,46 @@ void RandomDropPropPresenter::TriggerEntered()
                              [prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
 }
 
-void RandomDropPropTriggerPresenter::OnTriggerEnter(engine::Collider& other)
+void RandomDropPropTriggerPresenter::OnTriggerStay(engine::Collider& other)
 {
-    if (other.HasTag(Tags::Player) && IsAvatarOutOfCostume())
+    // While he stays, not only as he comes: he may have come in costume, or during another close-up.
+    const auto* keeper = other.HasTag(Tags::Player) ? other.Self().Get<ZoneChooser>() : nullptr;
+    if (keeper && IsAvatarOutOfCostume() && IsFoundBy(*keeper, other.Self().Position()))
         Self().Parent()->Require<RandomDropPropPresenter>().TriggerEntered();
+}
+
+bool RandomDropPropTriggerPresenter::IsFoundBy(const ZoneChooser& keeper, engine::Vec3 feet) const
+{
+    /// His body comes this near its middle.
+    constexpr float REACH = MarkSizes::PICKUP_REACH + MarkSizes::KEEPER_RADIUS;
+    /// A find on a floor above or below is not his to walk into.
+    constexpr float OTHER_FLOOR = 2;
+    const engine::Vec3 item = Self().Parent()->Position();
+    if (std::abs(feet.y - item.y) > OTHER_FLOOR)
+        return false;
+    if (glm::distance(engine::Vec2(feet.x, feet.z), engine::Vec2(item.x, item.z)) <= REACH)
+        return true;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return false;
+    const auto seen = [camera](const auto& points) {
+        std::vector<engine::Vec2> pixels;
+        pixels.reserve(points.size());
+        for (const engine::Vec3 point : points)
+            pixels.emplace_back(camera->WorldToScreen(point));
+        return pixels;
+    };
+    // What of it is drawn, as the camera sees it now.
+    std::vector<std::vector<engine::Vec2>> looks;
+    for (engine::MeshRenderer* renderer :
+         Self().Parent()->GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Skip)) {
+        if (!renderer->IsEnabled())
+            continue;
+        for (const auto& part : renderer->PartOutlines())
+            looks.push_back(Hull(seen(part)));
+    }
+    return std::ranges::any_of(keeper.FigureAt(engine::ZERO), [&](const auto& part) {
+        const std::vector<engine::Vec2> his = Hull(seen(part));
+        return std::ranges::any_of(looks, [&](const auto& look) { return HullsMeet(his, look); });
+    });
 }

@@ -53,6 +53,13 @@ private:
     void OnStart() override;
 };
 
+namespace KRGame {
+class ZoneChooser;
+}
+
+/// Where a lost item is found: where the keeper's body reaches it, or wherever some part of his figure, as it is drawn
+/// now, on foot, in the saddle or in costume, is drawn over it. In front of it, toward the camera, that is farther.
 class RandomDropPropTriggerPresenter : public engine::Component {
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    bool IsFoundBy(const KRGame::ZoneChooser& keeper, engine::Vec3 feet) const;
 };

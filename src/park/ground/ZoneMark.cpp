@@ -32,25 +32,6 @@ void Fit(engine::BoxCollider& zone, float paint, const engine::Object* mark)
     zone.SetFootprint({.halfSize = Vec2(paint), .round = false, .paint = mark});
 }
 
-/// The outline of a few points on the floor, counterclockwise.
-std::vector<Vec2> Hull(std::vector<Vec2> points)
-{
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vec2> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
-                hull.pop_back();
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b)
 {
     const Vec2 along = b - a;
@@ -97,6 +78,42 @@ bool Meets(const std::vector<Vec2>& hull, const engine::Collider::Footprint& foo
 }
 
 } // namespace
+
+std::vector<Vec2> Hull(std::vector<Vec2> points)
+{
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+bool HullsMeet(std::span<const Vec2> a, std::span<const Vec2> b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    // Apart only where some edge of either has the other wholly on its outer side.
+    const auto separates = [](std::span<const Vec2> edges, std::span<const Vec2> other) {
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const Vec2 from = edges[i];
+            const Vec2 along = edges[(i + 1) % edges.size()] - from;
+            if (std::ranges::all_of(
+                    other, [&](Vec2 point) { return along.x * (point.y - from.y) - along.y * (point.x - from.x) < 0; }))
+                return true;
+        }
+        return false;
+    };
+    return !separates(a, b) && !separates(b, a);
+}
 
 engine::SpriteRenderer& PaintZoneMark(engine::Object& holder, const ZoneMark& mark)
 {

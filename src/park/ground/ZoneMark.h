@@ -59,6 +59,11 @@ struct SeenFigure {
     engine::Vec3 eye;
 };
 
+/// The outline of a few points on a plane, counterclockwise.
+std::vector<engine::Vec2> Hull(std::vector<engine::Vec2> points);
+/// Whether two outlines that `Hull` made overlap.
+bool HullsMeet(std::span<const engine::Vec2> a, std::span<const engine::Vec2> b);
+
 /// Whether the figure is drawn over the paint of a zone that `AddMarkedZone` made: whether, from the eye, some part of
 /// it lies before some of the paint, or before the floor within `margin` of it.
 bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float margin = 0);

@@ -57,7 +57,32 @@ void CharacterManager::ChangeTouchActiveStatus(bool isActive)
     currentNormalCharacterController->StopMoveImmediately();
     ChangeCostumeTouchStatus(isActive);
     // What a zone would open must not come up over what has the screen: it waits for the avatar to be free again.
-    CurrentCharacterObjTransform().Require<engine::RigidBody>().entersTriggers = isActive;
+    zonesOpen = isActive;
+    ApplyZoneEntry();
+}
+
+void CharacterManager::HoldNewZonesUntilHeMoves()
+{
+    /// Less than any step of a walk.
+    constexpr float STILL = 1e-3f;
+    if (!currentNormalCharacterController)
+        return;
+    newZonesHeld = true;
+    ApplyZoneEntry();
+    untilHeMoves.Stop();
+    untilHeMoves = engine::EveryStep(*this, [this, at = CurrentCharacterObjTransform().Position()](engine::Tick& tick) {
+        if (!IsCurrentCharacterMoving() && glm::distance(CurrentCharacterObjTransform().Position(), at) < STILL)
+            return;
+        tick.Stop();
+        newZonesHeld = false;
+        ApplyZoneEntry();
+    });
+}
+
+void CharacterManager::ApplyZoneEntry()
+{
+    if (currentNormalCharacterController)
+        CurrentCharacterObjTransform().Require<engine::RigidBody>().entersTriggers = zonesOpen && !newZonesHeld;
 }
 
 void CharacterManager::SetCosplayParticle(engine::ParticleSystem* particle)

@@ -74,6 +74,9 @@ public:
     int EnableTouchCount() const { return enableTouchCount; }
     /// A dialog, mini-game or map has the screen, and nothing of the park may come up over it.
     bool IsScreenHeld() const { return enableTouchCount < 0; }
+    /// The zones that his figure comes to be drawn over while he stands, as when a mount appears under him, wait until
+    /// he moves: a mark acts when he comes onto it, not because he was drawn larger where he stood.
+    void HoldNewZonesUntilHeMoves();
 
     // The bodies.
 
@@ -142,6 +145,7 @@ public:
 private:
     void Tick();
     void ApplyTouchGate() { ChangeTouchActiveStatus(enableTouchCount >= 0); }
+    void ApplyZoneEntry();
 
     void LoadSkins();
     void WithdrawSkins();
@@ -170,6 +174,10 @@ private:
     /// The park's scene raises it once.
     int enableTouchCount = -1;
     bool needResetTouchStatus = true;
+    /// Whether the touch gate lets him step into new zones, and whether they wait for him to move.
+    bool zonesOpen = false;
+    bool newZonesHeld = false;
+    engine::Timer untilHeMoves;
 
     SkinModelMap skinModels;
     /// Owned, but not on offer in this run. They stay in the save.

@@ -206,17 +206,30 @@ std::string Mission::ProgressDescription()
     }
 }
 
+namespace {
+
+/// Where a building's levels and abilities are bought: null until the player's level shows it, since an arrow to a
+/// spot with nothing on it shows the player nothing.
+const engine::Object* ZoneToTrace(const Mission& mission)
+{
+    const ConstructionItemModel* construction = ConstructionOf(mission);
+    if ((mission.ConditionType != ConsLevel && mission.ConditionType != ConsAbilityLevel) || !construction ||
+        !construction->IsUnlocked())
+        return nullptr;
+    const engine::Object* zone = Constructions().InteractionTriggerForItemModel(*construction);
+    return zone && zone->IsActive() ? zone : nullptr;
+}
+
+} // namespace
+
 bool Mission::NeedGuide() const
 {
-    const ConstructionItemModel* construction = ConstructionOf(*this);
-    return (ConditionType == ConsLevel || ConditionType == ConsAbilityLevel) && construction &&
-           construction->IsUnlocked();
+    return ZoneToTrace(*this) != nullptr;
 }
 
 std::optional<engine::Vec3> Mission::NeedGuidePosition() const
 {
-    const engine::Object* zone =
-        NeedGuide() ? Constructions().InteractionTriggerForItemModel(*ConstructionOf(*this)) : nullptr;
+    const engine::Object* zone = ZoneToTrace(*this);
     return zone ? std::optional(zone->Position()) : std::nullopt;
 }
 

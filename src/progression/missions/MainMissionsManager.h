@@ -54,7 +54,7 @@ public:
         std::string Description() const;
         /// "(3/10)", or a call to claim it.
         std::string ProgressDescription();
-        /// Whether the arrow can lead to it.
+        /// Whether the arrow can lead to it: to a building's zone that the player can see.
         bool NeedGuide() const;
         std::optional<engine::Vec3> NeedGuidePosition() const;
 

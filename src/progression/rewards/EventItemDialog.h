@@ -20,6 +20,8 @@ public:
     EventItemDialog& Initialize(const PropModel& found);
     using CloseUpDialog::Show;
     void Show(const PropModel& found);
+    /// What it asks about, or asked about last.
+    const PropModel& Found() const { return prop; }
 
 private:
     void OnCreate() override;

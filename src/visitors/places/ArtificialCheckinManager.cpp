@@ -1,14 +1,20 @@
 #include "visitors/places/ArtificialCheckinManager.h"
 
-#include "core/Tags.h"
+#include "core/MarkSizes.h"
 #include "core/catalogues/AssetManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/hub/GameCenter.h"
 #include "core/sound/SEPlayer.h"
+#include "engine/render/ParticleSystem.h"
 #include "park/constructions/ConstructionDialog.h"
+#include "park/constructions/ConstructionItemPresenter.h"
+#include "park/constructions/ConstructionManager.h"
+#include "park/constructions/ConstructionObjManager.h"
 #include "playscreen/camera/CameraManager.h"
+#include "playscreen/player/AvatarRoute.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playscreen/player/PlayerPresenter.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/tutorial/GuideManager.h"
 #include "services/analytics/Tracker.h"
 #include "visitors/places/TicketGateManager.h"
@@ -26,10 +32,26 @@ bool IsInCostume()
     return Hub().CharacterManager().CurrentCharacterStatus() == KRGame::CharacterManager::CharacterStatus::Cosplay;
 }
 
-void ScaleGuideArrow(float scale)
+engine::Object* CheckInZoneOf(const ConstructionItemModel& model)
 {
-    if (engine::Object* arrow = engine::FindWithTag(Tags::ArrowGuider))
-        arrow->SetLocalScale(scale);
+    const auto* building =
+        Constructions().ObjManager().ConstructionItemPresenterForConstructionID(model.ConstructionID);
+    return building ? building->CheckInTrigger() : nullptr;
+}
+
+/// Pointing at the counter he serves at, the arrow would only point at his own feet. Anywhere else, such as to the next
+/// step once the line is served, it shows, from where he is seen behind the counter.
+void ShowGuideArrowUnlessItPointsHere(const ConstructionItemModel& model)
+{
+    constexpr float HERE = MarkSizes::STANDARD;
+    ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find();
+    if (!arrow)
+        return;
+    const engine::Object* zone = CheckInZoneOf(model);
+    const engine::Vec3 aim = arrow->arrowGuiderCollider->Position();
+    const bool pointsHere = zone && KRGame::LevelDistance(aim, zone->Position()) < HERE;
+    // Only what is drawn shrinks: the point it aims at stays where it is.
+    arrow->arrow->Self().SetLocalScale(pointsHere ? 0.0f : 1.0f);
 }
 
 } // namespace
@@ -101,7 +123,6 @@ void ArtificialCheckinManager::StartArtificialCheckin(ConstructionItemModel* mod
     if (!pose || std::exchange(State().isInArtificialCheckin, true))
         return;
     PlaySound("ArtificialCheckIn");
-    ScaleGuideArrow(0);
     TakeThePost(*model, *pose);
 }
 
@@ -124,6 +145,15 @@ void ArtificialCheckinManager::TakeThePost(ConstructionItemModel& model, const P
     if (!shift.playerOriginalLocalPositionAndRotation)
         shift.playerOriginalLocalPositionAndRotation = {body.LocalPosition(), body.LocalEulerAngles()};
     body.SetPosition(pose.Position).SetEulerAngles(pose.Rotation);
+    // The arrow goes with his figure, which alone leaves the capsule.
+    if (ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find()) {
+        if (!shift.arrowLocalPosition)
+            shift.arrowLocalPosition = arrow->Self().LocalPosition();
+        arrow->Self().SetPosition(pose.Position);
+    }
+    ShowGuideArrowUnlessItPointsHere(model);
+    shift.guideArrowTimer.Stop();
+    shift.guideArrowTimer = engine::EveryFrame(shift, [&model] { ShowGuideArrowUnlessItPointsHere(model); });
     model.SetIsArtificialCheckin(true);
     Hub().CameraManager().MoveMainCameraToConsOrNest(model.ConstructionID, CAMERA_TIME);
 }
@@ -133,7 +163,12 @@ void ArtificialCheckinManager::StopArtificialCheckin()
     Shift& shift = State();
     if (!std::exchange(shift.isInArtificialCheckin, false))
         return;
-    ScaleGuideArrow(1);
+    shift.guideArrowTimer.Stop();
+    if (ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find()) {
+        arrow->arrow->Self().SetLocalScale(1);
+        if (const auto home = std::exchange(shift.arrowLocalPosition, std::nullopt))
+            arrow->Self().SetLocalPosition(*home);
+    }
     const PositionAndRotation& rest = *shift.playerOriginalLocalPositionAndRotation;
     Hub()
         .CharacterManager()

@@ -42,6 +42,10 @@ private:
         ConstructionItemModel* standingAt = nullptr;
         engine::Timer stopArtificialCheckinTimer;
         engine::Timer serveAgainTimer;
+        /// Keeps the guide arrow with him, or out of sight, while he serves.
+        engine::Timer guideArrowTimer;
+        /// Where the arrow stands on his capsule when he is not behind a counter.
+        std::optional<engine::Vec3> arrowLocalPosition;
     };
 
     static Shift& State();
