@@ -38,6 +38,12 @@ private:
     }
 };
 
+class Shade : public Component {};
+class Red : public Shade {};
+class Blue : public Shade {};
+class Green : public Component {};
+class Grey : public Component {};
+
 const Template LAMP("Test/Lamp", [](Object& root) {
     auto& witness = root.Add<Witness>();
     witness.wired = root.AddChild("Glow", UP).SetActive(false);
@@ -118,6 +124,38 @@ TEST_F(SceneTest, PosesComposeLeftHandedAndSurviveZeroScale)
     child.SetParent(&parent);
     child.SetPosition({5, 5, 5});
     EXPECT_THAT(child.Position(), IsNear(Vec3(10, 5, 0)));
+}
+
+TEST_F(SceneTest, ALookupFindsTheComponentsThatAreThereNowWhateverItFoundBefore)
+{
+    Object& object = NewObject("Lookups");
+    const auto ask = [&] { return std::vector<const void*>{object.Get<Shade>(), object.Get<Blue>()}; };
+    // More kinds, one after the other, than an object remembers.
+    const auto askAll = [&] {
+        return std::vector<const void*>{object.Get<Shade>(), object.Get<Red>(),  object.Get<Blue>(),
+                                        object.Get<Green>(), object.Get<Grey>(), object.Get<Witness>()};
+    };
+    EXPECT_THAT(askAll(), testing::Each(nullptr));
+    EXPECT_THAT(ask(), ElementsAre(nullptr, nullptr));
+
+    Blue& blue = object.Add<Blue>();
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    Red& red = object.Add<Red>();
+    Grey& grey = object.Add<Grey>();
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    EXPECT_THAT(askAll(), ElementsAre(&blue, &red, &blue, nullptr, &grey, nullptr));
+
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    DestroyImmediate(&blue);
+    EXPECT_THAT(ask(), ElementsAre(&red, nullptr));
+    EXPECT_THAT(askAll(), ElementsAre(&red, &red, nullptr, nullptr, &grey, nullptr));
+    // One destroyed at the end of the frame is found until then.
+    EXPECT_EQ(object.Get<Red>(), &red);
+    Destroy(&red);
+    EXPECT_EQ(object.Get<Red>(), &red);
+    RunFrames();
+    EXPECT_EQ(object.Get<Red>(), nullptr);
+    EXPECT_THAT(askAll(), ElementsAre(nullptr, nullptr, nullptr, nullptr, &grey, nullptr));
 }
 
 TEST_F(SceneTest, AHeldBackSceneWaitsAndUnloadingSparesWhatCameAfterIt)
