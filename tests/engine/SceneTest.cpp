@@ -126,6 +126,23 @@ TEST_F(SceneTest, PosesComposeLeftHandedAndSurviveZeroScale)
     EXPECT_THAT(child.Position(), IsNear(Vec3(10, 5, 0)));
 }
 
+TEST_F(SceneTest, ManyPointsComeIntoAnObjectsSpaceEachAsOneWould)
+{
+    Object& shifted = NewObject("Shifted").SetLocalPosition({3, 0, -2});
+    Object& turned = shifted.AddChild("Turned", {1, 2, 3}).SetLocalEulerAngles({0, 30, 0});
+    Object& scaled = turned.AddChild("Scaled").SetLocalScale({2, 1, 0.5f});
+    Object& flat = scaled.AddChild("Flat", {0.5f, 0, 0}).SetLocalScale({1, 0, 1});
+    Object& plain = flat.AddChild("Plain");
+    Object& below = plain.AddChild("Below", {-4, 0.25f, 7}).SetLocalEulerAngles({10, 0, 0});
+    const std::vector<Vec3> points{{0, 0, 0}, {1.5f, -2, 8}, {-300.25f, 4, 0.001f}, {7, 7, -7}};
+    for (const Object* each : {&shifted, &turned, &scaled, &flat, &plain, &below}) {
+        std::vector<Vec3> many = points;
+        each->InverseTransformPoints(many);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_EQ(many[i], each->InverseTransformPoint(points[i])) << each->Name() << " " << i;
+    }
+}
+
 TEST_F(SceneTest, ALookupFindsTheComponentsThatAreThereNowWhateverItFoundBefore)
 {
     Object& object = NewObject("Lookups");

@@ -253,6 +253,15 @@ void Object::InverseTransformPoints(std::span<Vec3> points) const
     for (const Object* each = this; each && !each->isScene; each = each->parent)
         above.push_back(each);
     for (const Object* each : above | std::views::reverse) {
+        // Most objects are only shifted from their parents: taking the shift away is all that turning back by
+        // nothing and dividing by one would leave of the whole step.
+        if (each->localRotation == UNROTATED && each->localScale == ONE) {
+            if (each->localPosition != ZERO) {
+                for (Vec3& point : points)
+                    point -= each->localPosition;
+            }
+            continue;
+        }
         const Quat unturn = glm::conjugate(each->localRotation);
         for (Vec3& point : points)
             point = each->IntoOwnSpace(point, unturn);
