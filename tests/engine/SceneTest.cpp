@@ -38,6 +38,12 @@ private:
     }
 };
 
+class Shade : public Component {};
+class Red : public Shade {};
+class Blue : public Shade {};
+class Green : public Component {};
+class Grey : public Component {};
+
 const Template LAMP("Test/Lamp", [](Object& root) {
     auto& witness = root.Add<Witness>();
     witness.wired = root.AddChild("Glow", UP).SetActive(false);
@@ -118,6 +124,55 @@ TEST_F(SceneTest, PosesComposeLeftHandedAndSurviveZeroScale)
     child.SetParent(&parent);
     child.SetPosition({5, 5, 5});
     EXPECT_THAT(child.Position(), IsNear(Vec3(10, 5, 0)));
+}
+
+TEST_F(SceneTest, ManyPointsComeIntoAnObjectsSpaceEachAsOneWould)
+{
+    Object& shifted = NewObject("Shifted").SetLocalPosition({3, 0, -2});
+    Object& turned = shifted.AddChild("Turned", {1, 2, 3}).SetLocalEulerAngles({0, 30, 0});
+    Object& scaled = turned.AddChild("Scaled").SetLocalScale({2, 1, 0.5f});
+    Object& flat = scaled.AddChild("Flat", {0.5f, 0, 0}).SetLocalScale({1, 0, 1});
+    Object& plain = flat.AddChild("Plain");
+    Object& below = plain.AddChild("Below", {-4, 0.25f, 7}).SetLocalEulerAngles({10, 0, 0});
+    const std::vector<Vec3> points{{0, 0, 0}, {1.5f, -2, 8}, {-300.25f, 4, 0.001f}, {7, 7, -7}};
+    for (const Object* each : {&shifted, &turned, &scaled, &flat, &plain, &below}) {
+        std::vector<Vec3> many = points;
+        each->InverseTransformPoints(many);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_EQ(many[i], each->InverseTransformPoint(points[i])) << each->Name() << " " << i;
+    }
+}
+
+TEST_F(SceneTest, ALookupFindsTheComponentsThatAreThereNowWhateverItFoundBefore)
+{
+    Object& object = NewObject("Lookups");
+    const auto ask = [&] { return std::vector<const void*>{object.Get<Shade>(), object.Get<Blue>()}; };
+    // More kinds, one after the other, than an object remembers.
+    const auto askAll = [&] {
+        return std::vector<const void*>{object.Get<Shade>(), object.Get<Red>(),  object.Get<Blue>(),
+                                        object.Get<Green>(), object.Get<Grey>(), object.Get<Witness>()};
+    };
+    EXPECT_THAT(askAll(), testing::Each(nullptr));
+    EXPECT_THAT(ask(), ElementsAre(nullptr, nullptr));
+
+    Blue& blue = object.Add<Blue>();
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    Red& red = object.Add<Red>();
+    Grey& grey = object.Add<Grey>();
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    EXPECT_THAT(askAll(), ElementsAre(&blue, &red, &blue, nullptr, &grey, nullptr));
+
+    EXPECT_THAT(ask(), ElementsAre(&blue, &blue));
+    DestroyImmediate(&blue);
+    EXPECT_THAT(ask(), ElementsAre(&red, nullptr));
+    EXPECT_THAT(askAll(), ElementsAre(&red, &red, nullptr, nullptr, &grey, nullptr));
+    // One destroyed at the end of the frame is found until then.
+    EXPECT_EQ(object.Get<Red>(), &red);
+    Destroy(&red);
+    EXPECT_EQ(object.Get<Red>(), &red);
+    RunFrames();
+    EXPECT_EQ(object.Get<Red>(), nullptr);
+    EXPECT_THAT(askAll(), ElementsAre(nullptr, nullptr, nullptr, nullptr, &grey, nullptr));
 }
 
 TEST_F(SceneTest, AHeldBackSceneWaitsAndUnloadingSparesWhatCameAfterIt)

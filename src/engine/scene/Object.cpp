@@ -19,6 +19,8 @@ Object::Object(std::string_view name, Object* parent) : name(name), parent(paren
 
 Object::~Object()
 {
+    remembersLookups = false;
+    ForgetLookups();
     for (Object* child : children)
         delete child;
 }
@@ -251,6 +253,15 @@ void Object::InverseTransformPoints(std::span<Vec3> points) const
     for (const Object* each = this; each && !each->isScene; each = each->parent)
         above.push_back(each);
     for (const Object* each : above | std::views::reverse) {
+        // Most objects are only shifted from their parents: taking the shift away is all that turning back by
+        // nothing and dividing by one would leave of the whole step.
+        if (each->localRotation == UNROTATED && each->localScale == ONE) {
+            if (each->localPosition != ZERO) {
+                for (Vec3& point : points)
+                    point -= each->localPosition;
+            }
+            continue;
+        }
         const Quat unturn = glm::conjugate(each->localRotation);
         for (Vec3& point : points)
             point = each->IntoOwnSpace(point, unturn);
@@ -296,6 +307,7 @@ void Object::ComputePose() const
 void Object::Attach(std::unique_ptr<Component> component)
 {
     Component& added = *components.emplace_back(std::move(component));
+    ForgetLookups();
     added.object = this;
     added.dying = dying;
     if (sleepers)
@@ -306,11 +318,22 @@ void Object::Attach(std::unique_ptr<Component> component)
 
 void* Object::FindOwn(Matcher matcher) const
 {
-    for (const auto& component : components) {
-        if (void* match = matcher(component.get()))
-            return match;
+    if (remembersLookups) {
+        for (const Lookup& lookup : lookups) {
+            if (lookup.matcher == matcher)
+                return lookup.match;
+        }
     }
-    return nullptr;
+    void* match = nullptr;
+    for (const auto& component : components) {
+        if ((match = matcher(component.get())))
+            break;
+    }
+    if (remembersLookups) {
+        lookups[nextLookup] = {matcher, match};
+        nextLookup = static_cast<std::uint8_t>((nextLookup + 1) % REMEMBERED_LOOKUPS);
+    }
+    return match;
 }
 
 void* Object::FindBelow(Matcher matcher, Inactive inactive) const

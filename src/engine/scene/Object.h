@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -204,6 +205,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void* FindOwn(Matcher matcher) const;
+    void ForgetLookups() { lookups = {}; }
     void* FindBelow(Matcher matcher, Inactive inactive) const;
     /// Its own and its descendants' components of type `T`, parents first, as `ForEachInSubtree` visits them.
     template <class T>
@@ -245,6 +247,17 @@ private:
     /// Owned.
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// What the last few lookups of one component type found, none included. A component's type never changes, so
+    /// they hold until a component is added or taken away.
+    struct Lookup {
+        Matcher matcher = nullptr;
+        void* match = nullptr;
+    };
+    static constexpr std::size_t REMEMBERED_LOOKUPS = 4;
+    mutable std::array<Lookup, REMEMBERED_LOOKUPS> lookups{};
+    mutable std::uint8_t nextLookup = 0;
+    /// Off while it is being taken apart, when components go one by one.
+    bool remembersLookups = true;
     /// While a template is being built around the object, the components that wait to be woken.
     std::vector<Component*>* sleepers = nullptr;
 

@@ -165,6 +165,7 @@ void World::DestroyNow(Component& component)
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     deadComponents.push_back(std::move(*place));
     siblings.erase(place);
+    component.object->ForgetLookups();
 }
 
 void World::FinishDestruction()

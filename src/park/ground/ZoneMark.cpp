@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/FloatingSign.h"
 
+#include <numeric>
+
 namespace {
 
 using engine::Vec2;
@@ -163,19 +165,46 @@ bool IsDrawnOver(const engine::Collider& zone, const SeenFigure& figure, float m
     const engine::Object& self = zone.Self();
     const float floor = footprint.paint ? footprint.paint->Position().y : self.Position().y;
     const Vec3 eye = figure.eye;
+    // Where the eye sees each point on the floor of the paint. The parts seen nearest the zone are looked at first:
+    // where he is drawn over it, one of them is the likeliest to show it.
+    struct Seen {
+        std::size_t first;
+        std::size_t count;
+        float away;
+    };
+    std::vector<Vec3> onFloor;
+    std::vector<Seen> order;
+    onFloor.reserve(std::transform_reduce(figure.parts.begin(), figure.parts.end(), std::size_t{0}, std::plus{},
+                                          [](const SeenFigure::Part& part) { return part.size(); }));
+    order.reserve(figure.parts.size());
+    const Vec3 middle = self.Position();
+    for (const SeenFigure::Part& part : figure.parts) {
+        // A part as high as the eye is not seen on the floor; one without points is nowhere.
+        if (part.empty() || std::ranges::any_of(part, [&](Vec3 point) { return eye.y - point.y <= 0; }))
+            continue;
+        Vec2 low(std::numeric_limits<float>::infinity());
+        Vec2 high(-std::numeric_limits<float>::infinity());
+        const std::size_t first = onFloor.size();
+        for (const Vec3 point : part) {
+            const Vec3 there = eye + (point - eye) * ((eye.y - floor) / std::max(eye.y - point.y, 1e-3f));
+            onFloor.push_back(there);
+            low = glm::min(low, Vec2(there.x, there.z));
+            high = glm::max(high, Vec2(there.x, there.z));
+        }
+        const Vec2 centre(middle.x, middle.z);
+        const float away = glm::distance(glm::clamp(centre, low, high), centre);
+        order.push_back({first, part.size(), std::isnan(away) ? std::numeric_limits<float>::infinity() : away});
+    }
+    std::ranges::stable_sort(order, {}, &Seen::away);
     std::vector<Vec3> local;
     std::vector<Vec2> seen;
-    for (const SeenFigure::Part& part : figure.parts) {
-        // A part as high as the eye is not seen on the floor.
-        if (std::ranges::any_of(part, [&](Vec3 point) { return eye.y - point.y <= 0; }))
-            continue;
-        // Where the eye sees each point on the floor of the paint, in the zone's own space.
-        local.resize(part.size());
-        for (std::size_t i = 0; i < part.size(); ++i)
-            local[i] = eye + (part[i] - eye) * ((eye.y - floor) / std::max(eye.y - part[i].y, 1e-3f));
+    for (const Seen& part : order) {
+        // In the zone's own space.
+        local.assign(onFloor.begin() + static_cast<std::ptrdiff_t>(part.first),
+                     onFloor.begin() + static_cast<std::ptrdiff_t>(part.first + part.count));
         self.InverseTransformPoints(local);
-        seen.resize(part.size());
-        for (std::size_t i = 0; i < part.size(); ++i)
+        seen.resize(part.count);
+        for (std::size_t i = 0; i < part.count; ++i)
             seen[i] = {local[i].x, local[i].z};
         if (Meets(Hull(seen), footprint))
             return true;
