@@ -823,6 +823,38 @@ TEST_F(Guide, ABuildingsCoinRingWithNothingToCollectLeavesTheKeeperToANeighbourH
     }
 }
 
+/// Leading a visitor, he comes up to the goal from beside a stall: his feet are still on a ring that always has work,
+/// such as a check-in ring, while his figure is already drawn over the goal. Arriving opens nothing, so the goal ends
+/// the escort there and the ring keeps him too.
+TEST_F(Guide, TheEscortsGoalEndsItWhereHeIsDrawnOverItWhateverRingHisFeetAreOn)
+{
+    auto* goal = engine::FindComponent<DestinationPresenter>();
+    ASSERT_NE(goal, nullptr);
+    const auto& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& chooser = avatar.Require<ZoneChooser>();
+    const auto& body = avatar.Require<engine::RigidBody>();
+    const Vec3 centre = avatar.Position();
+    engine::Object& ring = engine::NewObject("Ring");
+    ring.SetPosition(centre);
+    AddMarkedZone(ring, {.picture = "CheckIn"});
+    const auto& ringZone = ring.Require<engine::Collider>();
+    const auto& goalZone = goal->Self().Require<engine::Collider>();
+    PutAvatar(centre.x, centre.z + 0.9f);
+    play.Wait(0.5s);
+    ASSERT_EQ(std::ranges::count(body.Triggers(), &ringZone), 1) << "the ring did not take him";
+    bool arrived = false;
+    goal->ShowDestination(centre + Vec3(0, 0, 3.6f));
+    goal->OnPlayerArrive = [&] { arrived = true; };
+    ASSERT_EQ(ringZone.DistanceToFootprint(Hands::AvatarPosition()), 0.0f) << "his feet are off the ring";
+    ASSERT_GT(goalZone.DistanceToFootprint(Hands::AvatarPosition()).value_or(0), 0.0f) << "his feet are on the goal";
+    const auto parts = chooser.FigureAt(engine::ZERO);
+    ASSERT_TRUE(IsDrawnOver(goalZone, {.parts = parts, .eye = chooser.EyeAt(engine::ZERO)}))
+        << "his figure is not drawn over the goal";
+    play.Wait(0.5s);
+    EXPECT_TRUE(arrived) << "the escort did not end";
+    EXPECT_EQ(std::ranges::count(body.Triggers(), &ringZone), 1) << "the ring let him go";
+}
+
 /// Stepping on a ring with coins in it, then off and on again at once, as a keeper does who walks along its rim: the
 /// coins of the first visit are still flying when the second opens the dialog. Closed by the player, or closed to go
 /// on to what it leads to, such as the merge game, the dialog must not open again by itself when they land.

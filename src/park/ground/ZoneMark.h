@@ -34,6 +34,9 @@ public:
     /// Whether what it opened, such as its dialog, is up now: while he stands still on it, it keeps him even with
     /// nothing to do, so that no neighbour closes or covers what he is using. Empty where it opens nothing.
     std::function<bool()> isOpen;
+    /// A mark that only notes that he has come, such as an escort's goal: wherever he is seen on it, it takes him
+    /// beside whatever neighbour takes him, and keeps him from none.
+    bool takesAlongside = false;
 
     bool HasWork() const { return !hasWork || hasWork(); }
     bool IsOpen() const { return isOpen && isOpen(); }

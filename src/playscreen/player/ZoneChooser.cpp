@@ -33,6 +33,12 @@ bool HasWork(const engine::Collider& zone, Vec3 feet, bool inUse)
     return glm::length(Vec2(feet.x - middle.x, feet.z - middle.z)) < marked->keepsWithin;
 }
 
+bool TakesAlongside(const engine::Collider& zone)
+{
+    const auto* marked = zone.Self().Get<MarkedZone>();
+    return marked && marked->takesAlongside;
+}
+
 } // namespace
 
 void ZoneChooser::OnCreate()
@@ -131,8 +137,8 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
         if (!isSeen && !isKept && !(isHeld && still))
             continue;
         // A mark that is hidden shows nowhere to stand: it takes him where he would be seen on it, and keeps him from
-        // nothing.
-        if (!zone->ShowsFootprint())
+        // nothing. Nor does one that only notes his coming, which takes him wherever he is seen on it.
+        if (!zone->ShowsFootprint() || (isSeen && TakesAlongside(*zone)))
             within.push_back(zone);
         else if (isSeen || still)
             over.push_back(zone);

@@ -11,7 +11,8 @@ namespace KRGame {
 /// On the player root: the keeper is in a marked zone wherever his figure, as it is drawn now, lies over its mark, on
 /// foot, mounted or in costume. Where he is seen on several marks, the one nearest his feet takes him, and one that
 /// has nothing to do gives way to one that has, unless he stands well inside it, or stands still on it with what it
-/// opened up. Every other trigger takes him where his capsule meets it.
+/// opened up. A mark that only notes his coming, such as an escort's goal, takes him beside them wherever he is seen on
+/// it. Every other trigger takes him where his capsule meets it.
 ///
 /// While a ride is set aside, as when he digs, he is seen as when he last rode; and a mark that he is on holds him
 /// while he stands still, and until his figure is clear of it by a little, so that his idling never takes him off and

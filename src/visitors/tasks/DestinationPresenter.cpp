@@ -24,6 +24,8 @@ void BuildDestination(Object& root)
         .SetEase(Ease::InOutQuart)
         .SetLoops(ENDLESS, LoopType::Yoyo);
     AddMarkedZone(root, {.picture = "Destination", .width = MARK_WIDTH}, &look.AddChild("Sign", {0, 0.02f, 0}));
+    // Arriving opens nothing: the escort ends where he is seen on the goal, whatever ring his feet are on beside it.
+    root.Require<MarkedZone>().takesAlongside = true;
     root.Add<DestinationPresenter>().HideDestination();
 }
 
