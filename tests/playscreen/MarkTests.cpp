@@ -28,6 +28,7 @@
 #include "park/ground/PriceBoardPresenter.h"
 #include "park/ground/ZoneMark.h"
 #include "park/revenue/ConsFunctionManager.h"
+#include "park/revenue/StoreTriggerPresenter.h"
 #include "playscreen/player/CharacterBody.h"
 #include "playscreen/player/CharacterManager.h"
 #include "playscreen/player/ZoneChooser.h"
@@ -40,6 +41,8 @@
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
+#include "visitors/places/ApronDialog.h"
+#include "visitors/places/LandingFieldManager.h"
 #include "visitors/tasks/DestinationPresenter.h"
 
 namespace {
@@ -820,6 +823,93 @@ TEST_F(Guide, ABuildingsCoinRingWithNothingToCollectLeavesTheKeeperToANeighbourH
         EXPECT_EQ(std::ranges::count(within, neighbour.Get<engine::Collider>()), toRing ? 0 : 1);
         EXPECT_EQ(dialogIsUp(), toRing) << "the gate's dialog";
         EXPECT_EQ(Hub().coinManage().CurrentCoin() > coins, tried.takings > 0) << "the takings";
+    }
+}
+
+/// The rings that do nothing but open a dialog: the helipad's, the store's and the task board's, each beside a
+/// neighbour just above it that he is drawn over from its rim, as a dig ring lies above the helipad. At the rim the
+/// neighbour takes him; standing well inside the ring, or standing still with its dialog up, he keeps its dialog even
+/// when the neighbour comes to have something to do.
+TEST_F(Guide, ARingThatOnlyOpensADialogLeavesTheKeeperToANeighbourHeIsDrawnOver)
+{
+    FullPark(play);
+    // A dig site lies just above the helipad: the neighbour stands for it, and says when it has something to do.
+    for (RelicPresenter* site : engine::SceneTree().GetAllInChildren<RelicPresenter>(engine::Inactive::Skip))
+        site->Self().SetActive(false);
+    const auto& helipad = *Hub().ConstructionManager().ItemModel(LandingFieldManager::LANDING_OBJ_ID);
+    struct Ring {
+        std::string_view name;
+        const engine::Collider* zone;
+        std::function<bool()> dialogIsUp;
+    };
+    const std::array rings{
+        Ring{"the helipad's ring",
+             &Hub().ConstructionManager().InteractionTriggerForItemModel(helipad)->Require<engine::Collider>(),
+             [] { return Dialogs().ApronDialogLoaded() && Dialogs().GetApronDialog().IsShowing(); }},
+        Ring{"the store's",
+             &engine::FindComponent<PlayRoom::Constructions::StoreTriggerPresenter>()
+                  ->Self()
+                  .Require<engine::Collider>(),
+             [] { return Dialogs().IAPDialogLoaded() && Dialogs().GetIAPDialog().IsShowing(); }},
+        Ring{"the task board's", &engine::FindComponent<TaskBoardPresenter>()->Self().Require<engine::Collider>(),
+             [] { return Dialogs().DailyTaskDialogLoaded() && Dialogs().GetDailyTaskDialog().IsShowing(); }},
+    };
+    enum class Takes { Neighbour, Ring };
+    struct Case {
+        std::string_view name;
+        float up;
+        /// The neighbour has nothing to do as he comes, and something once he stands there.
+        bool neighbourWakes;
+        Takes takes;
+    };
+    const std::array cases{
+        Case{"at the rim", 0.9f, false, Takes::Neighbour},
+        Case{"in the middle", 0.2f, false, Takes::Ring},
+        Case{"at the rim, its dialog up, and the neighbour comes to have work", 0.9f, true, Takes::Ring},
+    };
+    const auto& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& chooser = avatar.Require<ZoneChooser>();
+    const auto& body = avatar.Require<engine::RigidBody>();
+    // Where he comes from, away from them all.
+    const Vec3 away = avatar.Position();
+    for (const Ring& ring : rings) {
+        SCOPED_TRACE(ring.name);
+        ASSERT_TRUE(ring.zone->IsActiveAndEnabled());
+        const Vec3 centre = ring.zone->Self().Position();
+        engine::Object& neighbour = engine::NewObject("Neighbour");
+        neighbour.SetPosition(centre + Vec3(0, 0, 2.5f));
+        AddMarkedZone(neighbour, {.picture = "Collect"});
+        bool neighbourHasWork = true;
+        neighbour.Require<MarkedZone>().hasWork = [&] { return neighbourHasWork; };
+        const auto& neighbourZone = neighbour.Require<engine::Collider>();
+        for (const Case& tried : cases) {
+            SCOPED_TRACE(tried.name);
+            PutAvatar(away.x, away.z);
+            play.Wait(0.5s);
+            Player(play).ClearScreen();
+            ASSERT_FALSE(ring.dialogIsUp());
+            neighbourHasWork = !tried.neighbourWakes;
+            const Vec3 feet = centre + Vec3{0, 0, tried.up};
+            PutAvatar(feet.x, feet.z);
+            const Vec3 offset = Vec3{feet.x, avatar.Position().y, feet.z} - avatar.Position();
+            ASSERT_EQ(ring.zone->DistanceToFootprint(Hands::AvatarPosition()), 0.0f) << "his feet are off the ring";
+            const auto parts = chooser.FigureAt(offset);
+            ASSERT_TRUE(IsDrawnOver(neighbourZone, {.parts = parts, .eye = chooser.EyeAt(offset)}))
+                << "his figure is not drawn over the neighbour";
+            play.Wait(1.5s);
+            if (tried.neighbourWakes) {
+                ASSERT_TRUE(ring.dialogIsUp());
+                neighbourHasWork = true;
+                play.Wait(1s);
+            }
+            const auto within = body.Triggers();
+            const bool toRing = tried.takes == Takes::Ring;
+            EXPECT_EQ(std::ranges::count(within, ring.zone), toRing ? 1 : 0);
+            EXPECT_EQ(std::ranges::count(within, &neighbourZone), toRing ? 0 : 1);
+            EXPECT_EQ(ring.dialogIsUp(), toRing) << "its dialog";
+        }
+        engine::Destroy(&neighbour);
+        play.Wait(0.1s);
     }
 }
 

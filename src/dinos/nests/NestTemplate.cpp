@@ -30,18 +30,20 @@ void AddZones(Object& trigger, const PlotLayout::Nest& nest)
     // a neighbour that has something to do, such as the price of the pen's decoration just above it, the neighbour
     // takes him; standing well inside it, he came for the dialog.
     auto& zone = inner.Require<MarkedZone>();
+    // Its dialog, and the merge game that the dialog leads to.
+    zone.OnlyOpens(
+        [ring = engine::Ref<Object>(inner)] {
+            const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
+            const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
+            return nest &&
+                   (DinoMergeManager::IsInMergeGame() ||
+                    (Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(*nest)));
+        },
+        MarkSizes::NEST);
     zone.hasWork = [ring = engine::Ref<Object>(inner)] {
         const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
         const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
         return !nest || trigger->IsCollecting() || nest->CurrentStoredCoin() > 0 || nest->CurrentStoredDiamond() > 0;
-    };
-    zone.keepsWithin = MarkSizes::NEST / 4;
-    // Its dialog, and the merge game that the dialog leads to.
-    zone.isOpen = [ring = engine::Ref<Object>(inner)] {
-        const auto* trigger = ring ? ring->GetInParent<NestTriggerPresenter>() : nullptr;
-        const NestPresenter* nest = trigger ? trigger->nestPresenter.Get() : nullptr;
-        return nest && (DinoMergeManager::IsInMergeGame() ||
-                        (Dialogs().DinoNestedDialogLoaded() && Dialogs().GetDinoNestedDialog()->IsShowingFor(*nest)));
     };
 }
 

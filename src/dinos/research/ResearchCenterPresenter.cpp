@@ -110,6 +110,16 @@ void ResearchCenterPresenter::OnInteractionTriggerEntered()
     DealGainGoods();
 }
 
+bool ResearchCenterPresenter::HasWorkAtRing() const
+{
+    return !Hub().BackpackManager().StorageFossilMetaModelTuple().empty();
+}
+
+bool ResearchCenterPresenter::ShowsRingDialog() const
+{
+    return Dialogs().ResearchCenterDialogLoaded() && Dialogs().GetResearchCenterDialog().IsShowing();
+}
+
 void ResearchCenterPresenter::TryShowDialog() const
 {
     if (PlayerIsInInteractionTrigger())

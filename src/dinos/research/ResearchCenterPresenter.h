@@ -13,6 +13,9 @@ public:
     void OnInfoTriggerExited() override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
+    /// While the backpack holds fossils to hand in.
+    bool HasWorkAtRing() const override;
+    bool ShowsRingDialog() const override;
     void DealGainGoods() override;
     void RefreshResidentBubble();
 

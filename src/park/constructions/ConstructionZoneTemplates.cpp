@@ -1,8 +1,5 @@
-#include "core/MarkSizes.h"
 #include "core/Tags.h"
-#include "core/dialogs/DialogManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "park/constructions/ConstructionDialog.h"
 #include "park/constructions/ConstructionInteractionTriggerColorPresenter.h"
 #include "park/constructions/ConstructionItemPresenter.h"
 #include "park/constructions/ConstructionManager.h"
@@ -48,15 +45,14 @@ void BuildInteractionTrigger(Object& root)
     root.Add<ConstructionInteractionTriggerColorPresenter>().spriteRenderer =
         AddMarkedZone(root, {.picture = paysOut ? "Collect" : "Enter"});
     // A building that does nothing with its ring, such as a decoration, leaves its neighbours the keeper, and so does
-    // one with nothing to collect, save where he stands well inside the ring or uses the dialog that it opened.
+    // one whose ring only opens its dialog, such as the helipad's, or has nothing to collect, save where he stands well
+    // inside the ring or uses the dialog that it opened.
     auto& zone = root.Require<MarkedZone>();
+    zone.OnlyOpens([ring = Ref<Collider>(root.Get<Collider>())] {
+        return ring && ConsFunctionDisplayPresenter::ShowsDialogAt(*ring);
+    });
     zone.hasWork = [ring = Ref<Collider>(root.Get<Collider>())] {
         return ring && ConsFunctionDisplayPresenter::HasWorkAt(*ring);
-    };
-    zone.keepsWithin = MarkSizes::STANDARD / 4;
-    zone.isOpen = [ring = Ref<Collider>(root.Get<Collider>())] {
-        const ConstructionItemModel* model = ring ? ConstructionOfZone(*ring) : nullptr;
-        return model && Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(*model);
     };
 }
 

@@ -40,6 +40,15 @@ public:
 
     bool HasWork() const { return !hasWork || hasWork(); }
     bool IsOpen() const { return isOpen && isOpen(); }
+
+    /// For a mark `width` wide that does nothing but open what `isUp` tells is up, such as a dialog: a neighbour that
+    /// he is drawn over takes him from it, save where he stands well inside it or stands still with it up.
+    void OnlyOpens(std::function<bool()> isUp, float width = MarkSizes::STANDARD)
+    {
+        hasWork = [] { return false; };
+        keepsWithin = width / 4;
+        isOpen = std::move(isUp);
+    }
 };
 
 /// Makes `zone` a trigger that stands for its mark, and paints the mark on the floor that `zone` stands on, as the

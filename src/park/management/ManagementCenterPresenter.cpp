@@ -28,6 +28,11 @@ void ManagementCenterPresenter::OnInteractionTriggerEntered()
         Dialogs().GetManagementCenterDialog().Show();
 }
 
+bool ManagementCenterPresenter::ShowsRingDialog() const
+{
+    return Dialogs().ManagementCenterDialogLoaded() && Dialogs().GetManagementCenterDialog().IsShowing();
+}
+
 void ManagementCenterPresenter::OnInteractionTriggerExited()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();

@@ -12,4 +12,5 @@ public:
     void OnInfoTriggerExited() override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
+    bool ShowsRingDialog() const override;
 };

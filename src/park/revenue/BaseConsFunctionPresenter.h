@@ -23,8 +23,10 @@ public:
     /// Near enough to read its billboard.
     virtual void OnInfoTriggerEntered();
     virtual void OnInfoTriggerExited();
-    /// Whether stepping on its ring would do more than open its dialog.
-    virtual bool HasWorkAtRing() const { return true; }
+    /// Whether stepping on its ring would do more than open its dialog, as most only do.
+    virtual bool HasWorkAtRing() const { return false; }
+    /// Whether the dialog that its ring opens is up.
+    virtual bool ShowsRingDialog() const { return false; }
     /// At the building, to collect or to open its dialog.
     virtual void OnInteractionTriggerEntered() { playerIsInInteractionTrigger = true; }
     virtual void OnInteractionTriggerExited() { playerIsInInteractionTrigger = false; }

@@ -25,17 +25,18 @@ Presenter* PresenterOf(const engine::Collider& zone)
 
 } // namespace
 
-bool ConsFunctionDisplayPresenter::Serves(const engine::Collider& zone)
-{
-    return zone.Self().Get<OwnDispatchZone>() || PresenterOf(zone);
-}
-
 bool ConsFunctionDisplayPresenter::HasWorkAt(const engine::Collider& zone)
 {
     if (zone.Self().Get<OwnDispatchZone>())
         return true;
     const Presenter* presenter = PresenterOf(zone);
     return presenter && presenter->HasWorkAtRing();
+}
+
+bool ConsFunctionDisplayPresenter::ShowsDialogAt(const engine::Collider& zone)
+{
+    const Presenter* presenter = PresenterOf(zone);
+    return presenter && presenter->ShowsRingDialog();
 }
 
 void ConsFunctionDisplayPresenter::OnTriggerEnter(engine::Collider& other)

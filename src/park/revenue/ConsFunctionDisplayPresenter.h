@@ -7,10 +7,10 @@ namespace ZOKA::KRGame::PlayRoom {
 /// On the avatar: tells a built construction's presenter when one of its zones is entered or left.
 class ConsFunctionDisplayPresenter : public engine::Component {
 public:
-    /// Whether entering `zone` reaches a construction's presenter at all.
-    static bool Serves(const engine::Collider& zone);
     /// Whether entering `zone` would do more than open the construction's dialog, such as collect its takings.
     static bool HasWorkAt(const engine::Collider& zone);
+    /// Whether the dialog that entering `zone` opened is up.
+    static bool ShowsDialogAt(const engine::Collider& zone);
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;

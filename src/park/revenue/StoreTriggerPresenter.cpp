@@ -17,6 +17,8 @@ namespace {
 void BuildStoreTrigger(engine::Object& root)
 {
     AddMarkedZone(root, {.picture = "Enter"});
+    root.Require<MarkedZone>().OnlyOpens(
+        [] { return Dialogs().IAPDialogLoaded() && Dialogs().GetIAPDialog().IsShowing(); });
     root.Add<PlayRoom::Constructions::StoreTriggerPresenter>();
 }
 

@@ -93,6 +93,12 @@ bool TakingsPresenter::HasWorkAtRing() const
     return collecting || (store && store->HasMoney());
 }
 
+bool TakingsPresenter::ShowsRingDialog() const
+{
+    const ConstructionItemModel* model = CurrentItemModel();
+    return model && Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(*model);
+}
+
 void TakingsPresenter::OnInteractionTriggerEntered()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerEntered();

@@ -16,6 +16,7 @@ public:
     void OnInfoTriggerExited() override;
     /// Only while it has takings to collect.
     bool HasWorkAtRing() const override;
+    bool ShowsRingDialog() const override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
 

@@ -52,6 +52,11 @@ void CosplayBuildingPresenter::OnInteractionTriggerEntered()
     dialog.Show();
 }
 
+bool CosplayBuildingPresenter::ShowsRingDialog() const
+{
+    return Dialogs().CosplayDialogLoaded() && Dialogs().GetCosplayDialog().IsShowing();
+}
+
 void CosplayBuildingPresenter::OnInteractionTriggerExited()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();

@@ -22,4 +22,5 @@ public:
     void OnInfoTriggerExited() override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
+    bool ShowsRingDialog() const override;
 };

@@ -18,6 +18,8 @@ void BuildTaskBoardZone(engine::Object& root)
 {
     using namespace kit;
     AddMarkedZone(root, {.picture = "Enter"});
+    root.Require<MarkedZone>().OnlyOpens(
+        [] { return Dialogs().DailyTaskDialogLoaded() && Dialogs().GetDailyTaskDialog().IsShowing(); });
 
     auto& board = root.Add<TaskBoardPresenter>();
     auto& bubble = Bubble(WorldCanvas(root, "Sign", {0, 5.5f, 2.5f}, {90, 90}), "Bubble", Fill());

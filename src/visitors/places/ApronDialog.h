@@ -18,6 +18,8 @@ public:
     engine::SpritePtr limitedTouristBg;
 
     ApronDialog& Initilaze(const std::string& constructionId);
+    /// Whether it is up, for the helipad `constructionId`.
+    bool IsShowingFor(std::string_view constructionId) const { return IsShowing() && ApronName == constructionId; }
     void RefreshInfo();
     void RefreshTourist();
 

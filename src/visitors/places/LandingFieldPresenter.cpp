@@ -206,6 +206,11 @@ void LandingFieldPresenter::OnInteractionTriggerEntered()
         Dialogs().GetApronDialog().Initilaze(GameObjectName()).Show();
 }
 
+bool LandingFieldPresenter::ShowsRingDialog() const
+{
+    return Dialogs().ApronDialogLoaded() && Dialogs().GetApronDialog().IsShowingFor(GameObjectName());
+}
+
 void LandingFieldPresenter::OnInteractionTriggerExited()
 {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();

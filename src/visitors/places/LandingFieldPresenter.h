@@ -35,6 +35,7 @@ public:
     void OnInfoTriggerExited() override;
     void OnInteractionTriggerEntered() override;
     void OnInteractionTriggerExited() override;
+    bool ShowsRingDialog() const override;
 
 private:
     void OnStart() override;
