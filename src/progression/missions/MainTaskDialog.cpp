@@ -40,9 +40,10 @@ void BuildMainTaskDialog(engine::Object& root)
     dialog.confirmButton = Button(body, "ClaimButton", buttons, Tone::Confirm, Key("claim"));
     dialog.guideButton = Button(body, "GuideButton", buttons, Tone::Diamond, Key("show_the_way"), "Navigate");
     // A piece of its own, moved over whichever button shows. A mission that has neither is done out in the park, so
-    // then it points at the way out of the dialog.
+    // then it points at the way out of the dialog. The close button sits on the card's corner at the screen's edge:
+    // there the hand comes from inside the card, turned the other way.
     dialog.buttonsHandSpot = Group(body, "HandSpot", buttons).Self();
-    dialog.closeHandSpot = Group(*frame.closeButton.Self().Parent(), "HandSpot").Self();
+    dialog.closeHandSpot = Group(*frame.closeButton.Self().Parent(), "HandSpot").Self().SetLocalScale({-1, 1, 1});
     dialog.hand = PointingHand(*dialog.buttonsHandSpot).Self();
 }
 
