@@ -6,6 +6,7 @@
 #include "core/storage/SavedState.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/pickups/RandomDropPropsManager.h"
+#include "engine/ui/Touching.h"
 #include "park/constructions/ConstructionManager.h"
 #include "park/revenue/ConsFunctionManager.h"
 #include "playscreen/camera/CameraManager.h"
@@ -69,21 +70,40 @@ TEST_F(Missions, AFinishedOneIsClaimedOnceByTouch)
     ExpectSteering();
 }
 
-TEST_F(Missions, BelowLevelSevenTheHandPointsAtTheMissionWhetherOrNotItIsFinished)
+TEST_F(Missions, BelowLevelSevenTheHandPointsAtWhatThePlayerShouldTap)
 {
-    const auto handShows = [this](int level, bool finished) {
-        SetLevel(play, level);
-        Current().HasFinished = finished;
-        auto& dialog = Dialogs().GetMainTaskDialog();
-        dialog.Show();
-        play.Wait(0.5s);
-        const bool shows = dialog.hand->IsActive();
-        dialog.Dismiss();
-        return shows;
+    struct Case {
+        const char* name;
+        Mission::MissionConditionType type;
+        bool finished;
+        const char* button;
     };
-    for (const bool finished : {false, true}) {
-        EXPECT_TRUE(handShows(6, finished)) << finished;
-        EXPECT_FALSE(handShows(7, finished)) << finished;
+    // With neither claim nor trace, the mission is done out in the park: the way there is out of the dialog.
+    constexpr Case CASES[] = {{"finished", ConsUnlocked, true, "ClaimButton"},
+                              {"traced", ConsAbilityLevel, false, "GuideButton"},
+                              {"with neither button", ConsUnlocked, false, "CloseButton"},
+                              {"finished, after one with neither", ConsAbilityLevel, true, "ClaimButton"}};
+    // The gate, whose ability comes first among the missions, so that that one can be traced.
+    Build(play, {"Constructions_1_damen1"});
+    for (const Case& kind : CASES) {
+        SkipTo(kind.type);
+        for (const int level : {6, 7}) {
+            SetLevel(play, level);
+            Current().HasFinished = kind.finished;
+            auto& dialog = Dialogs().GetMainTaskDialog();
+            dialog.Show();
+            play.Wait(0.5s);
+            const bool shows = level < GuideManager::beginnerLevel;
+            EXPECT_EQ(dialog.hand->IsActive(), shows) << kind.name << " at level " << level;
+            if (shows) {
+                const auto fingertip = engine::ui::ScreenPositionOf(*dialog.hand);
+                ASSERT_TRUE(fingertip) << kind.name;
+                const engine::ui::Control* under = engine::ui::ControlAt(*fingertip);
+                EXPECT_EQ(under ? under->Self().Name() : "nothing", kind.button) << kind.name;
+            }
+            dialog.Dismiss();
+            play.Wait(0.5s);
+        }
     }
 }
 

@@ -26,7 +26,8 @@ void BuildMainTaskDialog(engine::Object& root)
 {
     using namespace kit;
     auto& dialog = root.Add<MainTaskDialog>();
-    auto& body = CardFrame(root, Key("mission_title"), {620, 660}).AttachTo(dialog);
+    const Frame frame = CardFrame(root, Key("mission_title"), {620, 660});
+    auto& body = frame.AttachTo(dialog);
     Icon(body, "Picture", Top(0, 0, 130, 130), "Missions");
     dialog.description = Label(body, "Description", TopBand(134, 104), "", HEADING.Sized(34));
     dialog.description1 = Label(body, "Progress", TopBand(238, 46), "", HEADING);
@@ -38,8 +39,12 @@ void BuildMainTaskDialog(engine::Object& root)
     const Place buttons = Bottom(0, 0, 360, 104);
     dialog.confirmButton = Button(body, "ClaimButton", buttons, Tone::Confirm, Key("claim"));
     dialog.guideButton = Button(body, "GuideButton", buttons, Tone::Diamond, Key("show_the_way"), "Navigate");
-    // Over whichever button shows, but a piece of its own: it shows for a mission that is not finished too.
-    dialog.hand = PointingHand(Group(body, "HandSpot", buttons)).SetAnchoredPosition({110, -10}).Self();
+    // A piece of its own, moved over whichever button shows. A mission that has neither is done out in the park, so
+    // then it points at the way out of the dialog. The close button sits on the card's corner at the screen's edge:
+    // there the hand comes from inside the card, turned the other way.
+    dialog.buttonsHandSpot = Group(body, "HandSpot", buttons).Self();
+    dialog.closeHandSpot = Group(*frame.closeButton.Self().Parent(), "HandSpot").Self().SetLocalScale({-1, 1, 1});
+    dialog.hand = PointingHand(*dialog.buttonsHandSpot).Self();
 }
 
 const engine::Template MAIN_TASK_DIALOG("MainTaskDialog", BuildMainTaskDialog);
@@ -74,12 +79,24 @@ void MainTaskDialog::SetModel(Mission& mission)
     ShowReward(*coinRewardText, mission.RewardGold);
     SetHandPulsing(*hand, handAnim, Hub().levelManager().Level() < GuideManager::beginnerLevel);
 
-    confirmButton->Self().SetActive(mission.IsFinished());
+    const bool finished = mission.IsFinished();
+    const bool traceable = !finished && mission.NeedGuide();
+    confirmButton->Self().SetActive(finished);
     confirmButton->onClick.Clear();
     confirmButton->onClick.Add(*this, [this, id = mission.ID] { Claim(id); });
-    guideButton->Self().SetActive(!mission.IsFinished() && mission.NeedGuide());
+    guideButton->Self().SetActive(traceable);
     guideButton->onClick.Clear();
     guideButton->onClick.Add(*this, [this, mission] { Trace(mission); });
+    PointHandAt(finished || traceable ? *buttonsHandSpot : *closeHandSpot);
+}
+
+void MainTaskDialog::PointHandAt(engine::Object& spot)
+{
+    // Where the fingertip rests on each, clear of the words and the cross.
+    static constexpr engine::Vec2 ON_BUTTONS{110, -10};
+    static constexpr engine::Vec2 ON_CLOSE{8, -14};
+    hand->SetParent(&spot, engine::Keep::LocalPose);
+    engine::ui::RectOf(*hand).SetAnchoredPosition(&spot == buttonsHandSpot.Get() ? ON_BUTTONS : ON_CLOSE);
 }
 
 void MainTaskDialog::Claim(const std::string& missionID)

@@ -16,6 +16,9 @@ public:
     engine::Ref<engine::ui::Text> description;
     engine::Ref<engine::ui::Text> description1;
     engine::Ref<engine::Object> hand;
+    /// Where the hand points: over the claim or trace button, or over the close button for a mission that has neither.
+    engine::Ref<engine::Object> buttonsHandSpot;
+    engine::Ref<engine::Object> closeHandSpot;
 
     /// Not after the last mission.
     void Show() override;
@@ -25,6 +28,7 @@ public:
 private:
     void Claim(const std::string& missionID);
     void Trace(const Mission& mission);
+    void PointHandAt(engine::Object& spot);
 
     engine::Tween handAnim;
 };
