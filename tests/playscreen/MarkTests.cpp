@@ -1098,7 +1098,8 @@ private:
 
 /// Standing on the zone where a building's levels or abilities are bought, with its dialog closed, the player asks a
 /// mission to show him the way there: he is there already, so the zone acts as if he had just stepped onto it, within
-/// half a second, and no arrow points at his feet. So for every zone that a mission of the table leads to.
+/// half a second, and no arrow, not even one that he asked for earlier, points at his feet. So for every zone that a
+/// mission of the table leads to.
 TEST_F(Guide, AMissionsZoneThatHeStandsOnWhenHeAsksTheWayActsAtOnce)
 {
     FullPark(play);
@@ -1123,6 +1124,8 @@ TEST_F(Guide, AMissionsZoneThatHeStandsOnWhenHeAsksTheWayActsAtOnce)
                 zones, [&](const engine::Collider* ring) { return ring->DistanceToFootprint(*aim) == 0.0f; });
             ASSERT_NE(zone, zones.end()) << "he does not stand on the zone";
             auto& heard = (*zone)->Self().Add<Arriving>();
+            // As if he had asked the way before, from afar.
+            ArrowNavigationHelper::TryGuideToMainTaskPosition(*aim);
             hands.Tap("MainTaskButton");
             hands.Tap("MainTaskDialog/GuideButton");
             EXPECT_TRUE(play.WaitUntil([&] { return heard.arrivals > 0; }, 0.5s)) << "the zone did not act";

@@ -137,7 +137,10 @@ void MainTaskDialog::Trace(const Mission& mission)
     GameHelper::PlayClickSoundAndVibration();
     if (const auto position = mission.NeedGuidePosition()) {
         Tracker::Send(Tracker::Category::MAIN_MISSION, "mission_trace", "click", {}, {}, {{"mission_id", mission.ID}});
-        if (!ArriveWhereHeStands(*position))
+        // An arrow of an earlier trace would only point at his feet.
+        if (ArriveWhereHeStands(*position))
+            ArrowNavigationHelper::TryDismissGuideToMainTask();
+        else
             ArrowNavigationHelper::TryGuideToMainTaskPosition(*position);
     }
     Dismiss();
