@@ -37,11 +37,13 @@
 #include "playtest/player/Player.h"
 #include "progression/daily/DailyTaskDialog.h"
 #include "progression/daily/TaskBoardPresenter.h"
+#include "progression/missions/MainMissionsManager.h"
 #include "progression/navigation/ArrowGuiderPresenter.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
 #include "support/GameTest.h"
 #include "visitors/places/ApronDialog.h"
+#include "visitors/places/ArtificialCheckinManager.h"
 #include "visitors/places/LandingFieldManager.h"
 #include "visitors/tasks/DestinationPresenter.h"
 
@@ -1018,6 +1020,123 @@ TEST_F(Guide, ARingsDialogThatHeClosedDoesNotOpenAgainWhenTheCoinsOfAnEarlierVis
             play.Wait(1s);
         }
     }
+}
+
+/// Coming up to the Ice Cream Stand's coin ring from the front, where the arrow points, his feet cross the check-in
+/// ring below it while his figure is already drawn over the coin ring: the ring that the arrow points at takes him and
+/// opens its dialog, and no shift starts. Without the arrow, his feet say where he is, and the counter takes him.
+TEST_F(Guide, TheRingThatTheArrowPointsAtTakesTheKeeperFromTheCheckInRingHisFeetAreOn)
+{
+    constexpr auto STAND = "Constructions_3_dian1";
+    Build(play, {STAND});
+    SetLevel(play, GuideManager::interactionTriggerShowLevel);
+    const ConstructionItemModel& stand = *Hub().ConstructionManager().ItemModel(STAND);
+    const auto& coinRing =
+        Construction(STAND).At("ConsFuncTriggerContainer/InteractionTrigger").Require<engine::Collider>();
+    const auto& checkIn = Hub()
+                              .ConstructionManager()
+                              .ObjManager()
+                              .ConstructionItemPresenterForConstructionID(STAND)
+                              ->CheckInTrigger()
+                              ->Require<engine::Collider>();
+    const auto& avatar = *engine::FindWithTag(Tags::Player);
+    const auto& chooser = avatar.Require<ZoneChooser>();
+    const auto& body = avatar.Require<engine::RigidBody>();
+    const auto dialogIsUp = [&] {
+        return Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowingFor(stand);
+    };
+
+    // From the check-in ring's middle toward the coin ring, the first spot where he is drawn over the coin ring.
+    const Vec3 from = checkIn.Self().Position();
+    const Vec3 to = coinRing.Self().Position();
+    std::optional<Vec3> feet;
+    constexpr int STEPS = 100;
+    for (int step = 0; step <= STEPS && !feet; ++step) {
+        const Vec3 at = from + (to - from) * (static_cast<float>(step) / STEPS);
+        PutAvatar(at.x, at.z);
+        const Vec3 offset = Vec3{at.x, avatar.Position().y, at.z} - avatar.Position();
+        const auto parts = chooser.FigureAt(offset);
+        if (checkIn.DistanceToFootprint(Hands::AvatarPosition()) == 0.0f &&
+            coinRing.DistanceToFootprint(Hands::AvatarPosition()) > 0.0f &&
+            IsDrawnOver(coinRing, {.parts = parts, .eye = chooser.EyeAt(offset)}))
+            feet = at;
+    }
+    ASSERT_TRUE(feet) << "nowhere is he drawn over the coin ring with his feet on the check-in ring";
+
+    struct Case {
+        std::string_view name;
+        bool arrow;
+    };
+    for (const Case tried : {Case{"the arrow at the coin ring", true}, Case{"no arrow", false}}) {
+        SCOPED_TRACE(tried.name);
+        PutAvatar(to.x, to.z - 12);
+        play.Wait(0.5s);
+        Player(play).ClearScreen();
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        if (tried.arrow)
+            ArrowNavigationHelper::TryGuideToMainTaskPosition(to);
+        play.Wait(0.1s);
+        ASSERT_FALSE(dialogIsUp());
+        PutAvatar(feet->x, feet->z);
+        EXPECT_EQ(play.WaitUntil(dialogIsUp, 0.5s), tried.arrow) << "the stand's dialog";
+        play.Wait(2s);
+        const auto within = body.Triggers();
+        EXPECT_EQ(std::ranges::count(within, &coinRing), tried.arrow ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(within, &checkIn), tried.arrow ? 0 : 1);
+        EXPECT_EQ(ArtificialCheckinManager::isInArtificialCheckin(), !tried.arrow) << "serving at the counter";
+    }
+}
+
+/// Hears every zone that the keeper enters.
+class Arriving : public engine::Component {
+public:
+    int arrivals = 0;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override { arrivals += other.HasTag(Tags::Player) ? 1 : 0; }
+};
+
+/// Standing on the zone where a building's levels or abilities are bought, with its dialog closed, the player asks a
+/// mission to show him the way there: he is there already, so the zone acts as if he had just stepped onto it, within
+/// half a second, and no arrow, not even one that he asked for earlier, points at his feet. So for every zone that a
+/// mission of the table leads to.
+TEST_F(Guide, AMissionsZoneThatHeStandsOnWhenHeAsksTheWayActsAtOnce)
+{
+    FullPark(play);
+    auto& missions = Hub().MainMissionsManager();
+    const auto dialogIsUp = [] {
+        return Dialogs().ConstructionDialogLoaded() && Dialogs().GetConstructionDialog().IsShowing();
+    };
+    std::vector<Vec3> tried;
+    for (; missions.CurrentModel(); missions.GetRewards()) {
+        auto& mission = *missions.CurrentModel();
+        const auto aim = mission.NeedGuide() && !mission.IsFinished() ? mission.NeedGuidePosition() : std::nullopt;
+        if (aim && std::ranges::count(tried, *aim) == 0) {
+            SCOPED_TRACE(mission.ID);
+            tried.push_back(*aim);
+            PutAvatar(aim->x, aim->z);
+            // Long enough for any takings to land and its dialog to open, which he then closes.
+            play.Wait(4s);
+            Player(play).ClearScreen();
+            ASSERT_FALSE(dialogIsUp());
+            const auto zones = engine::FindWithTag(Tags::Player)->Require<engine::RigidBody>().Triggers();
+            const auto zone = std::ranges::find_if(
+                zones, [&](const engine::Collider* ring) { return ring->DistanceToFootprint(*aim) == 0.0f; });
+            ASSERT_NE(zone, zones.end()) << "he does not stand on the zone";
+            auto& heard = (*zone)->Self().Add<Arriving>();
+            // As if he had asked the way before, from afar.
+            ArrowNavigationHelper::TryGuideToMainTaskPosition(*aim);
+            hands.Tap("MainTaskButton");
+            hands.Tap("MainTaskDialog/GuideButton");
+            EXPECT_TRUE(play.WaitUntil([&] { return heard.arrivals > 0; }, 0.5s)) << "the zone did not act";
+            EXPECT_TRUE(play.WaitUntil(dialogIsUp, 3s)) << "its dialog did not open";
+            EXPECT_FALSE(ArrowGuiderPresenter::Find()->IsShowing()) << "the arrow points at his feet";
+            engine::Destroy(&heard);
+            Player(play).ClearScreen();
+        }
+        mission.HasFinished = true;
+    }
+    EXPECT_GT(tried.size(), 1U);
 }
 
 /// Hears every zone that the keeper leaves.

@@ -134,6 +134,16 @@ std::vector<Collider*> RigidBody::TriggersMeeting(const Bounds& box) const
     return Single<CollisionWorld>().TriggersMeeting(*own, btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)));
 }
 
+void RigidBody::StepOffAndOn(const Collider& trigger)
+{
+    const auto at = std::ranges::find(triggers, &trigger, &Ref<Collider>::Get);
+    if (at == triggers.end())
+        return;
+    const Ref<Collider> other = *at;
+    triggers.erase(at);
+    SendToBoth(Hooks::TriggerExit, Self().Get<Collider>(), other);
+}
+
 void RigidBody::SendTriggers()
 {
     const Ref<Collider> own = Self().Get<Collider>();

@@ -43,6 +43,9 @@ public:
     std::vector<Collider*> TriggersAt(Vec3 offset) const;
     /// The triggers that its layer meets, other than its own, whose bounds meet `box`.
     std::vector<Collider*> TriggersMeeting(const Bounds& box) const;
+    /// Has it leave `trigger` now, as if it had stepped off, and enter it anew at the next step if it still stands
+    /// within it. Nothing when it is not within `trigger`.
+    void StepOffAndOn(const Collider& trigger);
 
     /// Moves every body, then sends the collision and trigger hooks.
     static void StepAll();

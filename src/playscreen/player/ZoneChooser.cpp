@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "playscreen/camera/CameraManager.h"
 #include "playscreen/player/CharacterBody.h"
+#include "progression/navigation/ArrowGuiderPresenter.h"
 
 namespace KRGame {
 namespace {
@@ -37,6 +38,19 @@ bool TakesAlongside(const engine::Collider& zone)
 {
     const auto* marked = zone.Self().Get<MarkedZone>();
     return marked && marked->takesAlongside;
+}
+
+/// The one of `zones` that the guide arrow points at, if it shows.
+engine::Collider* Aimed(std::span<engine::Collider* const> zones)
+{
+    const ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find();
+    if (!arrow || !arrow->IsShowing() || !arrow->arrowGuiderCollider)
+        return nullptr;
+    const Vec3 aim = arrow->arrowGuiderCollider->Position();
+    const auto aimed = std::ranges::find_if(zones, [&](const engine::Collider* zone) {
+        return zone->DistanceToFootprint(aim).value_or(std::numeric_limits<float>::infinity()) == 0;
+    });
+    return aimed == zones.end() ? nullptr : *aimed;
 }
 
 } // namespace
@@ -144,6 +158,14 @@ void ZoneChooser::Choose(Vec3 position, std::vector<engine::Collider*>& within) 
             over.push_back(zone);
         else
             kept.push_back(zone);
+    }
+    // The mark that the arrow sends him to takes him wherever he is seen on it, whatever else his feet are on: he
+    // came for it, as a player who walks up over a shop's check-in ring to the coin ring that the arrow points at.
+    if (over.size() + kept.size() > 1) {
+        if (engine::Collider* aimed = Aimed(over)) {
+            over = {aimed};
+            kept.clear();
+        }
     }
     const auto hasWork = [&](const engine::Collider* zone) {
         return HasWork(*zone, position, still && std::ranges::count(held, zone) > 0);

@@ -1,11 +1,15 @@
 #include "progression/missions/MainTaskDialog.h"
 
+#include "core/Tags.h"
 #include "core/helpers/GameHelper.h"
 #include "core/helpers/KrHelper.h"
 #include "core/hub/GameCenter.h"
 #include "core/kit/Kit.h"
 #include "core/widgets/Pulse.h"
 #include "economy/level/LevelManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "park/ground/ZoneMark.h"
 #include "progression/navigation/ArrowNavigationHelper.h"
 #include "progression/tutorial/GuideManager.h"
 #include "services/analytics/Tracker.h"
@@ -20,6 +24,25 @@ constexpr engine::Color UNFINISHED_COLOR{1, 0.17777778f, 0, 1};
 void ShowReward(engine::ui::Text& label, double amount)
 {
     label.SetText(KrHelper::DisplayCoin(amount)).Self().Parent()->SetActive(amount > 0.5);
+}
+
+/// Where the keeper already stands on the mark at `aim`, he has come: it acts as if he had just stepped onto it, unless
+/// what it opens is up already, and no arrow is needed to point at his feet.
+bool ArriveWhereHeStands(engine::Vec3 aim)
+{
+    engine::Object* keeper = engine::FindWithTag(Tags::Player);
+    auto* body = keeper ? keeper->Get<engine::RigidBody>() : nullptr;
+    if (!body)
+        return false;
+    for (const engine::Collider* zone : body->Triggers()) {
+        if (zone->DistanceToFootprint(aim).value_or(1) != 0)
+            continue;
+        const auto* marked = zone->Self().Get<MarkedZone>();
+        if (!marked || !marked->IsOpen())
+            body->StepOffAndOn(*zone);
+        return true;
+    }
+    return false;
 }
 
 void BuildMainTaskDialog(engine::Object& root)
@@ -114,7 +137,11 @@ void MainTaskDialog::Trace(const Mission& mission)
     GameHelper::PlayClickSoundAndVibration();
     if (const auto position = mission.NeedGuidePosition()) {
         Tracker::Send(Tracker::Category::MAIN_MISSION, "mission_trace", "click", {}, {}, {{"mission_id", mission.ID}});
-        ArrowNavigationHelper::TryGuideToMainTaskPosition(*position);
+        // An arrow of an earlier trace would only point at his feet.
+        if (ArriveWhereHeStands(*position))
+            ArrowNavigationHelper::TryDismissGuideToMainTask();
+        else
+            ArrowNavigationHelper::TryGuideToMainTaskPosition(*position);
     }
     Dismiss();
 }
